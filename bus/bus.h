@@ -1,0 +1,56 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+
+// Bus handles and commands: frames built, sent and answered on one open port,
+// a subcommand queue per handle, status flags ORed per operation.
+
+enum BusStatus : int {
+    kStatusOk = 1,
+    kStatusNoDevice = 2,
+    kStatusBusError = 4,
+    kStatusCommError = 8,
+    kStatusInvalidParameter = 16,
+    kStatusDataLength = 32,
+};
+
+enum SubcommandKind : int { kValue32 = 0, kValue24 = 1, kSetAddress = 2 };
+
+constexpr int kBusHandles = 10;
+
+int busOpen(const char *portName);   // handle 0..9 or -1
+int busClose(int h);                 // 1 closed, 2 otherwise
+void setTrace(int verbosity, std::FILE *stream);
+int statusFlags(int h);
+void clearStatusFlags(int h);
+
+int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload);
+int receiveReply(int h);
+int obRawCommand(int h, int id, int address, int length, const std::uint8_t *payload);
+int purge(int h, bool drain);
+
+// The last received reply of a handle (identifier, address, payload).
+struct Reply {
+    int id = 0;
+    int address = 0;
+    int length = 0;
+    const std::uint8_t *payload = nullptr;
+};
+bool lastReply(int h, Reply *out);
+
+int queueSubcommand(int h, int kind, std::int32_t value);
+int queueParameterWrite(int h, int address, std::int32_t value);
+int queueParameterRead(int h, int address);
+int executeInstant(int h, int node);
+int executeBuffered(int h, int node);
+int nextReturnValue(int h, std::int32_t *value);
+int returnBytesLeft(int h, int *count);
+
+int writeParameter(int h, int node, int address, std::int32_t value);
+int readParameters(int h, int node, int a1, std::int32_t *v1);
+int readParameters(int h, int node, int a1, std::int32_t *v1, int a2, std::int32_t *v2);
+int readParameters(int h, int node, int a1, std::int32_t *v1, int a2, std::int32_t *v2, int a3,
+                   std::int32_t *v3);
+
+int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2);
+int readClock(int h, int node, int *clock);

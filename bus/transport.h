@@ -1,0 +1,30 @@
+#pragma once
+#include <cstdint>
+
+// Byte transport for the bus: a table of open serial ports, each with an output
+// buffer that leaves in one operating-system write per frame.
+
+// The operating system's handle of an open device (a file descriptor or a Win32 HANDLE).
+using PortHandle = std::intptr_t;
+constexpr PortHandle kInvalidPort = -1;
+
+constexpr int kPortSlots = 10;
+constexpr int kPortBufferSize = 128;
+constexpr int kPortPathSize = 64;
+constexpr int kMaxReadTimeoutMs = 5000;
+
+// Stores the read time-out for ports opened afterwards; more than 5000 ms returns 16.
+int setReadTimeout(unsigned ms);
+int readTimeout();
+
+int portOpen(const char *name);                 // slot 0..9 or -1
+bool portClose(int slot);
+bool portWriteByte(int slot, std::uint8_t byte);
+bool portFlush(int slot);
+bool portReadByte(int slot, std::uint8_t *byte);
+
+// Platform part: open and configure a device at the given rate; kInvalidPort on failure.
+PortHandle openSerialDevice(const char *name, int baud);
+void closeSerialDevice(PortHandle handle);
+int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);   // bytes or -1
+int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs);
