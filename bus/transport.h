@@ -21,6 +21,7 @@ int portOpen(const char *name);                 // slot 0..9 or -1
 bool portClose(int slot);
 bool portWriteByte(int slot, std::uint8_t byte);
 bool portFlush(int slot);
+void portDiscard(int slot);                     // drops the unflushed bytes
 bool portReadByte(int slot, std::uint8_t *byte);
 
 // Platform part: open and configure a device at the given rate; kInvalidPort on failure.

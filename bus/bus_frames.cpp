@@ -1,0 +1,116 @@
+#include "bus.h"
+#include "bus_internal.h"
+#include "transport.h"
+
+namespace {
+
+constexpr int kMaxLengthByte = 255;
+// A line that never goes quiet must not hold the caller forever.
+constexpr int kMaxDrainBytes = 65536;
+
+bool sendByte(BusHandle *b, const char *label, std::uint8_t byte)
+{
+    if (label != nullptr)
+        busTrace(b, kTraceBytes, "%s", label);
+    if (!portWriteByte(b->portSlot, byte)) {
+        busTrace(b, kTraceBytes, "  sending byte %02x failed\n", byte);
+        return false;
+    }
+    busTrace(b, kTraceBytes, "  sent byte %02x\n", byte);
+    return true;
+}
+
+// Identifier, optional length byte, address and payload, each added to the CRC.
+bool sendFrameBody(BusHandle *b, int id, int address, int length, const std::uint8_t *payload,
+                   std::uint16_t *crc)
+{
+    const auto put = [&](const char *label, std::uint8_t byte) {
+        *crc = crc16Update(*crc, byte);
+        return sendByte(b, label, byte);
+    };
+    if (!put("ID ", static_cast<std::uint8_t>(id)))
+        return false;
+    if ((id & 4) != 0 && !put("Nparams ", static_cast<std::uint8_t>(length)))
+        return false;
+    if (!put("ADDR ", static_cast<std::uint8_t>(address)))
+        return false;
+    for (int i = 0; i < length; ++i) {
+        if (!put("DATA ", payload[i]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return kStatusNoDevice;
+    if (length < 0 || length > kMaxLengthByte || (length > 0 && payload == nullptr))
+        return record(b, kStatusInvalidParameter);
+    busTrace(b, kTraceFrames, "> %s (id=%d, addr=%d, payload=%d)\n", commandName(id), id, address,
+             length);
+    std::uint16_t crc = 0;
+    // The checksum goes out low byte first and is not part of its own CRC.
+    const bool sent = sendFrameBody(b, id, address, length, payload, &crc)
+                      && sendByte(b, "CRC ", static_cast<std::uint8_t>(crc & 0xFF))
+                      && sendByte(b, "CRC ", static_cast<std::uint8_t>(crc >> 8));
+    if (!sent) {
+        // A partial frame must never reach the line with the next one.
+        portDiscard(b->portSlot);
+        return record(b, kStatusBusError);
+    }
+    return record(b, portFlush(b->portSlot) ? kStatusOk : kStatusBusError);
+}
+
+int receiveReply(int h)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return kStatusNoDevice;
+    busTrace(b, kTraceBytes, "  Reading reply packet\n");
+    for (;;) {
+        std::uint8_t byte = 0;
+        if (!portReadByte(b->portSlot, &byte)) {
+            receiverReset(b->rx);
+            busTrace(b, kTraceBytes, "  obRawCommand RX read byte failed\n");
+            return record(b, kStatusCommError);
+        }
+        busTrace(b, kTraceBytes, "  got byte %02x \n", byte);
+        const RxResult result = receiverFeed(b->rx, byte);
+        if (result == RxResult::Error)
+            return purge(h, true);
+        if (result == RxResult::Complete)
+            break;
+    }
+    busTrace(b, kTraceFrames, "< %s (id=%d, addr=%d, payload=%d)\n", commandName(b->rx.id),
+             b->rx.id, b->rx.address, b->rx.expectedLength);
+    return record(b, kStatusOk);
+}
+
+int obRawCommand(int h, int id, int address, int length, const std::uint8_t *payload)
+{
+    const int sent = sendFrame(h, id, address, length, payload);
+    if (sent != kStatusOk)
+        return sent;
+    return receiveReply(h);
+}
+
+int purge(int h, bool drain)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return kStatusNoDevice;
+    if (drain) {
+        std::uint8_t byte = 0;
+        for (int i = 0; i < kMaxDrainBytes && portReadByte(b->portSlot, &byte); ++i) {
+        }
+    }
+    receiverReset(b->rx);
+    b->writePos = 0;
+    b->readPos = 0;
+    b->overflow = false;
+    return record(b, kStatusCommError);
+}

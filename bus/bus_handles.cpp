@@ -1,0 +1,78 @@
+#include "bus.h"
+#include "bus_internal.h"
+#include "transport.h"
+
+#include <cstring>
+
+namespace {
+
+BusHandle g_handles[kBusHandles];
+
+} // namespace
+
+BusHandle *openHandle(int h)
+{
+    if (h < 0 || h >= kBusHandles || !g_handles[h].open)
+        return nullptr;
+    return &g_handles[h];
+}
+
+int record(BusHandle *b, int status)
+{
+    b->flags |= status;
+    return status;
+}
+
+int busOpen(const char *portName)
+{
+    int h = 0;
+    while (h < kBusHandles && g_handles[h].open)
+        ++h;
+    if (h == kBusHandles || portName == nullptr)
+        return -1;
+    const int slot = portOpen(portName);
+    if (slot < 0)
+        return -1;
+    BusHandle &b = g_handles[h];
+    b = BusHandle{};
+    b.portSlot = static_cast<std::uint8_t>(slot);
+    std::strncpy(b.portName, portName, kPortNameChars);
+    b.portName[kPortNameChars] = '\0';
+    receiverReset(b.rx);
+    b.open = true;
+    return h;
+}
+
+int busClose(int h)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return kStatusNoDevice;
+    b->open = false;
+    return portClose(b->portSlot) ? kStatusOk : kStatusNoDevice;
+}
+
+int statusFlags(int h)
+{
+    const BusHandle *b = openHandle(h);
+    return b == nullptr ? kStatusNoDevice : b->flags;
+}
+
+void clearStatusFlags(int h)
+{
+    BusHandle *b = openHandle(h);
+    if (b != nullptr)
+        b->flags = 0;
+}
+
+bool lastReply(int h, Reply *out)
+{
+    const BusHandle *b = openHandle(h);
+    if (b == nullptr || out == nullptr || b->rx.expectedLength < 0)
+        return false;
+    out->id = b->rx.id;
+    out->address = b->rx.address;
+    out->length = b->rx.expectedLength;
+    out->payload = b->rx.payload;
+    return true;
+}

@@ -1,0 +1,207 @@
+#include "transport.h"
+
+#include "serial_rates.h"
+
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#ifdef __linux__
+#include <linux/serial.h>
+#endif
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kMaxReadCount = 4096;
+constexpr int kWriteMsPerByte = 50;
+constexpr int kWriteMsConstant = 50;
+
+struct SpeedCode {
+    int baud;
+    speed_t code;
+};
+
+// Rates of the device-control table that a POSIX terminal can be set to.
+const SpeedCode kSpeeds[] = {
+    {110, B110},     {300, B300},       {600, B600},       {1200, B1200},
+    {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
+    {38400, B38400}, {57600, B57600},   {115200, B115200}, {460800, B460800},
+};
+
+bool speedCode(int baud, speed_t *code)
+{
+    for (const SpeedCode &s : kSpeeds) {
+        if (s.baud == baud) {
+            *code = s.code;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Only device nodes, and no way out of /dev through "..".
+bool safeDevicePath(const char *name)
+{
+    if (std::strncmp(name, "/dev/", 5) != 0)
+        return false;
+    for (const char *p = std::strstr(name, ".."); p != nullptr; p = std::strstr(p + 1, "..")) {
+        const bool startsPart = p[-1] == '/';
+        const bool endsPart = p[2] == '/' || p[2] == '\0';
+        if (startsPart && endsPart)
+            return false;
+    }
+    return true;
+}
+
+int remainingMs(Clock::time_point deadline)
+{
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+}
+
+// Waits for the descriptor to become ready; false on time-out or error.
+bool waitReady(int fd, short events, Clock::time_point deadline)
+{
+    for (;;) {
+        pollfd p{fd, events, 0};
+        const int ready = ::poll(&p, 1, remainingMs(deadline));
+        if (ready > 0)
+            return true;
+        if (ready == 0 || errno != EINTR)
+            return false;
+    }
+}
+
+#if defined(__linux__) && defined(TIOCGSERIAL)
+// USB serial drivers hold received bytes back for a while unless asked not to.
+void requestLowLatency(int fd)
+{
+    serial_struct serial{};
+    if (::ioctl(fd, TIOCGSERIAL, &serial) != 0)
+        return;
+    serial.flags |= ASYNC_LOW_LATENCY;
+    ::ioctl(fd, TIOCSSERIAL, &serial);
+}
+#else
+void requestLowLatency(int) {}
+#endif
+
+// Exclusive use: TIOCEXCL keeps other users out, flock also keeps root out.
+bool lockExclusive(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        return false;
+    return ::ioctl(fd, TIOCEXCL) == 0;
+}
+
+// Raw 8N1 at the given speed; reads return at once, poll() bounds every wait.
+const char *configureLine(int fd, speed_t speed)
+{
+    termios tio{};
+    if (::tcgetattr(fd, &tio) != 0)
+        return "unable to set comport dcb settings";
+    ::cfmakeraw(&tio);
+    tio.c_cflag &= ~(CSIZE | PARENB | CSTOPB | CRTSCTS);
+    tio.c_cflag |= CS8 | CLOCAL | CREAD;
+    tio.c_cc[VMIN] = 0;
+    tio.c_cc[VTIME] = 0;
+    if (::cfsetispeed(&tio, speed) != 0 || ::cfsetospeed(&tio, speed) != 0)
+        return "unable to set comport dcb settings";
+    if (::tcsetattr(fd, TCSANOW, &tio) != 0)
+        return "unable to set comport cfg settings";
+    return nullptr;
+}
+
+} // namespace
+
+PortHandle openSerialDevice(const char *name, int baud)
+{
+    speed_t speed = 0;
+    if (deviceControlString(baud) == nullptr) {
+        std::puts("invalid baudrate");
+        return kInvalidPort;
+    }
+    // The name and its terminating zero must fit the path buffer.
+    if (std::strlen(name) >= static_cast<std::size_t>(kPortPathSize))
+        return kInvalidPort;
+    if (!safeDevicePath(name)) {
+        std::puts("unable to open comport");
+        return kInvalidPort;
+    }
+    const int fd = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || !::isatty(fd) || !lockExclusive(fd)) {
+        std::puts("unable to open comport");
+        if (fd >= 0)
+            ::close(fd);
+        return kInvalidPort;
+    }
+    const char *failure = speedCode(baud, &speed) ? configureLine(fd, speed)
+                                                  : "unable to set comport dcb settings";
+    if (failure != nullptr) {
+        std::puts(failure);
+        closeSerialDevice(fd);
+        return kInvalidPort;
+    }
+    requestLowLatency(fd);
+    return fd;
+}
+
+void closeSerialDevice(PortHandle handle)
+{
+    const int fd = static_cast<int>(handle);
+    if (fd < 0)
+        return;
+    ::ioctl(fd, TIOCNXCL);
+    ::close(fd);
+}
+
+int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
+{
+    const int fd = static_cast<int>(handle);
+    const auto deadline =
+        Clock::now() + std::chrono::milliseconds(kWriteMsPerByte * count + kWriteMsConstant);
+    int written = 0;
+    while (written < count) {
+        const ssize_t n = ::write(fd, data + written, static_cast<std::size_t>(count - written));
+        if (n > 0) {
+            written += static_cast<int>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return written > 0 ? written : -1;
+        if (remainingMs(deadline) == 0 || !waitReady(fd, POLLOUT, deadline))
+            break;
+    }
+    return written;
+}
+
+int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs)
+{
+    const int fd = static_cast<int>(handle);
+    if (count > kMaxReadCount)
+        count = kMaxReadCount;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        if (!waitReady(fd, POLLIN, deadline))
+            return 0;
+        const ssize_t n = ::read(fd, data, static_cast<std::size_t>(count));
+        if (n > 0)
+            return static_cast<int>(n);
+        if (n == 0)
+            return 0;
+        if (errno != EAGAIN && errno != EINTR)
+            return -1;
+        if (remainingMs(deadline) == 0)
+            return 0;
+    }
+}

@@ -1,0 +1,94 @@
+#include "transport.h"
+
+#include "serial_rates.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include <windows.h>
+
+namespace {
+
+constexpr int kMaxReadCount = 4096;
+constexpr DWORD kWriteMsPerByte = 50;
+constexpr DWORD kWriteMsConstant = 50;
+
+HANDLE toHandle(PortHandle handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+// Line settings from the rate's device-control string, then the fixed time-outs.
+const char *configurePort(HANDLE port, const char *control)
+{
+    DCB dcb;
+    std::memset(&dcb, 0, sizeof dcb);
+    dcb.DCBlength = sizeof dcb;
+    if (!BuildCommDCBA(control, &dcb))
+        return "unable to set comport dcb settings";
+    if (!SetCommState(port, &dcb))
+        return "unable to set comport cfg settings";
+    COMMTIMEOUTS timeouts;
+    std::memset(&timeouts, 0, sizeof timeouts);
+    timeouts.ReadIntervalTimeout = 0;
+    timeouts.ReadTotalTimeoutMultiplier = 0;
+    timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readTimeout());
+    timeouts.WriteTotalTimeoutMultiplier = kWriteMsPerByte;
+    timeouts.WriteTotalTimeoutConstant = kWriteMsConstant;
+    if (!SetCommTimeouts(port, &timeouts))
+        return "unable to set comport time-out settings";
+    return nullptr;
+}
+
+} // namespace
+
+PortHandle openSerialDevice(const char *name, int baud)
+{
+    const char *control = deviceControlString(baud);
+    if (control == nullptr) {
+        std::puts("invalid baudrate");
+        return kInvalidPort;
+    }
+    // "\\.\" + name + terminating zero must fit the path buffer.
+    char path[kPortPathSize];
+    const int length = std::snprintf(path, sizeof path, "\\\\.\\%s", name);
+    if (length < 0 || length >= kPortPathSize)
+        return kInvalidPort;
+    HANDLE port = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
+                              nullptr);
+    if (port == INVALID_HANDLE_VALUE) {
+        std::puts("unable to open comport");
+        return kInvalidPort;
+    }
+    const char *failure = configurePort(port, control);
+    if (failure != nullptr) {
+        std::puts(failure);
+        CloseHandle(port);
+        return kInvalidPort;
+    }
+    return reinterpret_cast<PortHandle>(port);
+}
+
+void closeSerialDevice(PortHandle handle)
+{
+    CloseHandle(toHandle(handle));
+}
+
+int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
+{
+    DWORD written = 0;
+    if (!WriteFile(toHandle(handle), data, static_cast<DWORD>(count), &written, nullptr))
+        return -1;
+    return static_cast<int>(written);
+}
+
+// The read time-out was given to the port when it was opened.
+int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int)
+{
+    if (count > kMaxReadCount)
+        count = kMaxReadCount;
+    DWORD got = 0;
+    if (!ReadFile(toHandle(handle), data, static_cast<DWORD>(count), &got, nullptr))
+        return -1;
+    return static_cast<int>(got);
+}
