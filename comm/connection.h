@@ -5,10 +5,12 @@
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
+#include <atomic>
 
 #include "capturedata.h"
 #include "nodetype.h"
 #include "parameters.h"
+#include "versiongate.h"
 
 // The communication worker: every byte that reaches a drive goes through this thread.
 // The GUI sets a few members and queues small task codes; results come back as signals.
@@ -34,6 +36,11 @@ public:
     double parameterValue(const QString &name);
 
     bool isConnected() const;
+    // Snapshot of the pending task codes, oldest first.
+    QList<int> queuedTasks() const;
+    // Lengths of the blocking waits after a restart command and a motor measurement
+    // (2500 ms and 8000 ms); tests shorten them.
+    void setBlockingDelays(int restartMs, int measureMs);
 
     // Inputs of tasks, written before the task that reads them is queued.
     void setEnableRequest(bool on);
@@ -80,5 +87,107 @@ protected:
     void run() override;
 
 private:
-    // Worker state and task bodies live below (see the task files of this folder).
+    // Task bodies (connection_*.cpp by subject).
+    void runTask(int code);
+    void afterTask(int code);
+    void scanTask();
+    void connectTask();
+    void disconnectTask();
+    bool identifyDrive();
+    void reportUpgradeMode();
+    void readAllTask();
+    void applyTask();
+    void applyOverride(const Parameters &set, int slot);
+    void startRecorder();
+    void enableTask();
+    void restartTask();
+    void restartBootloaderTask();
+    void setpointTask(int address);
+    void stimulusTopUpTask();
+    void queueStreamSubcommand();
+    double stimulusSample();
+    void measureTask();
+    void fastCycleTask();
+    void restartIntoBootloader();
+
+    // Bus routines shared by the tasks; each ORs its status into busStatus.
+    void readParam(int address, qint32 *value);
+    void readParam2(int a1, qint32 *v1, int a2, qint32 *v2);
+    void readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3);
+    void writeParam(int address, qint32 value, bool quiet = false);
+    void instantWrite(int address, qint32 value);
+    void readDeviceStatus();
+    QString commErrorReport(const Parameter *entry = nullptr);
+    QString commErrorReportAt(int address, double value);
+
+    Parameters snapshotParameters() const;
+    QString deviceModel() const;
+    void sleepMs(int ms);
+
+    Parameters params;
+    qint32 setpointReadBack = 0;
+    mutable QMutex queueLock;
+    QWaitCondition queueSignal;
+    int busHandle = -1;
+    QString portName = QStringLiteral("not set yet");
+    QString settingsFileName;
+    QString firmwareFileName;
+    bool resetToFactory = false;
+    qint32 nodeAddress = 5;
+    QList<int> taskQueue;
+    std::atomic<bool> connected{false};
+    int busStatus = 0;
+    int deviceStatus = 0;
+    std::atomic<bool> enableRequested{false};
+    std::atomic<bool> forceEnable{false};
+
+    // Scope capture settings (under the queue lock) and state.
+    QList<CaptureData> captureChannels;
+    double requestedRate = 2500;
+    double samplePeriod = 0;
+    int triggerValue = 1;
+    bool armOnApply = false;
+    bool capturePending = false;
+    int selectedCount = 0;
+
+    std::atomic<double> sampleFrequencyHz{17500};
+    std::atomic<int> hwType{0};
+    std::atomic<int> fwVersion{0};
+    std::atomic<int> vxFwVersion{0};
+
+    // Readings of the status poll.
+    std::atomic<int> positionFeedbackValue{0};
+    std::atomic<int> customDisplayAddress{0};
+    qint32 customDisplayValue = -1;
+
+    // Test stimulus (levels, durations, time and on under the queue lock).
+    double stimulusLevelA = 100;
+    double stimulusLevelB = -100;
+    double stimulusDurationA = 1.0;
+    double stimulusDurationB = 2.0;
+    double stimulusTime = 0;
+    double stimulusSampleRate = 50;
+    double stimulusLead = 5.0;
+    qint32 driveBufferSize = 2048;
+    bool stimulusOn = false;
+    bool stimulusStreaming = false;
+    qint32 streamPosition = 0;
+
+    std::atomic<bool> firmwareUpgradeMode{false};
+    bool restartSuggested = false;
+    std::atomic<qint32> setpointToSend{0};
+    bool errorReported = false;
+    QList<VersionRow> versionTable;
+    int controlMode = -1;
+    bool restartPending = false;
+    std::atomic<bool> developerMode{false};
+
+    // Copies taken at the top of each loop turn; the task addresses the drive with these.
+    QString currentPort;
+    int currentNode = 5;
+
+    std::atomic<int> restartDelayMs{2500};
+    std::atomic<int> measureDelayMs{8000};
+    quint16 fastCycleCounter = 0;
+    quint16 fastCycleWord2 = 0;
 };

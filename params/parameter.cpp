@@ -44,3 +44,14 @@ bool Parameter::appliesTo(const QString &modelName, int controlModeIndex, int mo
     return existsOnDevice(modelName) && !hiddenForControlModes.contains(controlModeIndex)
            && !hiddenForMotorTypes.contains(motorTypeIndex);
 }
+
+qint32 truncateToInt32(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    if (value >= 2147483647.0)
+        return std::numeric_limits<qint32>::max();
+    if (value <= -2147483648.0)
+        return std::numeric_limits<qint32>::min();
+    return static_cast<qint32>(value);
+}

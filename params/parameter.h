@@ -29,3 +29,6 @@ struct Parameter
     bool existsOnDevice(const QString &modelName) const;
     bool appliesTo(const QString &modelName, int controlModeIndex, int motorTypeIndex) const;
 };
+
+// A double truncated toward zero into 32 bits; out-of-range values saturate, NaN gives 0.
+qint32 truncateToInt32(double value);

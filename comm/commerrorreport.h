@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+struct Parameter;
+
+// The user's message for accumulated bus status flags and drive command error flags, with the
+// parameter being accessed when one is given; empty when nothing went wrong.
+QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *entry);

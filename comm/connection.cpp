@@ -1,0 +1,305 @@
+#include "connection.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <cstdio>
+
+#include "bus.h"
+#include "modelname.h"
+#include "parametertable.h"
+#include "registers.h"
+#include "taskqueue.h"
+#include "tasks.h"
+
+namespace {
+
+// Longest idle wait of the worker before its tick.
+constexpr unsigned long kIdleWaitMs = 330;
+
+} // namespace
+
+Connection::Connection(QObject *parent) : QThread(parent)
+{
+    registerParametersMetaType();
+    registerCaptureMetaTypes();
+    qRegisterMetaType<NodeType>("NodeType");
+    qRegisterMetaType<QList<NodeType>>("QList<NodeType>");
+
+    params = buildParameterTable();
+    captureChannels = buildCaptureChannels();
+    versionTable = buildVersionTable();
+
+    qDebug() << "Conn task class created";
+    setTrace(2, stderr);
+    start(QThread::LowPriority);
+}
+
+Connection::~Connection()
+{
+    qDebug() << "destroy conn";
+    {
+        QMutexLocker locker(&queueLock);
+        taskQueue.append(task::Disconnect);
+        taskQueue.append(task::Quit);
+        queueSignal.wakeOne();
+    }
+    if (!wait(5000)) {
+        qDebug() << "terminating thread";
+        terminate();
+        wait();
+    }
+}
+
+void Connection::addTask(int task, bool takeLock)
+{
+    if (takeLock)
+        queueLock.lock();
+    enqueueTask(taskQueue, task, enableRequested);
+    queueSignal.wakeOne();
+    if (takeLock)
+        queueLock.unlock();
+}
+
+void Connection::connectNode(const QString &portName, int nodeAddress)
+{
+    QMutexLocker locker(&queueLock);
+    this->portName = portName;
+    this->nodeAddress = nodeAddress;
+    taskQueue.append(task::Connect);
+    queueSignal.wakeOne();
+}
+
+void Connection::scanBus(const QString &portName)
+{
+    QMutexLocker locker(&queueLock);
+    this->portName = portName;
+    taskQueue.append(task::ScanBus);
+    queueSignal.wakeOne();
+}
+
+void Connection::queueReadParameters()
+{
+    QMutexLocker locker(&queueLock);
+    taskQueue.append(task::ReadAll);
+    queueSignal.wakeOne();
+}
+
+void Connection::queueReadDeviceStatus()
+{
+    QMutexLocker locker(&queueLock);
+    taskQueue.append(task::ReadDeviceStatus);
+    queueSignal.wakeOne();
+}
+
+void Connection::queueClearFaults()
+{
+    QMutexLocker locker(&queueLock);
+    taskQueue.append(task::ClearFaults);
+    queueSignal.wakeOne();
+}
+
+void Connection::setParameters(const Parameters &params)
+{
+    QMutexLocker locker(&queueLock);
+    this->params = params;
+}
+
+void Connection::publishParameters()
+{
+    emit parametersRetreived(snapshotParameters(), true);
+}
+
+double Connection::parameterValue(const QString &name)
+{
+    QMutexLocker locker(&queueLock);
+    return params.byName(name).value;
+}
+
+bool Connection::isConnected() const
+{
+    return connected;
+}
+
+QList<int> Connection::queuedTasks() const
+{
+    QMutexLocker locker(&queueLock);
+    return taskQueue;
+}
+
+void Connection::setBlockingDelays(int restartMs, int measureMs)
+{
+    restartDelayMs = restartMs;
+    measureDelayMs = measureMs;
+}
+
+Parameters Connection::snapshotParameters() const
+{
+    QMutexLocker locker(&queueLock);
+    return params;
+}
+
+void Connection::setEnableRequest(bool on)
+{
+    enableRequested = on;
+}
+
+void Connection::setForceEnable(bool on)
+{
+    forceEnable = on;
+}
+
+void Connection::setSetpoint(int value)
+{
+    setpointToSend = value;
+}
+
+void Connection::setSettingsFileName(const QString &path)
+{
+    QMutexLocker locker(&queueLock);
+    settingsFileName = path;
+}
+
+void Connection::setFirmwareFile(const QString &fileName, bool resetToFactory)
+{
+    QMutexLocker locker(&queueLock);
+    firmwareFileName = fileName;
+    this->resetToFactory = resetToFactory;
+}
+
+void Connection::setDeveloperMode(bool on)
+{
+    developerMode = on;
+}
+
+void Connection::setCustomDisplayAddress(int address)
+{
+    customDisplayAddress = address;
+}
+
+QString Connection::modelName(int hwType, bool withMaker)
+{
+    return deviceModelName(hwType, withMaker);
+}
+
+bool Connection::hasFeature(int kind) const
+{
+    return deviceHasFeature(hwType, vxFwVersion, kind);
+}
+
+double Connection::sampleFrequency() const
+{
+    return sampleFrequencyHz;
+}
+
+int Connection::hwTypeValue() const
+{
+    return hwType;
+}
+
+int Connection::positionFeedback() const
+{
+    return positionFeedbackValue;
+}
+
+QString Connection::deviceModel() const
+{
+    return deviceModelName(hwType, false);
+}
+
+void Connection::sleepMs(int ms)
+{
+    if (ms > 0)
+        QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void Connection::run()
+{
+    for (;;) {
+        int code = task::None;
+        {
+            QMutexLocker locker(&queueLock);
+            currentPort = portName;
+            currentNode = nodeAddress & 0xFF;
+            if (!taskQueue.isEmpty())
+                code = taskQueue.takeFirst();
+        }
+        if (firmwareUpgradeMode && !task::passesUpgradeMode(code))
+            code = task::None;
+
+        if (code != task::None) {
+            if (task::needsConnection(code) && !connected) {
+                qDebug() << "Last command failed because not connected. Task:" << code;
+                emit statusChanged(false, QStringLiteral("Last command failed because not connected"));
+            } else {
+                qDebug() << "Task " << code;
+                if (task::isInvalid(code))
+                    emit error(QStringLiteral("Invalid comm task"));
+                if (code == task::Quit) {
+                    qDebug() << "quit comm" << busHandle;
+                    return;
+                }
+                runTask(code);
+            }
+        }
+        afterTask(code);
+
+        {
+            QMutexLocker locker(&queueLock);
+            if (taskQueue.isEmpty())
+                queueSignal.wait(&queueLock, kIdleWaitMs);
+        }
+        connectionUpdate();
+    }
+}
+
+void Connection::afterTask(int code)
+{
+    if (errorReported && !restartPending && code != task::Disconnect)
+        readDeviceStatus();
+    const QString report = commErrorReport();
+    if (!report.isEmpty())
+        emit error(report);
+}
+
+void Connection::connectionUpdate()
+{
+    QMutexLocker locker(&queueLock);
+    if (!connected || !taskQueue.isEmpty())
+        return;
+    qDebug() << "----------------------------tick------------------------";
+    if (stimulusOn)
+        addTask(task::StimulusTopUp, false);
+    addTask(task::StatusPoll, false);
+}
+
+void Connection::runTask(int code)
+{
+    switch (code) {
+    case task::Connect: connectTask(); break;
+    case task::Disconnect: disconnectTask(); break;
+    case task::Apply: applyTask(); break;
+    case task::ReadAll: readAllTask(); break;
+    case task::ReadDeviceStatus: readDeviceStatus(); break;
+    case task::ClearFaults:
+        qDebug() << "clearfaults";
+        instantWrite(reg::kFaults, 0);
+        break;
+    case task::EnableDisable: enableTask(); break;
+    case task::StimulusTopUp: stimulusTopUpTask(); break;
+    case task::SaveToDrive: instantWrite(reg::kSystemCommand, reg::kCmdSave); break;
+    case task::StartHoming: instantWrite(reg::kHoming, 1); break;
+    case task::AbortHoming: instantWrite(reg::kHoming, 0); break;
+    case task::ScanBus: scanTask(); break;
+    case task::Restart: restartTask(); break;
+    case task::StopStimulus: instantWrite(reg::kSystemCommand, reg::kCmdStopStream); break;
+    case task::AbsoluteSetpoint: setpointTask(reg::kAbsoluteSetpoint); break;
+    case task::IncrementalSetpoint: setpointTask(reg::kIncrementalSetpoint); break;
+    case task::RestartBootloader: restartBootloaderTask(); break;
+    case task::Measure: measureTask(); break;
+    case task::ControlModeChanged:
+        writeParam(reg::kSystemCommand, reg::kCmdControlModeChanged);
+        break;
+    case task::FastCycleExercise: fastCycleTask(); break;
+    default: break;   // the other codes have no bus work of their own
+    }
+}

@@ -1,0 +1,87 @@
+#include "connection.h"
+
+#include "bus.h"
+#include "commerrorreport.h"
+#include "registers.h"
+#include "tasks.h"
+
+// Bus routines shared by the task bodies. All address the drive at the node address copied at
+// the top of the loop turn and OR their status into busStatus.
+
+void Connection::readParam(int address, qint32 *value)
+{
+    busStatus |= readParameters(busHandle, currentNode, address, value);
+}
+
+void Connection::readParam2(int a1, qint32 *v1, int a2, qint32 *v2)
+{
+    busStatus |= readParameters(busHandle, currentNode, a1, v1, a2, v2);
+}
+
+void Connection::readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3)
+{
+    busStatus |= readParameters(busHandle, currentNode, a1, v1, a2, v2, a3, v3);
+}
+
+// One reported write: its status replaces busStatus. A quiet write also forgets the handle's
+// flags; otherwise, once errors have been reported, each write is checked at once.
+void Connection::writeParam(int address, qint32 value, bool quiet)
+{
+    busStatus = writeParameter(busHandle, currentNode, address, value);
+    if (quiet) {
+        clearStatusFlags(busHandle);
+        return;
+    }
+    if (errorReported) {
+        readDeviceStatus();
+        const QString report = commErrorReportAt(address, value);
+        if (!report.isEmpty())
+            emit error(report);
+    }
+}
+
+void Connection::instantWrite(int address, qint32 value)
+{
+    busStatus |= writeParameter(busHandle, currentNode, address, value);
+}
+
+// Reads the drive's command error flags and clears them in the same exchange.
+void Connection::readDeviceStatus()
+{
+    deviceStatus = 0;
+    int status = queueParameterRead(busHandle, reg::kCommandErrors);
+    status |= queueParameterWrite(busHandle, reg::kCommandErrors, 0);
+    status |= executeInstant(busHandle, currentNode);
+    qint32 value = 0;
+    for (int i = 0; i < 4; ++i)
+        status |= nextReturnValue(busHandle, &value);
+    qint32 discarded = 0;
+    for (int i = 0; i < 2; ++i)
+        status |= nextReturnValue(busHandle, &discarded);
+    deviceStatus = value;
+    busStatus |= status;
+}
+
+// Turns the collected flags into the user's message; a message ends the connection.
+QString Connection::commErrorReport(const Parameter *entry)
+{
+    QString text;
+    if (connected)
+        text = commErrorReportText(busStatus, deviceStatus, entry);
+    if (!text.isEmpty()) {
+        errorReported = true;
+        addTask(task::Disconnect);
+    }
+    busStatus = 0;
+    deviceStatus = 0;
+    return text;
+}
+
+QString Connection::commErrorReportAt(int address, double value)
+{
+    Parameter p;
+    p.name = QStringLiteral("undefined");
+    p.addr = address;
+    p.value = value;
+    return commErrorReport(&p);
+}

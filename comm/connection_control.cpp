@@ -1,0 +1,176 @@
+#include "connection.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+#include <cmath>
+
+#include "bus.h"
+#include "registers.h"
+#include "sitesettings.h"
+#include "tasks.h"
+
+namespace {
+
+constexpr int kStreamPacketBytes = 120;
+constexpr int kStreamPacketSubcommands = 30;
+constexpr int kMinMeasureVantixFw = 1060;
+constexpr qint32 kForcedControlInputs = 7;
+
+} // namespace
+
+void Connection::setStimulus(double levelA, double durationA, double levelB, double durationB,
+                             bool on)
+{
+    QMutexLocker locker(&queueLock);
+    stimulusLevelA = levelA;
+    stimulusDurationA = durationA;
+    stimulusLevelB = levelB;
+    stimulusDurationB = durationB;
+    if (!on && stimulusOn) {
+        stimulusTime = 0;
+        addTask(task::StopStimulus, false);
+    }
+    stimulusOn = on;
+}
+
+void Connection::enableTask()
+{
+    instantWrite(reg::kEnable, enableRequested ? 1 : 0);
+    if (forceEnable)
+        instantWrite(reg::kControlInputs, kForcedControlInputs);
+}
+
+void Connection::restartTask()
+{
+    restartSuggested = false;
+    restartPending = false;
+    emit busy(true, true);
+    instantWrite(reg::kSystemCommand, reg::kCmdRestart);
+    sleepMs(restartDelayMs);
+    emit busy(false, true);
+}
+
+void Connection::restartBootloaderTask()
+{
+    emit busy(true, true);
+    restartIntoBootloader();
+    emit busy(false, true);
+}
+
+// Writes the absolute or incremental setpoint and reports what the drive made of it.
+void Connection::setpointTask(int address)
+{
+    writeParam(address, setpointToSend);
+    readParam(reg::kAbsoluteSetpoint, &setpointReadBack);
+    emit setpointChanged(setpointReadBack);
+}
+
+// The next sample of the square wave: level A for duration A, then level B for duration B.
+double Connection::stimulusSample()
+{
+    QMutexLocker locker(&queueLock);
+    stimulusTime += 1.0 / stimulusSampleRate;
+    const double p = std::fmod(stimulusTime, stimulusDurationA + stimulusDurationB);
+    return stimulusDurationA > p ? stimulusLevelA : stimulusLevelB;
+}
+
+// One subcommand of the stream: five set-up subcommands first, then setpoint samples.
+void Connection::queueStreamSubcommand()
+{
+    switch (streamPosition) {
+    case 0: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnAddress); break;
+    case 1: busStatus |= queueSubcommand(busHandle, kValue24, reg::kBufferFree); break;
+    case 2: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnMode); break;
+    case 3: busStatus |= queueSubcommand(busHandle, kValue24, 2); break;
+    case 4: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kAbsoluteSetpoint); break;
+    default:
+        busStatus |= queueSubcommand(busHandle, kValue32, truncateToInt32(stimulusSample()));
+        stimulusStreaming = true;
+        break;
+    }
+    ++streamPosition;
+}
+
+// Keeps about five seconds of stimulus samples waiting in the drive's command buffer.
+void Connection::stimulusTopUpTask()
+{
+    if (!stimulusStreaming)
+        streamPosition = 0;
+    const bool setUp = streamPosition == 0;
+    if (setUp)
+        busStatus |= queueParameterWrite(busHandle, reg::kBufferRate,
+                                         static_cast<qint32>(10000 / stimulusSampleRate));
+    busStatus |= queueParameterRead(busHandle, reg::kBufferFree);
+    busStatus |= executeInstant(busHandle, currentNode);
+    qint32 value = 0;
+    for (int i = 0; setUp && i < 2; ++i)
+        busStatus |= nextReturnValue(busHandle, &value);
+    qint32 freeBytes = 0;
+    for (int i = 0; i < 4; ++i)
+        busStatus |= nextReturnValue(busHandle, &freeBytes);
+    if (setUp)
+        driveBufferSize = freeBytes;
+    qDebug() << "buffree " << freeBytes;
+
+    const int threshold = qMax(
+        120, static_cast<int>(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
+    while (freeBytes >= threshold) {
+        freeBytes -= kStreamPacketBytes;
+        for (int i = 0; i < kStreamPacketSubcommands; ++i) {
+            queueStreamSubcommand();
+            if (busStatus != kStatusOk)
+                qDebug() << "stat " << busStatus;
+        }
+        const int executed = executeBuffered(busHandle, currentNode);
+        busStatus |= executed;
+        int left = 0;
+        while (returnBytesLeft(busHandle, &left) == kStatusOk && left >= 2) {
+            if (nextReturnValue(busHandle, &value) != kStatusOk)
+                break;
+        }
+        if (executed != kStatusOk)
+            break;   // the drive stopped answering: report now rather than after every packet
+    }
+    int clock = 0;
+    busStatus |= readClock(busHandle, currentNode, &clock);
+}
+
+void Connection::measureTask()
+{
+    if (!deviceModel().toUpper().contains(QLatin1String("VARO"))) {
+        emit error(QStringLiteral("Measure function is available only in VARO drive models"));
+        return;
+    }
+    if (vxFwVersion < kMinMeasureVantixFw) {
+        emit error(QStringLiteral("Measure function requires newer firmware version"));
+        return;
+    }
+    emit busy(true, false);
+    writeParam(reg::kSystemCommand, reg::kCmdMeasure);
+    sleepMs(measureDelayMs);
+    qint32 result = 0;
+    readParam(reg::kMeasureResult, &result);
+    emit busy(false, false);
+    if (result == reg::kMeasureOk) {
+        addTask(task::ReadAll);
+        emit setUnsavedState();
+    } else {
+        emit error(QStringLiteral("Measurement failed. Ensure that all required conditions are "
+                                  "met. See <i>")
+                   + documentationSite()
+                   + QStringLiteral("/wiki/Measure_motor_resistance_and_inductance_in_Vorlane</i>"));
+    }
+}
+
+// Exercises the fast update cycle with a sine and a ramp.
+void Connection::fastCycleTask()
+{
+    ++fastCycleCounter;
+    const int w1 = static_cast<int>(std::sin(fastCycleCounter * 0.1) * 4000);
+    fastCycleWord2 = static_cast<quint16>(fastCycleWord2 + 500);
+    int r1 = 0;
+    int r2 = 0;
+    for (int i = 0; i < 20; ++i)
+        busStatus |= fastUpdateCycle(busHandle, currentNode, w1, fastCycleWord2, &r1, &r2);
+    qDebug() << "fast" << r1 << r2;
+}

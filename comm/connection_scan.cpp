@@ -1,0 +1,215 @@
+#include "connection.h"
+
+#include <QDebug>
+
+#include "bus.h"
+#include "modelname.h"
+#include "registers.h"
+#include "sitesettings.h"
+#include "transport.h"
+
+namespace {
+
+constexpr unsigned kScanTimeoutMs = 25;
+constexpr unsigned kConnectTimeoutMs = 1000;
+constexpr int kBootloaderAddress = 255;
+constexpr int kChecksumMismatchFaults = 0x120;
+
+const char *const kOpenFailed = "Unable to connect. Possibly incompatible COM adapter selected or "
+                                "device is already used by another application";
+
+QList<int> scanAddresses()
+{
+    QList<int> addresses;
+    for (int a = 1; a <= 20; ++a)
+        addresses.append(a);
+    for (int a = 251; a <= 255; ++a)
+        addresses.append(a);
+    return addresses;
+}
+
+double familySampleFrequency(int family, double previous)
+{
+    switch (family) {
+    case 4:
+    case 5:
+    case 6:
+        return 17500;
+    case 11:
+        return 20000;
+    default:
+        return previous;
+    }
+}
+
+} // namespace
+
+void Connection::scanTask()
+{
+    if (connected)
+        return;
+    QList<NodeType> nodes;
+    setReadTimeout(kScanTimeoutMs);
+    qDebug() << "connecting " << currentPort;
+    busHandle = busOpen(currentPort.toLocal8Bit().constData());
+    if (busHandle < 0) {
+        emit statusChanged(false, QStringLiteral("Connect failed"));
+        emit error(QLatin1String(kOpenFailed));
+        return;
+    }
+    emit busy(true, true);
+    qint32 unused = 0;
+    readParameters(busHandle, 1, reg::kDeviceType, &unused);   // wakes the line; result unused
+
+    for (int address : scanAddresses()) {
+        busStatus = 0;
+        qint32 type = 0;
+        qint32 probe = 0;
+        busStatus |= readParameters(busHandle, address, reg::kDeviceType, &type,
+                                    reg::kBootloaderProbe, &probe);
+        qDebug() << "searching" << address;
+        if (busStatus == kStatusOk)
+            nodes.append({address, address >= 251 || probe == 0, type});
+    }
+    emit busy(false, true);
+    emit availableBusNodes(nodes);
+    busClose(busHandle);
+    busHandle = -1;
+}
+
+void Connection::connectTask()
+{
+    if (busHandle >= 0)
+        busClose(busHandle);   // a connect while connected leaves no stale handle behind
+    forceEnable = false;
+    qDebug() << "connecting " << currentPort;
+    setReadTimeout(kConnectTimeoutMs);
+    busHandle = busOpen(currentPort.toLocal8Bit().constData());
+    restartSuggested = false;
+    if (busHandle < 0) {
+        qDebug() << "connect failed";
+        emit statusChanged(false, QStringLiteral("Connect failed"));
+        emit error(QLatin1String(kOpenFailed));
+        return;
+    }
+    stimulusStreaming = false;
+    qDebug() << "connected " << busHandle;
+    capturePending = false;
+
+    if (currentNode == kBootloaderAddress) {
+        firmwareUpgradeMode = true;
+    } else {
+        qint32 probe = 0;
+        readParam(reg::kBootloaderProbe, &probe);
+        firmwareUpgradeMode = probe == 0;
+    }
+    if (!identifyDrive()) {
+        busClose(busHandle);
+        busHandle = -1;
+        connected = false;
+        firmwareUpgradeMode = false;
+        return;
+    }
+    connected = true;
+    emit statusChanged(true, QStringLiteral("Connected"));
+    emit updateCaptureButtonText(QStringLiteral("Start capture"));
+    if (firmwareUpgradeMode)
+        reportUpgradeMode();
+    else
+        writeParam(reg::kConnectMarker, 0);
+}
+
+// Reads the identification registers and applies the version gate.
+bool Connection::identifyDrive()
+{
+    DriveVersions v;
+    qint32 type = 0;
+    readParam3(reg::kDeviceType, &type, reg::kFirmwareVersion, &v.fw, reg::kFirmwareCompat,
+               &v.fwCompat);
+    readParam2(reg::kProtocolVersion, &v.protocol, reg::kProtocolCompat, &v.protocolCompat);
+    hwType = type;
+    fwVersion = v.fw;
+    sampleFrequencyHz = familySampleFrequency(deviceFamily(type), sampleFrequencyHz);
+
+    const VersionRow *row = findVersionRow(versionTable, deviceFamily(type));
+    if (!row) {
+        emit statusChanged(false,
+                           QStringLiteral("Unsupported device connected, try upgrading Vorlane"));
+        emit error(QStringLiteral("Unsupported device model connected. Try upgrading Vorlane to "
+                                  "latest version. Connected device ID ")
+                   + QString::number(type));
+        return false;
+    }
+    const QString site = documentationSite();
+    GateResult gate;
+    if (firmwareUpgradeMode) {
+        gate = checkBootloaderVersions(v, site);
+    } else {
+        readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat);
+        vxFwVersion = v.vantixFw;
+        gate = checkFirmwareVersions(v, *row, hasFeature(0), site);
+    }
+    if (!gate.error.isEmpty())
+        emit error(gate.error);
+    if (gate.restartIntoBootloader)
+        restartIntoBootloader();
+    return gate.accept;
+}
+
+// The bootloader's greeting, with a note when the drive reports faults.
+void Connection::reportUpgradeMode()
+{
+    qint32 faults = 0;
+    readParam(reg::kFaults, &faults);
+    emit firmwareUpgradeMsg(
+        QStringLiteral("Connected to device in firmware upgrade mode (bootloader version %1). To "
+                       "begin upgrading, select file from the button below. Upgrading starts "
+                       "immediately after file opened.<br><br> <b>Backup</b> your settings before "
+                       "upgrade as all parameters will be reset to defaults!<br><br><b>Ensure</b> "
+                       "that you have a firmware file designed for your hardware type and version!")
+            .arg(fwVersion.load()));
+    if (faults != 0) {
+        const QString meaning = faults == kChecksumMismatchFaults
+                                    ? QStringLiteral(" = chip firmware memory checksum mismatch")
+                                    : QString();
+        emit firmwareUpgradeMsg(
+            QStringLiteral("<br><b>Note:</b> The device seem to have some fault bits active (%1 "
+                           "hex%2). This could mean that the last upgrade of firmware has failed, "
+                           "or internal memory of device has corrupted. If this happens randomly, "
+                           "check voltage supply stability and EMI noise. You may continue FW "
+                           "upgrade normally.")
+                .arg(QString::number(static_cast<quint32>(faults), 16), meaning));
+    }
+    errorReported = false;
+}
+
+void Connection::disconnectTask()
+{
+    if (!firmwareUpgradeMode && !restartPending)
+        writeParam(reg::kConnectMarker, 0, true);
+    qDebug() << "disconnecting " << busHandle;
+    busClose(busHandle);
+    busHandle = -1;
+    connected = false;
+    stimulusStreaming = false;
+    firmwareUpgradeMode = false;
+    emit statusChanged(false, QStringLiteral("Disconnected"));
+    restartSuggested = false;
+    {
+        QMutexLocker locker(&queueLock);
+        Parameter type = params.byName(QStringLiteral("HWTYPE"));
+        type.value = 0;
+        params.replaceByName(type);
+    }
+    forceEnable = false;
+}
+
+// Commands the drive into its bootloader and waits for it to restart.
+void Connection::restartIntoBootloader()
+{
+    restartPending = true;
+    restartSuggested = false;
+    busStatus |= writeParameter(busHandle, currentNode, reg::kSystemCommand, reg::kCmdBootloader);
+    qDebug() << "waiting reset";
+    sleepMs(restartDelayMs);
+}
