@@ -1,5 +1,5 @@
 #pragma once
-#include "registers.h"
+#include "register_file.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -24,6 +24,7 @@ struct DriveConfig {
     int protocolCompat = 25;
     bool bootloader = false;         // runs its bootloader: parameter 2 reads 0
     int bootloaderVersion = 1250;    // what the firmware version register reads in the bootloader
+    std::int32_t bootloaderFaults = 0; // fault register of the bootloader (288: checksum mismatch)
     std::int32_t serial = 0;         // 0: derived from the address
     std::int32_t uid = 0;            // 0: derived from the address
     std::int32_t buildRevision = 0;  // 0: a fixed default
@@ -32,6 +33,9 @@ struct DriveConfig {
     int bootloaderSilenceMs = 1500;  // silent time of a restart into the bootloader
     int measureMs = 3000;            // duration of the motor measurement
     std::int32_t measureResult = 800; // 8104 after the measurement; anything but 800 is a failure
+    std::int32_t setpointLimit = 1000000; // absolute setpoints are held within +-limit
+    int homingMs = 1000;             // duration of a homing run
+    int captureMs = 200;             // a scope capture completes this long after its trigger
 };
 
 // The config with every left-open field filled in.
@@ -91,6 +95,7 @@ public:
     void advance(Micros now);
     std::vector<std::uint8_t> executeInstant(const std::vector<Subcommand> &subs, Micros now);
     std::vector<std::uint8_t> executeBuffered(const std::vector<Subcommand> &subs, Micros now);
+    // The fast cycle answers the status word and the low 16 bits of the position.
     void fastCycle(int w1, int w2, int *r1, int *r2, Micros now);
     std::uint16_t clock(Micros now);
 

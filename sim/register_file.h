@@ -15,6 +15,7 @@ struct Register {
     std::int32_t min = 0;
     std::int32_t max = 0;
     bool readOnly = false;
+    bool persistent = false;   // kept by the save command, restored by a restart
 };
 
 // The drive's parameter memory. Not locked: the owning Drive guards it.
@@ -29,7 +30,7 @@ public:
     Register *find(int address);
     const Register *find(int address) const;
     std::int32_t value(int address) const;   // 0 for an address the drive does not have
-    // Stores without a range check; defines a read-write register when missing.
+    // Stores without a range check; defines a register with the full 30-bit range when missing.
     void set(int address, std::int32_t value);
     std::vector<int> addresses() const;
 

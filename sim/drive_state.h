@@ -1,0 +1,73 @@
+#pragma once
+#include "drive.h"
+#include "register_file.h"
+
+#include <deque>
+#include <map>
+#include <utility>
+#include <vector>
+
+namespace sim {
+
+// Everything a drive holds, with its behaviour. Not locked: Drive guards it.
+struct Drive::State {
+    explicit State(const DriveConfig &config);
+
+    enum class Mode { Firmware, Bootloader };
+
+    DriveConfig config;
+    Mode mode = Mode::Firmware;
+    RegisterFile regs;
+    std::map<int, std::int32_t> stored;   // non-volatile copy of the persistent parameters
+    std::map<int, WriteHook> userWriteHooks;
+    std::map<int, ReadHook> readHooks;
+    std::vector<std::pair<Micros, HookContext::Action>> timers;
+
+    Micros now = 0;                 // latest time seen
+    Micros silentUntil = 0;         // restarting until then
+    bool forcedSilent = false;
+    bool homing = false;
+    int homingRun = 0;              // tells a finished run from an aborted one
+    int saves = 0;
+    int restarts = 0;
+    Micros clockBase = 0;
+    std::uint16_t clockOffset = 0;
+
+    int currentAddress = 0;         // target of instant value subcommands
+    int bufferAddress = 0;          // target of drained value subcommands
+    std::deque<Subcommand> buffer;
+    int bufferUsed = 0;
+    Micros lastDrain = -1;
+
+    // Time.
+    void advance(Micros t);
+    void runTimers();
+    void after(Micros delayUs, HookContext::Action action);
+    bool answers() const { return !forcedSilent && now >= silentUntil; }
+
+    // Registers as the bus sees them.
+    std::int32_t read(int address) const;
+    std::int32_t returnValue() const;
+    int returnMode() const;
+    void write(int address, std::int32_t value);
+    void raise(int errorBits);
+    void apply(const Subcommand &sub, int &target);
+    void refreshStatus();
+
+    // Command buffer.
+    int bufferFree() const { return config.bufferSize - bufferUsed; }
+    bool store(const std::vector<Subcommand> &subs);
+    void drain();
+    void clearBuffer();
+
+    // Effects of writes and of the system command.
+    void afterWrite(int address, std::int32_t value);
+    void systemCommand(std::int32_t value);
+    void save();
+    void restart(Mode next, int silenceMs);
+    void boot(Mode next);
+    void startMeasurement();
+    void startHoming(bool start);
+};
+
+} // namespace sim

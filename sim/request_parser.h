@@ -1,0 +1,37 @@
+#pragma once
+#include "register_file.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace sim {
+
+// A request frame as a drive receives it.
+struct RequestFrame {
+    std::vector<std::uint8_t> bytes;     // the whole frame
+    int id = 0;
+    int address = 0;
+    std::vector<std::uint8_t> payload;   // general frames; the two words of a fast cycle
+    bool crcOk = false;
+};
+
+// Splits the byte stream from the bus master into request frames. A partial frame that
+// is followed by silence longer than the gap is dropped, so a corrupted length byte cannot
+// hold the receiver for long.
+class RequestParser
+{
+public:
+    static constexpr Micros kGapUs = 10000;
+    static constexpr int kFastCycle = 0x10;
+
+    std::vector<RequestFrame> feed(const std::uint8_t *data, std::size_t length, Micros now);
+    void reset() { buffer_.clear(); }
+
+private:
+    bool takeFrame(RequestFrame &out);
+    std::vector<std::uint8_t> buffer_;
+    Micros lastByteUs_ = 0;
+};
+
+} // namespace sim

@@ -1,0 +1,131 @@
+#include "simbus_impl.h"
+
+#include <cerrno>
+#include <ctime>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace sim {
+
+namespace {
+
+constexpr int kTickMs = 5;   // timed drive behaviour advances at least this often
+
+void sleepUntil(Micros deadline)
+{
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(deadline / 1000000);
+    ts.tv_nsec = static_cast<long>(deadline % 1000000) * 1000;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+}
+
+} // namespace
+
+bool SimBus::start(std::string *error)
+{
+    if (d_->running) {
+        if (error)
+            *error = "already running";
+        return false;
+    }
+    if (!d_->pty.open(error))
+        return false;
+    if (pipe2(d_->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+        if (error)
+            *error = "pipe failed";
+        d_->pty.close();
+        return false;
+    }
+    d_->running = true;
+    d_->thread = std::thread([this] { d_->serve(); });
+    return true;
+}
+
+void SimBus::stop()
+{
+    if (!d_->running)
+        return;
+    d_->running = false;
+    const char byte = 1;
+    (void)!write(d_->wake[1], &byte, 1);
+    d_->thread.join();
+    close(d_->wake[0]);
+    close(d_->wake[1]);
+    d_->wake[0] = d_->wake[1] = -1;
+    d_->pty.close();
+}
+
+bool SimBus::running() const
+{
+    return d_->running;
+}
+
+std::string SimBus::path() const
+{
+    std::lock_guard<std::mutex> lock(d_->mutex);
+    return d_->pty.path();
+}
+
+// Reads whatever the program sent, answers complete frames, and keeps the drives' clocks
+// moving while the line is quiet.
+void SimBus::Impl::serve()
+{
+    // Precise wake-ups for the line-time deadlines.
+    prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
+    std::uint8_t buffer[4096];
+    while (running) {
+        pollfd fds[2] = {{pty.master(), POLLIN, 0}, {wake[0], POLLIN, 0}};
+        const int ready = poll(fds, 2, kTickMs);
+        if (!running)
+            break;
+        if (ready > 0 && (fds[0].revents & POLLIN)) {
+            const ssize_t got = read(pty.master(), buffer, sizeof buffer);
+            if (got > 0) {
+                for (const Outgoing &out : handle(buffer, static_cast<std::size_t>(got), monotonicMicros()))
+                    send(out);
+                continue;
+            }
+        } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR))) {
+            poll(nullptr, 0, kTickMs);
+        }
+        std::lock_guard<std::mutex> lock(mutex);
+        advanceAll(monotonicMicros());
+    }
+}
+
+void SimBus::Impl::send(const Outgoing &out)
+{
+    bool emulate = false;
+    Micros deadline = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        emulate = lineTime;
+        deadline = out.arrivedUs + wireTimeUs(out.requestBytes + out.bytes.size()) + turnaroundUs;
+    }
+    if (emulate)
+        sleepUntil(deadline);
+    writeAll(out.bytes.data(), out.bytes.size());
+}
+
+bool SimBus::Impl::writeAll(const std::uint8_t *data, std::size_t length)
+{
+    while (length > 0 && running) {
+        const ssize_t n = write(pty.master(), data, length);
+        if (n > 0) {
+            data += n;
+            length -= static_cast<std::size_t>(n);
+            continue;
+        }
+        if (n < 0 && errno != EAGAIN && errno != EINTR)
+            return false;
+        // The program is not reading: wait for room, but give up when stopping.
+        pollfd fds[2] = {{pty.master(), POLLOUT, 0}, {wake[0], POLLIN, 0}};
+        poll(fds, 2, 50);
+    }
+    return length == 0;
+}
+
+} // namespace sim
