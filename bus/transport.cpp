@@ -30,15 +30,15 @@ PortSlot *openSlot(int slot)
     return (s.inUse && s.kind == kKindSerial) ? &s : nullptr;
 }
 
-// Port names the bus accepts: Windows "COMn", device nodes "/dev/tty..." and
-// pseudo-terminals "/dev/pts/n".
+} // namespace
+
 bool acceptedPortName(const char *name)
 {
+    if (name == nullptr)
+        return false;
     return std::strncmp(name, "COM", 3) == 0 || std::strncmp(name, "/dev/tty", 8) == 0
            || std::strncmp(name, "/dev/pts/", 9) == 0;
 }
-
-} // namespace
 
 int setReadTimeout(unsigned ms)
 {
@@ -59,7 +59,7 @@ int portOpen(const char *name)
     int slot = 0;
     while (slot < kPortSlots && g_slots[slot].inUse)
         ++slot;
-    if (slot == kPortSlots || name == nullptr || !acceptedPortName(name))
+    if (slot == kPortSlots || !acceptedPortName(name))
         return -1;
     const int timeoutMs = g_readTimeoutMs;
     const PortHandle handle = openSerialDevice(name, kBusBaud);

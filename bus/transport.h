@@ -17,6 +17,9 @@ constexpr int kMaxReadTimeoutMs = 5000;
 int setReadTimeout(unsigned ms);
 int readTimeout();
 
+// "COM..." (upper case), "/dev/tty..." or a pseudo-terminal "/dev/pts/...".
+bool acceptedPortName(const char *name);
+
 int portOpen(const char *name);                 // slot 0..9 or -1
 bool portClose(int slot);
 bool portWriteByte(int slot, std::uint8_t byte);

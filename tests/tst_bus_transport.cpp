@@ -1,0 +1,249 @@
+#include "transport.h"
+
+#include "tst_bus_pty.h"
+
+#include <QtTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(Bytes)
+
+class TestBusTransport : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void nameCheck_data();
+    void nameCheck();
+    void refusedOpenTakesNoSlot_data();
+    void refusedOpenTakesNoSlot();
+    void pathBufferBoundary();
+    void eleventhOpenFailsUntilOneCloses();
+    void secondOpenOfSamePortFails();
+    void readByteAndTimeOut();
+    void readTimeoutSetting_data();
+    void readTimeoutSetting();
+    void outputBufferHolds128Bytes();
+    void flushToVanishedPeerFails();
+    void invalidSlots_data();
+    void invalidSlots();
+
+private:
+    void closeAllSlots();
+};
+
+void TestBusTransport::closeAllSlots()
+{
+    for (int slot = 0; slot < kPortSlots; ++slot)
+        portClose(slot);
+}
+
+void TestBusTransport::init()
+{
+    closeAllSlots();
+    setReadTimeout(500);
+}
+
+void TestBusTransport::cleanup()
+{
+    closeAllSlots();
+    setReadTimeout(500);
+}
+
+void TestBusTransport::nameCheck_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("COM3") << QByteArray("COM3") << true;
+    QTest::newRow("COM12") << QByteArray("COM12") << true;
+    QTest::newRow("com3") << QByteArray("com3") << false;
+    QTest::newRow("Com3") << QByteArray("Com3") << false;
+    QTest::newRow("CO") << QByteArray("CO") << false;
+    QTest::newRow("/dev/ttyUSB0") << QByteArray("/dev/ttyUSB0") << true;
+    QTest::newRow("/dev/tty") << QByteArray("/dev/tty") << true;
+    QTest::newRow("/dev/tt") << QByteArray("/dev/tt") << false;
+    QTest::newRow("/dev/pts/3") << QByteArray("/dev/pts/3") << true;
+    QTest::newRow("/dev/pts") << QByteArray("/dev/pts") << false;
+    QTest::newRow("/dev/ptmx") << QByteArray("/dev/ptmx") << false;
+    QTest::newRow("relative") << QByteArray("ttyUSB0") << false;
+    QTest::newRow("empty") << QByteArray("") << false;
+}
+
+void TestBusTransport::nameCheck()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, accepted);
+    QCOMPARE(acceptedPortName(name.constData()), accepted);
+    if (!accepted)
+        QCOMPARE(portOpen(name.constData()), -1);
+}
+
+void TestBusTransport::refusedOpenTakesNoSlot_data()
+{
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("lower case com") << QByteArray("com1");
+    QTest::newRow("windows name on this system") << QByteArray("COM1");
+    QTest::newRow("missing device") << QByteArray("/dev/ttyVorlaneMissing");
+    QTest::newRow("way out of /dev/pts") << QByteArray("/dev/pts/../ptmx");
+    QTest::newRow("way out of /dev/tty") << QByteArray("/dev/tty/../null");
+    QTest::newRow("too long for the path buffer") << QByteArray("/dev/pts/").append(QByteArray(60, '1'));
+}
+
+void TestBusTransport::refusedOpenTakesNoSlot()
+{
+    QFETCH(QByteArray, name);
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(portOpen(name.constData()), -1);
+    QCOMPARE(portOpen(pty.slave()), 0);
+}
+
+// "name + terminating zero" must fit 64 bytes: a 63-character name opens, 64 do not.
+void TestBusTransport::pathBufferBoundary()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    const QByteArray stem = "/dev/ttyVorlane" + QByteArray::number(qint64(::getpid())) + "_";
+    const QByteArray fits = stem + QByteArray(63 - stem.size(), 'x');
+    const QByteArray tooLong = stem + QByteArray(64 - stem.size(), 'y');
+    if (::symlink(pty.slave(), fits.constData()) != 0)
+        QSKIP("cannot create device links here");
+    QVERIFY(::symlink(pty.slave(), tooLong.constData()) == 0);
+    const int longSlot = portOpen(tooLong.constData());
+    const int slot = portOpen(fits.constData());
+    ::unlink(fits.constData());
+    ::unlink(tooLong.constData());
+    QCOMPARE(longSlot, -1);
+    QCOMPARE(slot, 0);
+}
+
+void TestBusTransport::eleventhOpenFailsUntilOneCloses()
+{
+    std::vector<std::unique_ptr<PtyPair>> ptys;
+    for (int i = 0; i <= kPortSlots; ++i) {
+        ptys.push_back(std::make_unique<PtyPair>());
+        QVERIFY(ptys.back()->valid());
+    }
+    for (int i = 0; i < kPortSlots; ++i)
+        QCOMPARE(portOpen(ptys[std::size_t(i)]->slave()), i);
+    QCOMPARE(portOpen(ptys[kPortSlots]->slave()), -1);
+    QVERIFY(portClose(4));
+    QCOMPARE(portOpen(ptys[kPortSlots]->slave()), 4);
+}
+
+void TestBusTransport::secondOpenOfSamePortFails()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    const int slot = portOpen(pty.slave());
+    QCOMPARE(slot, 0);
+    QCOMPARE(portOpen(pty.slave()), -1);
+    QVERIFY(portClose(slot));
+    QCOMPARE(portOpen(pty.slave()), 0);
+}
+
+void TestBusTransport::readByteAndTimeOut()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(setReadTimeout(100), int(1));
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    std::uint8_t byte = 0x11;
+    QVERIFY(!portReadByte(slot, &byte));
+    QVERIFY(pty.write({0xA5, 0x5A}));
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0xA5);
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0x5A);
+    QVERIFY(!portReadByte(slot, &byte));
+}
+
+void TestBusTransport::readTimeoutSetting_data()
+{
+    QTest::addColumn<uint>("ms");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("stored");
+    QTest::newRow("5000 accepted") << 5000u << 1 << 5000;
+    QTest::newRow("5001 refused") << 5001u << 16 << 500;
+    QTest::newRow("zero accepted") << 0u << 1 << 0;
+    QTest::newRow("scan time-out") << 25u << 1 << 25;
+    QTest::newRow("65535 refused") << 65535u << 16 << 500;
+    QTest::newRow("taken as 16 bits: 65636") << 65636u << 1 << 100;
+    QTest::newRow("taken as 16 bits: 70000") << 70000u << 1 << 4464;
+}
+
+void TestBusTransport::readTimeoutSetting()
+{
+    QFETCH(uint, ms);
+    QFETCH(int, status);
+    QFETCH(int, stored);
+    QCOMPARE(readTimeout(), 500);
+    QCOMPARE(::setReadTimeout(ms), status);
+    QCOMPARE(readTimeout(), stored);
+}
+
+void TestBusTransport::outputBufferHolds128Bytes()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    QVERIFY(portFlush(slot));
+    Bytes sent;
+    for (int i = 0; i < kPortBufferSize; ++i) {
+        sent.push_back(std::uint8_t(i * 7));
+        QVERIFY(portWriteByte(slot, sent.back()));
+    }
+    QVERIFY(!portWriteByte(slot, 0xFF));
+    QVERIFY(portFlush(slot));
+    QCOMPARE(pty.readExactly(sent.size(), 10000), sent);
+    QVERIFY(portWriteByte(slot, 0x42));
+    portDiscard(slot);
+    QVERIFY(portFlush(slot));
+    QVERIFY(portWriteByte(slot, 0x43));
+    QVERIFY(portFlush(slot));
+    QCOMPARE(pty.readExactly(1, 10000), Bytes{0x43});
+}
+
+void TestBusTransport::flushToVanishedPeerFails()
+{
+    auto pty = std::make_unique<PtyPair>();
+    QVERIFY(pty->valid());
+    const int slot = portOpen(pty->slave());
+    QVERIFY(slot >= 0);
+    pty.reset();
+    QVERIFY(portWriteByte(slot, 0x01));
+    QVERIFY(!portFlush(slot));
+    std::uint8_t byte = 0;
+    QVERIFY(!portReadByte(slot, &byte));
+    for (int i = 0; i < kPortBufferSize; ++i)
+        QVERIFY(portWriteByte(slot, 0x02));
+    QVERIFY(portClose(slot));
+}
+
+void TestBusTransport::invalidSlots_data()
+{
+    QTest::addColumn<int>("slot");
+    QTest::newRow("negative") << -1;
+    QTest::newRow("past the table") << kPortSlots;
+    QTest::newRow("free slot") << 3;
+}
+
+void TestBusTransport::invalidSlots()
+{
+    QFETCH(int, slot);
+    std::uint8_t byte = 0;
+    QVERIFY(!portClose(slot));
+    QVERIFY(!portWriteByte(slot, 0x01));
+    QVERIFY(!portFlush(slot));
+    QVERIFY(!portReadByte(slot, &byte));
+    portDiscard(slot);
+}
+
+QTEST_APPLESS_MAIN(TestBusTransport)
+#include "tst_bus_transport.moc"
