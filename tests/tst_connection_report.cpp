@@ -1,0 +1,140 @@
+#include <QtTest>
+
+#include "commerrorreport.h"
+#include "parameter.h"
+#include "sitesettings.h"
+
+// The communication error report texts and the site settings they link to.
+class TstConnectionReport : public QObject
+{
+    Q_OBJECT
+
+private:
+    const QString site = QStringLiteral("https://wiki.quillmark.fi");
+    QString link() const
+    {
+        const QString target = site + "/wiki/Device_connection_troubleshooting";
+        return "<br>Disconnected. See troubleshooting at <a href=\"" + target + "\">" + target
+               + "</a>";
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
+    }
+
+    void report_data()
+    {
+        QTest::addColumn<int>("busStatus");
+        QTest::addColumn<int>("deviceStatus");
+        QTest::addColumn<QString>("expected");
+
+        QTest::newRow("success") << 1 << 0 << QString();
+        QTest::newRow("nothing done") << 0 << 0 << QString();
+        QTest::newRow("no device, comm, data length")
+            << 0x2A << 0
+            << "Communication error flags: <br>* NoDevice (interface)<br>"
+               "* Communication (cheksum mismatch)<br>* DataLegth (timeout or app error)<br>"
+                   + link();
+        QTest::newRow("all bus flags in report order")
+            << 0x3F << 0
+            << "Communication error flags: <br>* NoDevice (interface)<br>"
+               "* InvalidParameter (API)<br>* Communication (cheksum mismatch)<br>"
+               "* DataLegth (timeout or app error)<br>* BusError<br>"
+                   + link();
+        QTest::newRow("device flags only")
+            << 1 << 0x0C
+            << QStringLiteral("Communication error, disconnected.<br>Device errors: <br>"
+                              "* Invalid param value<br>* Value too high<br>");
+        QTest::newRow("all device flags")
+            << 0 << 0x1F
+            << QStringLiteral("Communication error, disconnected.<br>Device errors: <br>"
+                              "* Command fail (NACK)<br>* Invalid param address<br>"
+                              "* Invalid param value<br>* Value too high<br>* Value too low<br>");
+        QTest::newRow("bus and device")
+            << 0x09 << 0x10
+            << "Communication error flags: <br>* Communication (cheksum mismatch)<br>" + link()
+                   + "<br>Device errors: <br>* Value too low<br>";
+        QTest::newRow("unknown bus bit") << 0x41 << 0
+                                         << QStringLiteral("Communication error, disconnected.");
+    }
+    void report()
+    {
+        QFETCH(int, busStatus);
+        QFETCH(int, deviceStatus);
+        QFETCH(QString, expected);
+        QCOMPARE(commErrorReportText(busStatus, deviceStatus, nullptr), expected);
+    }
+
+    void reportWithEntry_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("addr");
+        QTest::addColumn<double>("scaling");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("sentence");
+        QTest::newRow("read failure")
+            << "undefined" << 565 << 1.0 << -1.0
+            << "Occurred while accessing parameter: name=undefined, addr=565, GUI value=-1, "
+               "HW value=-1";
+        QTest::newRow("scaled entry")
+            << "MMC" << 411 << 1000.0 << 2.5
+            << "Occurred while accessing parameter: name=MMC, addr=411, GUI value=2.5, "
+               "HW value=2500";
+        QTest::newRow("six significant digits")
+            << "AXS" << 491 << 100000.0 << 12.3456789
+            << "Occurred while accessing parameter: name=AXS, addr=491, GUI value=12.3457, "
+               "HW value=1.23457e+06";
+    }
+    void reportWithEntry()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, addr);
+        QFETCH(double, scaling);
+        QFETCH(double, value);
+        QFETCH(QString, sentence);
+        Parameter p;
+        p.name = name;
+        p.addr = addr;
+        p.scaling = scaling;
+        p.value = value;
+        QCOMPARE(commErrorReportText(1, 0x08, &p),
+                 "Communication error, disconnected.<br>Device errors: <br>* Value too high<br>"
+                     + sentence);
+        QVERIFY(commErrorReportText(0x08, 0, &p).endsWith("</a>" + sentence));
+        QCOMPARE(commErrorReportText(1, 0, &p), QString());
+    }
+
+    void siteSettings_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("site");
+        QTest::newRow("default") << QString() << "https://wiki.quillmark.fi";
+        QTest::newRow("own host") << "http://docs.example.test:8080"
+                                  << "http://docs.example.test:8080";
+        QTest::newRow("trailing slash dropped") << "https://docs.example.test/"
+                                                << "https://docs.example.test";
+        QTest::newRow("script refused") << "javascript:alert(1)" << "https://wiki.quillmark.fi";
+        QTest::newRow("local file refused") << "file:///etc" << "https://wiki.quillmark.fi";
+        QTest::newRow("markup refused") << "https://x.test/\"><b" << "https://wiki.quillmark.fi";
+    }
+    void siteSettings()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, site);
+        QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+        if (stored.isNull())
+            settings.remove("documentationSite");
+        else
+            settings.setValue("documentationSite", stored);
+        settings.sync();
+        QCOMPARE(documentationSite(), site);
+        settings.remove("documentationSite");
+        QCOMPARE(messageServer(), QStringLiteral("https://messages.quillmark.fi"));
+    }
+};
+
+QTEST_APPLESS_MAIN(TstConnectionReport)
+#include "tst_connection_report.moc"
