@@ -196,6 +196,16 @@ int Connection::hwTypeValue() const
     return hwType;
 }
 
+int Connection::fwVersionValue() const
+{
+    return fwVersion;
+}
+
+int Connection::vxFwVersionValue() const
+{
+    return vxFwVersion;
+}
+
 int Connection::positionFeedback() const
 {
     return positionFeedbackValue;
@@ -242,6 +252,8 @@ void Connection::run()
             }
         }
         afterTask(code);
+        if (code != task::None)
+            emit taskFinished(code);
 
         {
             QMutexLocker locker(&queueLock);

@@ -58,6 +58,8 @@ public:
     bool hasFeature(int kind) const;
     double sampleFrequency() const;
     int hwTypeValue() const;
+    int fwVersionValue() const;
+    int vxFwVersionValue() const;
     int positionFeedback() const;
 
 signals:
@@ -79,6 +81,8 @@ signals:
     void setUnsavedState();
     void controlModeChanged(int newmode);
     void deviceStatusBitsUpdated(int stats, int faults);
+    // A queued task has been run, or refused, including its error report.
+    void taskFinished(int task);
 
 public slots:
     void connectionUpdate();
