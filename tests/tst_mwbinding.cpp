@@ -1,0 +1,297 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "mw.h"
+#include "tst_mwsupport.h"
+
+// Filling the pages from a parameter set and reading them back.
+class TestMwBinding : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void defaultSetHoldsSpinBoxesAtZero();
+    void packedWords_data();
+    void packedWords();
+    void notchWordRoundTrip();
+    void deviceInfoLabels();
+    void unappliedStateFollowsSource();
+    void groupVisibilityFollowsModelAndMode();
+    void motorTypeRows_data();
+    void motorTypeRows();
+    void setpointInputHidesOffset();
+    void valueCouplings_data();
+    void valueCouplings();
+
+private:
+    template<class T> T *w(const char *name)
+    {
+        T *found = window->findChild<T *>(QString::fromLatin1(name));
+        if (!found)
+            qFatal("widget %s missing", name);
+        return found;
+    }
+    double copyValue(const char *name)
+    {
+        return window->parameterCopy().byName(QString::fromLatin1(name)).value;
+    }
+
+    MW *window = nullptr;
+};
+
+void TestMwBinding::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    window = new MW(true);
+}
+
+void TestMwBinding::cleanupTestCase()
+{
+    delete window;
+}
+
+void TestMwBinding::defaultSetHoldsSpinBoxesAtZero()
+{
+    // The worker's start-up set has zero ranges and counts as unapplied.
+    QCOMPARE(w<QSpinBox>("KVP")->maximum(), 0);
+    QCOMPARE(w<QSpinBox>("KVP")->value(), 0);
+    QCOMPARE(w<QDoubleSpinBox>("MMC")->maximum(), 0.0);
+    QVERIFY(window->hasUnappliedChanges());
+    // The disconnected state set last in construction leaves the device labels empty.
+    QVERIFY(w<QLabel>("HWMODEL")->text().isEmpty());
+}
+
+void TestMwBinding::packedWords_data()
+{
+    QTest::addColumn<QString>("param");
+    QTest::addColumn<int>("word");
+    QTest::addColumn<QString>("widget");
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<int>("readBack");
+
+    QTest::newRow("FLAGS inverted-Hall bit alone") << "FLAGS" << 0x2000 << "FBH" << 0 << 0;
+    QTest::newRow("FLAGS Hall enabled") << "FLAGS" << 0x4000 << "FBH" << 1 << 0x4000;
+    QTest::newRow("FLAGS Hall inverted") << "FLAGS" << 0x6000 << "FBH" << 2 << 0x6000;
+    QTest::newRow("FLAGS unlisted bits dropped") << "FLAGS" << (0x883D | 0x0742) << "CEN" << 1 << 0x883D;
+    QTest::newRow("HOMING bit 5 alone") << "HOMING" << 0x20 << "HME" << 0 << 0;
+    QTest::newRow("HOMING on power-on") << "HOMING" << 0xA0 << "HME" << 2 << 0xA0;
+    QTest::newRow("HOMING external command") << "HOMING" << 0x80 << "HME" << 1 << 0x80;
+    QTest::newRow("HOMING switch and index, homing off")
+        << "HOMING" << 0x5E << "HMS" << 2 << 0x5E;
+    QTest::newRow("HOMING index negative") << "HOMING" << 0x90 << "HMI" << 1 << 0x90;
+}
+
+void TestMwBinding::packedWords()
+{
+    QFETCH(QString, param);
+    QFETCH(int, word);
+    QFETCH(QString, widget);
+    QFETCH(int, shown);
+    QFETCH(int, readBack);
+
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, param, word);
+    window->paramsRetreived(set, false);
+
+    if (auto *box = window->findChild<QComboBox *>(widget))
+        QCOMPARE(box->currentIndex(), shown);
+    else
+        QCOMPARE(int(w<QCheckBox>(widget.toLatin1().constData())->isChecked()), shown);
+    QCOMPARE(int(window->parameterCopy().byName(param).value), readBack);
+}
+
+void TestMwBinding::notchWordRoundTrip()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "NOTCHFILT", 0);
+    window->paramsRetreived(set, false);
+    QCOMPARE(w<QDoubleSpinBox>("NFF")->value(), 1.0);
+    QCOMPARE(w<QDoubleSpinBox>("NFF")->text(), QStringLiteral("Filter disabled"));
+    QCOMPARE(w<QDoubleSpinBox>("NFQ")->value(), 0.1);
+    QCOMPARE(w<QDoubleSpinBox>("NFA")->value(), -25.5);
+    QCOMPARE(copyValue("NOTCHFILT"), 10.0 * 65536 + 1 * 256 + 0);
+    QVERIFY(!w<QDoubleSpinBox>("NFA")->isEnabled());
+
+    w<QDoubleSpinBox>("NFF")->setValue(50.0);
+    w<QDoubleSpinBox>("NFQ")->setValue(0.7);
+    w<QDoubleSpinBox>("NFA")->setValue(-3.0);
+    window->collectWidgetValues();
+    QCOMPARE(copyValue("NOTCHFILT"), 32770017.0);
+    QVERIFY(w<QDoubleSpinBox>("NFA")->isEnabled());
+
+    mwtest::setValue(set, "NOTCHFILT", 0x01F407E1);
+    window->paramsRetreived(set, false);
+    QCOMPARE(w<QDoubleSpinBox>("NFF")->value(), 50.0);
+    QCOMPARE(w<QDoubleSpinBox>("NFQ")->value(), 0.7);
+    QCOMPARE(w<QDoubleSpinBox>("NFA")->value(), -3.0);
+}
+
+void TestMwBinding::deviceInfoLabels()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "HWTYPE", 11001);
+    mwtest::setValue(set, "HWSERIAL", 123456);
+    mwtest::setValue(set, "VXFWVER", 1086);
+    mwtest::setValue(set, "FWVER", -1);
+    mwtest::setValue(set, "BUILDREVISION", 0xBEEF12);
+    window->paramsRetreived(set, true);
+    QVERIFY(w<QLabel>("HWMODEL")->text().endsWith(QStringLiteral("VARO Pro")));
+    QCOMPARE(w<QLabel>("HWVER")->text(), QStringLiteral("11000"));
+    QCOMPARE(w<QLabel>("HWSERIAL")->text(), QStringLiteral("123456"));
+    QCOMPARE(w<QLabel>("VXFWVER")->text(), QStringLiteral("1086"));
+    QCOMPARE(w<QLabel>("FWVER")->text(), QStringLiteral("This info updated only after Connect"));
+    QCOMPARE(w<QLabel>("BUILDREVISION")->text(), QStringLiteral("BEEF12"));
+    QCOMPARE(window->giveDeviceVersion(4019), QStringLiteral("4010"));
+}
+
+void TestMwBinding::unappliedStateFollowsSource()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "KVP", 120);
+    window->paramsRetreived(set, false);
+    window->updateApplyButtonState();
+    QVERIFY(!window->hasUnappliedChanges());
+    auto *apply = w<QPushButton>("apply_button");
+    QCOMPARE(apply->text(), QStringLiteral("Apply settings [Alt+A]"));
+
+    window->paramsRetreived(set, true);
+    QTRY_COMPARE_WITH_TIMEOUT(apply->text(), QStringLiteral("Apply settings (parameters changed)"),
+                              15000);
+    QVERIFY(apply->isDefault());
+
+    window->paramsRetreived(set, false);
+    window->updateApplyButtonState();
+    QCOMPARE(apply->text(), QStringLiteral("Apply settings [Alt+A]"));
+    w<QSpinBox>("KVP")->setValue(121);
+    QTRY_COMPARE_WITH_TIMEOUT(apply->text(), QStringLiteral("Apply settings (parameters changed)"),
+                              15000);
+    QCOMPARE(copyValue("KVP"), 121.0);
+}
+
+void TestMwBinding::groupVisibilityFollowsModelAndMode()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "HWTYPE", 11001); // a Varo Pro
+    mwtest::setValue(set, "CM", 2);
+    window->paramsRetreived(set, false);
+    QVERIFY(!w<QWidget>("torqueEffectGroup")->isHidden());
+    QVERIFY(!w<QWidget>("BUILDREVGROUP")->isHidden());
+    QVERIFY(w<QWidget>("IOFWVERGROUP")->isHidden());
+    QVERIFY(w<QWidget>("motionDynamicsGroup")->isHidden());
+    QVERIFY(w<QWidget>("velgains")->isHidden());
+
+    w<QComboBox>("CM")->setCurrentIndex(1);
+    QVERIFY(w<QWidget>("torqueEffectGroup")->isHidden());
+    QVERIFY(!w<QWidget>("velgains")->isHidden());
+    QVERIFY(w<QWidget>("posgains")->isHidden());
+    w<QComboBox>("CM")->setCurrentIndex(0);
+    QVERIFY(w<QWidget>("torqueEffectGroup")->isHidden());
+    QVERIFY(!w<QWidget>("posgains")->isHidden());
+    QVERIFY(!w<QWidget>("homingGroup")->isHidden());
+
+    mwtest::setValue(set, "HWTYPE", 4000); // a Pelton: no electrical mode, firmware group shown
+    window->paramsRetreived(set, false);
+    QVERIFY(w<QWidget>("ELMODE")->isHidden());
+    QVERIFY(!w<QWidget>("IOFWVERGROUP")->isHidden());
+    QVERIFY(w<QWidget>("BUILDREVGROUP")->isHidden());
+}
+
+void TestMwBinding::motorTypeRows_data()
+{
+    QTest::addColumn<int>("motorType");
+    QTest::addColumn<bool>("poles");
+    QTest::addColumn<bool>("thermal");
+    QTest::addColumn<bool>("stepperHelp");
+    QTest::addColumn<bool>("peakPower");
+
+    QTest::newRow("brush DC") << 1 << false << true << false << true;
+    QTest::newRow("3 phase") << 3 << true << true << false << true;
+    QTest::newRow("stepping motor") << 4 << false << false << true << false;
+}
+
+void TestMwBinding::motorTypeRows()
+{
+    QFETCH(int, motorType);
+    QFETCH(bool, poles);
+    QFETCH(bool, thermal);
+    QFETCH(bool, stepperHelp);
+    QFETCH(bool, peakPower);
+
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "HWTYPE", 11001);
+    mwtest::setValue(set, "MT", motorType);
+    window->paramsRetreived(set, false);
+    QCOMPARE(!w<QWidget>("MPC")->isHidden(), poles);
+    QCOMPARE(!w<QWidget>("FBH")->isHidden(), poles);
+    QCOMPARE(!w<QWidget>("MTC")->isHidden(), thermal);
+    QCOMPARE(!w<QWidget>("MThelp")->isHidden(), stepperHelp);
+    QCOMPARE(!w<QWidget>("MPPframe")->isHidden(), peakPower);
+}
+
+void TestMwBinding::setpointInputHidesOffset()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "CRI", 4);
+    mwtest::setValue(set, "CAO", 12.5);
+    window->paramsRetreived(set, false);
+    QVERIFY(!w<QWidget>("absInSettingGroup")->isHidden());
+    QCOMPARE(w<QDoubleSpinBox>("CAO")->value(), 12.5);
+    w<QComboBox>("CRI")->setCurrentIndex(1);
+    QVERIFY(w<QWidget>("absInSettingGroup")->isHidden());
+    QCOMPARE(w<QDoubleSpinBox>("CAO")->value(), 0.0);
+}
+
+void TestMwBinding::valueCouplings_data()
+{
+    QTest::addColumn<QString>("edited");
+    QTest::addColumn<double>("editedValue");
+    QTest::addColumn<QString>("other");
+    QTest::addColumn<double>("otherBefore");
+    QTest::addColumn<double>("editedAfter");
+    QTest::addColumn<double>("otherAfter");
+
+    QTest::newRow("odd pole count") << "MPC" << 7.0 << "MMS" << 0.0 << 6.0 << 0.0;
+    QTest::newRow("peak below continuous") << "MMC" << 5.0 << "MCC" << 8.0 << 5.0 << 5.0;
+    QTest::newRow("continuous above peak") << "MCC" << 10.0 << "MMC" << 8.0 << 10.0 << 10.0;
+    QTest::newRow("continuous within peak") << "MCC" << 4.0 << "MMC" << 8.0 << 4.0 << 8.0;
+    QTest::newRow("high limit below low") << "HHL" << -500.0 << "HLL" << 100.0 << -500.0 << -500.0;
+    QTest::newRow("low limit above high") << "HLL" << 900.0 << "HHL" << 100.0 << 900.0 << 900.0;
+}
+
+void TestMwBinding::valueCouplings()
+{
+    QFETCH(QString, edited);
+    QFETCH(double, editedValue);
+    QFETCH(QString, other);
+    QFETCH(double, otherBefore);
+    QFETCH(double, editedAfter);
+    QFETCH(double, otherAfter);
+
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, other, otherBefore);
+    window->paramsRetreived(set, false);
+    auto valueOf = [this](const QString &name) {
+        if (auto *spin = window->findChild<QSpinBox *>(name))
+            return double(spin->value());
+        return window->findChild<QDoubleSpinBox *>(name)->value();
+    };
+    auto *editedBox = window->findChild<QAbstractSpinBox *>(edited);
+    if (auto *spin = qobject_cast<QSpinBox *>(editedBox))
+        spin->setValue(int(editedValue));
+    else
+        qobject_cast<QDoubleSpinBox *>(editedBox)->setValue(editedValue);
+    emit editedBox->editingFinished();
+    QCOMPARE(valueOf(edited), editedAfter);
+    QCOMPARE(valueOf(other), otherAfter);
+}
+
+QTEST_MAIN(TestMwBinding)
+#include "tst_mwbinding.moc"

@@ -1,0 +1,108 @@
+#pragma once
+
+// Helpers shared by the main window tests: answering modal dialogs, parameter sets, a
+// simulated bus with the window connected to it.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "parametertable.h"
+#include "parameters.h"
+
+namespace mwtest {
+
+// Waits on the event loop for the next application-modal dialog and hands it to a handler.
+// The record keeps what the dialog showed so the test can check it afterwards.
+struct ModalRecord
+{
+    bool seen = false;
+    QString text;
+    QString informativeText;
+    QStringList buttons;
+    QStringList rows;
+};
+
+inline std::shared_ptr<ModalRecord> onNextModal(std::function<void(QDialog *, ModalRecord &)> handler)
+{
+    auto record = std::make_shared<ModalRecord>();
+    auto *timer = new QTimer;
+    timer->setInterval(20);
+    QObject::connect(timer, &QTimer::timeout, [timer, record, handler]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        record->seen = true;
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            record->text = box->text();
+            record->informativeText = box->informativeText();
+            for (QAbstractButton *b : box->buttons())
+                record->buttons << b->text();
+        }
+        if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("nodeList"))) {
+            for (int i = 0; i < list->count(); ++i)
+                record->rows << list->item(i)->text();
+        }
+        handler(dialog, *record);
+    });
+    timer->start();
+    return record;
+}
+
+// Clicks the message box button with this text (or closes the dialog with reject()).
+inline std::shared_ptr<ModalRecord> answerMessageBox(const QString &buttonText)
+{
+    return onNextModal([buttonText](QDialog *dialog, ModalRecord &) {
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            for (QAbstractButton *b : box->buttons()) {
+                if (b->text() == buttonText) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        dialog->reject();
+    });
+}
+
+// Selects a row of the node dialog and accepts it; row -1 accepts without a selection.
+inline std::shared_ptr<ModalRecord> chooseNode(int row)
+{
+    return onNextModal([row](QDialog *dialog, ModalRecord &) {
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("nodeList"));
+        if (list && row >= 0 && row < list->count())
+            list->setCurrentRow(row);
+        dialog->accept();
+    });
+}
+
+// The full table with wide ranges, as a drive would report it.
+inline Parameters wideRangeSet()
+{
+    Parameters set = buildParameterTable();
+    for (int i = 0; i < set.count(); ++i) {
+        Parameter p = set.at(i);
+        p.min = -1000000;
+        p.max = 1000000;
+        set.replaceAt(i, p);
+    }
+    return set;
+}
+
+inline void setValue(Parameters &set, const QString &name, double value)
+{
+    Parameter p = set.byName(name);
+    p.value = value;
+    set.replaceByName(p);
+}
+
+} // namespace mwtest

@@ -1,0 +1,18 @@
+#include "mw.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    // The help pane's web engine shares its context with the widgets.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    const bool developerMode = app.arguments().contains(QStringLiteral("-developermode"));
+    int result = 0;
+    {
+        MW window(developerMode);
+        window.show();
+        result = app.exec();
+    }
+    return result;
+}

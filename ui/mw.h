@@ -1,0 +1,209 @@
+#pragma once
+
+#include <QList>
+#include <QMainWindow>
+#include <QString>
+#include <QTimer>
+#include <QUrl>
+
+#include "capturedata.h"
+#include "connection.h"
+#include "nodetype.h"
+#include "parameters.h"
+#include "portlist.h"
+#include "unitconversion.h"
+
+class QDialog;
+class QErrorMessage;
+class QLabel;
+class QPushButton;
+
+namespace Ui {
+class MW;
+class busyDialog;
+class overrideParams;
+class firmwareUpgradeDlg;
+} // namespace Ui
+
+// The program's main window: pages bound to the drive's parameters, and the owner of the worker.
+class MW : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit MW(bool developerMode = false, QWidget *parent = nullptr);
+    ~MW() override;
+
+    void fillPortList();
+    void fillPortList(const QList<PortRecord> &ports);
+
+    void collectWidgetValues();
+    void updateWidgetVisibility();
+    void connectUnitLabels();
+    QString sanityCheck();
+    bool askApplyChanges(int mode);
+    bool askSaveToDrive();
+    void stopStimulus();
+    void showStartupAgreement();
+
+    // Read access for diagnostics and tests.
+    Connection &worker() { return connection; }
+    const Parameters &parameterCopy() const { return params; }
+    bool hasUnappliedChanges() const { return unappliedChanges; }
+    bool isSavedToDrive() const { return savedToDrive; }
+    bool isDeveloperMode() const { return developerMode; }
+    double updateFrequency() const { return loopFrequency; }
+    QString lastDirectory() const { return lastDir; }
+    QErrorMessage *errorMessages() const { return errorDialog; }
+    QDialog *busyDialogWidget() const { return busyDlg; }
+    QDialog *firmwareDialogWidget() const { return firmwareDlg; }
+
+public slots:
+    // Shell.
+    void setBusy(bool busy, bool nonBlocking);
+    void setUnsavedStatus();
+    void updateApplyButtonState();
+    void changeScopeButtonText(QString text);
+    void pageChanged();
+    void deviceStatusBitsUpdated(int stats, int faults);
+    void on_actionRaw_parameters_triggered();
+
+    // Connect page.
+    void on_connect_button_clicked();
+    void on_disconnect_button_clicked();
+    void availableBusNodesListReceived(QList<NodeType> list);
+    void connectionStatusChanged(bool connected, QString text);
+
+    // Parameter binding.
+    void paramsRetreived(Parameters newParams, bool loadedFromFile);
+    void on_showAdvancedSettings_clicked();
+    void on_CM_currentIndexChanged(int index);
+    void on_MT_currentIndexChanged(int index);
+    void on_CRI_currentIndexChanged(int index);
+    void on_HME_currentIndexChanged(int index);
+    void on_FB2D_currentIndexChanged(int index);
+    void on_FBD_currentTextChanged(const QString &text);
+    void on_NFF_valueChanged(double value);
+    void on_MPC_editingFinished();
+    void on_MMC_editingFinished();
+    void on_MCC_editingFinished();
+    void on_HHL_editingFinished();
+    void on_HLL_editingFinished();
+    QString giveDeviceVersion(int hwtypeid);
+    void on_load_settings_from_file_clicked();
+    void on_save_settings_to_file_clicked();
+
+    // Machine units.
+    double convertHWtoMachineVelocityUnits(double hwunits, bool isSetpoint = false,
+                                           bool rawHWscale = false);
+    QString convertHWtoMachineVelocityUnitsLabel(double hwunits, bool isSetpoint = false,
+                                                 bool rawHWscale = false);
+    QString convertHWtoMachinePositionUnitsLabel(double hwunits, bool rawHWscale = false);
+    QString convertHWtoMachineAccelerationUnitsLabel(double hwunits);
+    QString convertHWtoMachineUnitsLabel(double hwunits, QString labelname);
+    QString convertHWrefToUnitsLabel(double ref);
+    void updateUnitLabels();
+    void on_AXT_currentIndexChanged(int index);
+
+    // Apply, save and restart.
+    void on_apply_button_clicked();
+    void on_saveToFlash_clicked();
+    void suggestDeviceRestart();
+
+    // Testing page and drive actions.
+    void on_stimulusTarget1_editingFinished();
+    void on_stimulusDelay1_editingFinished();
+    void on_stimulusTarget2_editingFinished();
+    void on_stimulusDelay2_editingFinished();
+    void on_stimulusEnabled_stateChanged(int state);
+    void on_stimulusTarget1_valueChanged(int value);
+    void on_stimulusTarget2_valueChanged(int value);
+    void on_setAbs1_clicked();
+    void on_setAbs2_clicked();
+    void on_setInc1_clicked();
+    void on_setInc2_clicked();
+    void on_setZero_clicked();
+    void setpointChanged(double val);
+    void on_enable_drive_clicked();
+    void on_force_enable_clicked();
+    void on_disable_drive_clicked();
+    void on_clear_faults_clicked();
+    void on_measureRLbutton_clicked();
+    void on_start_homing_clicked();
+    void on_abort_homing_clicked();
+    void on_FUV_valueChanged(double value);
+    void deviceControlModeChanged(int newmode);
+    void on_ScopeCaptureNow_clicked();
+    void plotCapture(QList<CaptureData> capture);
+
+    // Firmware dialog and restarts.
+    void firmwareUpgradeMsg(QString msg, bool done, bool failed);
+    void FWUpgrade_openFile_clicked();
+    void FWUpgrade_close_clicked();
+    void on_restartToDFUMode_clicked();
+    void on_restartDrive_clicked();
+
+    // Help pane.
+    void browserLinkClicked(QUrl url);
+    void helpViewLoadFinished(bool ok);
+    void helpLoadingTimeouted();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class ModeChoice { Unset, Always, Never };
+
+    void setUpDialogs();
+    void setUpStatusBar();
+    void connectWorker();
+    void createShortcuts();
+    void initPageSelector();
+    void hideDeveloperWidgets();
+    void restoreWindowSettings();
+    void fillFromEntry(const Parameter &entry);
+    void fillDeviceInfoLabel(QLabel *label, const Parameter &entry);
+    bool readBackEntry(int index);
+    void setFlagsWidgets(int word);
+    void setHomingWidgets(int word);
+    void setNotchWidgets(int word);
+    int flagsFromWidgets() const;
+    int homingFromWidgets() const;
+    int notchFromWidgets() const;
+    void showDeviceModel(int hwType);
+    UnitScale currentScale() const;
+    void sendStimulus();
+    void jog(int value, int code);
+    void restartWith(int code);
+    void showWelcomeHelp();
+
+    bool showAdvanced = false;
+    bool unappliedChanges = false;
+    bool savedToDrive = true;
+    bool helpFollowsPage = true;
+    Ui::MW *ui = nullptr;
+    Ui::overrideParams *overridesUi = nullptr;
+    QDialog *overridesDlg = nullptr;
+    Ui::busyDialog *busyUi = nullptr;
+    QDialog *busyDlg = nullptr;
+    Ui::firmwareUpgradeDlg *firmwareUi = nullptr;
+    QDialog *firmwareDlg = nullptr;
+    int currentPage = 0;
+    Connection connection;
+    double loopFrequency = 2500.0;
+    QPushButton *savePdfButton = nullptr;
+    QLabel *statusLabel = nullptr;
+    QErrorMessage *errorDialog = nullptr;
+    Parameters params;
+    QList<CaptureData> captures;
+    QString unitName;
+    QString lastDir;
+    QTimer applyStateTimer;
+    QTimer helpTimer;
+    QString appDir;
+    QLabel *restartNeededLabel = nullptr;
+    bool developerMode = false;
+    bool fwUpgradeSucceeded = false;
+    bool offlineHelp = false;
+    ModeChoice controlModeChoice = ModeChoice::Unset;
+};

@@ -1,0 +1,195 @@
+#include "mw.h"
+
+#include "packedwords.h"
+#include "ui_mw.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDebug>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QSpinBox>
+
+namespace {
+const char kNotUpdated[] = "This info updated only after Connect";
+}
+
+void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)
+{
+    params = newParams;
+    loopFrequency = params.byName(QStringLiteral("PIF")).value;
+    for (int i = 0; i < params.count(); ++i) {
+        updateWidgetVisibility();
+        fillFromEntry(params.at(i));
+    }
+    collectWidgetValues();
+    unappliedChanges = loadedFromFile;
+    // Resolution and scale may change without any unit-labelled value changing after them.
+    updateUnitLabels();
+}
+
+void MW::fillFromEntry(const Parameter &entry)
+{
+    if (entry.name == QLatin1String("FLAGS")) {
+        setFlagsWidgets(roundHalfAway(entry.value));
+        return;
+    }
+    if (entry.name == QLatin1String("HOMING")) {
+        setHomingWidgets(roundHalfAway(entry.value));
+        return;
+    }
+    if (entry.name == QLatin1String("NOTCHFILT")) {
+        setNotchWidgets(static_cast<int>(entry.value));
+        return;
+    }
+    if (!entry.widgetBound)
+        return;
+    if (auto *spin = findChild<QSpinBox *>(entry.name)) {
+        spin->setMaximum(static_cast<int>(entry.max));
+        spin->setMinimum(static_cast<int>(entry.min));
+        spin->setValue(static_cast<int>(entry.value));
+    } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
+        dspin->setMaximum(entry.max);
+        dspin->setMinimum(entry.min);
+        dspin->setValue(entry.value);
+    } else if (auto *combo = findChild<QComboBox *>(entry.name)) {
+        combo->setCurrentIndex(roundHalfAway(entry.value));
+    } else if (auto *label = findChild<QLabel *>(entry.name)) {
+        fillDeviceInfoLabel(label, entry);
+    } else if (entry.name == QLatin1String("HWTYPE")) {
+        showDeviceModel(static_cast<int>(entry.value));
+    } else if (entry.name != QLatin1String("UID")) {
+        qDebug() << entry.name << " NOT FOUND";
+    }
+}
+
+void MW::fillDeviceInfoLabel(QLabel *label, const Parameter &entry)
+{
+    if (entry.value <= 0) {
+        label->setText(tr(kNotUpdated));
+        return;
+    }
+    const qint64 value = static_cast<qint64>(entry.value);
+    if (entry.name == QLatin1String("BUILDREVISION"))
+        label->setText(QString::number(value, 16).toUpper());
+    else
+        label->setText(QString::number(value));
+}
+
+void MW::showDeviceModel(int hwType)
+{
+    if (hwType <= 0) {
+        ui->HWMODEL->setText(tr(kNotUpdated));
+        ui->HWVER->setText(tr(kNotUpdated));
+        return;
+    }
+    ui->HWMODEL->setText(Connection::modelName(hwType, true));
+    ui->HWVER->setText(giveDeviceVersion(hwType));
+}
+
+QString MW::giveDeviceVersion(int hwtypeid)
+{
+    return QString::number(hwtypeid / 10 * 10);
+}
+
+void MW::collectWidgetValues()
+{
+    bool changed = false;
+    for (int i = 0; i < params.count(); ++i)
+        changed |= readBackEntry(i);
+    if (changed)
+        unappliedChanges = true;
+}
+
+bool MW::readBackEntry(int index)
+{
+    Parameter entry = params.at(index);
+    if (entry.name == QLatin1String("FLAGS")) {
+        entry.value = flagsFromWidgets();
+    } else if (entry.name == QLatin1String("HOMING")) {
+        entry.value = homingFromWidgets();
+    } else if (entry.name == QLatin1String("NOTCHFILT")) {
+        entry.value = notchFromWidgets();
+        qDebug() << "NOTCHFILTER set " << entry.value;
+    } else if (!entry.widgetBound) {
+        return false;
+    } else if (auto *spin = findChild<QSpinBox *>(entry.name)) {
+        entry.value = spin->value();
+    } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
+        entry.value = dspin->value();
+    } else if (auto *combo = findChild<QComboBox *>(entry.name)) {
+        entry.value = combo->currentIndex();
+    } else if (findChild<QLabel *>(entry.name)) {
+        return false;
+    } else {
+        if (entry.name != QLatin1String("HWTYPE") && entry.name != QLatin1String("UID"))
+            qDebug() << entry.name << " NOT FOUND";
+        return false;
+    }
+    return params.replaceAt(index, entry);
+}
+
+void MW::setFlagsWidgets(int word)
+{
+    const FlagsFields f = unpackFlags(word);
+    ui->CEN->setChecked(f.cen);
+    ui->CED->setChecked(f.ced);
+    ui->FBI->setChecked(f.fbi);
+    ui->AXI->setChecked(f.axi);
+    ui->CEP->setChecked(f.cep);
+    ui->CIS->setChecked(f.cis);
+    ui->FBH->setCurrentIndex(f.fbh);
+    ui->BAP->setChecked(f.bap);
+}
+
+int MW::flagsFromWidgets() const
+{
+    FlagsFields f;
+    f.cen = ui->CEN->isChecked();
+    f.ced = ui->CED->isChecked();
+    f.fbi = ui->FBI->isChecked();
+    f.axi = ui->AXI->isChecked();
+    f.cep = ui->CEP->isChecked();
+    f.cis = ui->CIS->isChecked();
+    f.fbh = ui->FBH->currentIndex();
+    f.bap = ui->BAP->isChecked();
+    return packFlags(f);
+}
+
+void MW::setHomingWidgets(int word)
+{
+    const HomingFields h = unpackHoming(word);
+    ui->HME->setCurrentIndex(h.hme);
+    ui->HMS->setCurrentIndex(h.hms);
+    ui->HMI->setCurrentIndex(h.hmi);
+    ui->HFO->setChecked(h.hfo);
+}
+
+int MW::homingFromWidgets() const
+{
+    HomingFields h;
+    h.hme = ui->HME->currentIndex();
+    h.hms = ui->HMS->currentIndex();
+    h.hmi = ui->HMI->currentIndex();
+    h.hfo = ui->HFO->isChecked();
+    return packHoming(h);
+}
+
+void MW::setNotchWidgets(int word)
+{
+    const NotchFields n = unpackNotch(word);
+    ui->NFF->setValue(n.frequency);
+    ui->NFQ->setValue(n.q);
+    ui->NFA->setValue(n.attenuation);
+    // A clamped frequency fires no change signal; the dependent fields follow it anyway.
+    on_NFF_valueChanged(ui->NFF->value());
+}
+
+int MW::notchFromWidgets() const
+{
+    NotchFields n;
+    n.frequency = ui->NFF->value();
+    n.q = ui->NFQ->value();
+    n.attenuation = ui->NFA->value();
+    return packNotch(n);
+}

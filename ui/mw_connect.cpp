@@ -1,0 +1,111 @@
+#include "mw.h"
+
+#include "tasks.h"
+#include "ui_firmwareupgradedlg.h"
+#include "ui_mw.h"
+#include "ui_selectbusnode.h"
+
+#include <QDebug>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+void MW::fillPortList()
+{
+    fillPortList(enumerateSerialPorts());
+}
+
+void MW::fillPortList(const QList<PortRecord> &ports)
+{
+    PortItems items = portItemsFor(ports);
+    appendExtraPorts(items, qEnvironmentVariable("VORLANE_EXTRA_PORTS"));
+    ui->communicationInterface->clear();
+    ui->communicationInterface->addItems(items.items);
+    if (items.current >= 0)
+        ui->communicationInterface->setCurrentIndex(items.current);
+}
+
+void MW::on_connect_button_clicked()
+{
+    if (!ui->connect_button->isEnabled())
+        return;
+    qDebug() << "attempt connecting";
+    stopStimulus();
+    connection.addTask(task::Disconnect);
+    connection.scanBus(portNameOfItem(ui->communicationInterface->currentText()));
+    ui->connect_button->setText(tr("Searching devices..."));
+}
+
+void MW::availableBusNodesListReceived(QList<NodeType> list)
+{
+    QDialog dialog;
+    Ui::selectBusNode form;
+    form.setupUi(&dialog);
+    ui->connect_button->setText(tr("Connect to drive"));
+    for (const NodeType &node : list) {
+        QString row = Connection::modelName(node.hwType, true) + QLatin1String(" at bus address ")
+                      + QString::number(node.address);
+        if (node.upgradeMode)
+            row += QLatin1String(" in firmware upgrade mode");
+        form.nodeList->addItem(row);
+    }
+    connect(form.nodeList, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const int row = form.nodeList->currentRow();
+    if (row < 0 || row >= list.size() || form.nodeList->selectedItems().isEmpty())
+        return;
+    FWUpgrade_close_clicked();
+    connection.connectNode(portNameOfItem(ui->communicationInterface->currentText()),
+                           list.at(row).address);
+    connection.queueReadParameters();
+    collectWidgetValues();
+    unappliedChanges = false;
+    connection.queueReadDeviceStatus();
+    updateUnitLabels();
+}
+
+void MW::on_disconnect_button_clicked()
+{
+    if (!ui->disconnect_button->isEnabled())
+        return;
+    if (askApplyChanges(0) || askSaveToDrive())
+        return;
+    stopStimulus();
+    connection.addTask(task::Disconnect);
+}
+
+void MW::connectionStatusChanged(bool connected, QString text)
+{
+    statusLabel->setText(text);
+    if (!connected)
+        restartNeededLabel->hide();
+    for (QWidget *w : {static_cast<QWidget *>(ui->driveControlsGroup),
+                       static_cast<QWidget *>(ui->disconnect_button),
+                       static_cast<QWidget *>(ui->applyGroup), static_cast<QWidget *>(ui->start_homing),
+                       static_cast<QWidget *>(ui->abort_homing),
+                       static_cast<QWidget *>(ui->ScopeCaptureNow), static_cast<QWidget *>(ui->setAbs1),
+                       static_cast<QWidget *>(ui->setAbs2), static_cast<QWidget *>(ui->setInc1),
+                       static_cast<QWidget *>(ui->setInc2), static_cast<QWidget *>(ui->clear_faults_2),
+                       static_cast<QWidget *>(ui->measureRLbutton)})
+        w->setEnabled(connected);
+    ui->connect_button->setEnabled(!connected);
+    ui->communicationInterface->setEnabled(!connected);
+
+    ui->restartToDFUMode->setVisible(connection.hasFeature(0));
+    ui->measureRLbutton->setVisible(connection.hasFeature(1));
+    firmwareUi->resetToFactoryState->setVisible(connection.hasFeature(2));
+
+    if (connected) {
+        const double rate = connection.sampleFrequency();
+        qDebug() << "max rate" << rate;
+        const int last = ui->ScopeSampleRate->count() - 1;
+        if (last >= 0)
+            ui->ScopeSampleRate->setItemText(last, QString::number(rate, 'g', 6) + QLatin1String(" Hz"));
+    } else {
+        for (QLabel *label : {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER,
+                              ui->BUILDREVISION})
+            label->clear();
+    }
+}

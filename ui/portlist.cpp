@@ -1,0 +1,79 @@
+#include "portlist.h"
+
+#include <QDebug>
+#include <QSerialPortInfo>
+
+QList<PortRecord> enumerateSerialPorts()
+{
+    QList<PortRecord> ports;
+    const QList<QSerialPortInfo> infos = QSerialPortInfo::availablePorts();
+    for (const QSerialPortInfo &info : infos) {
+        PortRecord rec;
+        rec.portName = info.portName();
+        rec.physName = info.systemLocation();
+        rec.friendlyName = info.description();
+        rec.enumName = info.manufacturer();
+        rec.vendorId = info.hasVendorIdentifier() ? info.vendorIdentifier() : 0;
+        rec.productId = info.hasProductIdentifier() ? info.productIdentifier() : 0;
+        ports.append(rec);
+    }
+    return ports;
+}
+
+static bool isBusAdapter(const PortRecord &port)
+{
+    return port.vendorId == 0x0403 && (port.productId == 0x6001 || port.productId == 0x6015);
+}
+
+static void addItem(PortItems &out, const QString &text, bool makeCurrent)
+{
+    out.items.append(text);
+    // The selector makes its first item current as soon as it has one.
+    if (makeCurrent || out.current < 0)
+        out.current = out.items.size() - 1;
+}
+
+static void logPortDetails(const PortRecord &port)
+{
+    qDebug() << "friendly name:" << port.friendlyName;
+    qDebug() << "physical name:" << port.physName;
+    qDebug() << "enumerator name:" << port.enumName;
+    qDebug() << "vendor ID:" << QString::number(port.vendorId, 16);
+    qDebug() << "product ID:" << QString::number(port.productId, 16);
+    qDebug() << QString(35, QLatin1Char('=')).toUtf8().constData();
+}
+
+PortItems portItemsFor(const QList<PortRecord> &ports)
+{
+    PortItems out;
+    qDebug() << "List of ports:";
+    for (const PortRecord &port : ports) {
+        qDebug() << "port name:" << port.portName;
+        if (port.portName.contains(QLatin1String("COM"))) {
+            if (isBusAdapter(port))
+                addItem(out, port.portName + QLatin1String(" Ombus V2 adapter"), true);
+            else
+                addItem(out, port.portName, false);
+        }
+        if (port.portName.contains(QLatin1String("tty"))) {
+            if (port.portName.contains(QLatin1String("ttyUSB")))
+                addItem(out, port.physName + QLatin1String(" Possibly Ombus V2 adapter"), true);
+            else
+                addItem(out, port.physName, false);
+        }
+        logPortDetails(port);
+    }
+    return out;
+}
+
+void appendExtraPorts(PortItems &items, const QString &extraPorts)
+{
+    const QStringList paths = extraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    for (const QString &path : paths)
+        addItem(items, path + QLatin1String(" Virtual port"), true);
+}
+
+QString portNameOfItem(const QString &itemText)
+{
+    return itemText.section(QLatin1Char(' '), 0, 0);
+}
