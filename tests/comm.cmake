@@ -2,3 +2,6 @@
 vorlane_add_test(NAME tst_connection_queue SOURCES tst_connection_queue.cpp LIBS vorlane_comm)
 vorlane_add_test(NAME tst_connection_gate SOURCES tst_connection_gate.cpp LIBS vorlane_comm)
 vorlane_add_test(NAME tst_connection_report SOURCES tst_connection_report.cpp LIBS vorlane_comm)
+# ... and the worker end to end against the simulated bus on a pty.
+vorlane_add_test(NAME tst_connection_worker SOURCES tst_connection_worker.cpp tst_connection_fixture.h
+                 LIBS vorlane_comm vorlane_sim)

@@ -1,0 +1,251 @@
+#pragma once
+
+// Shared helpers of the worker tests: a recorder for the worker's signals, a debug-line log,
+// the simulated bus and the writes decoded from its frame log.
+
+#include <QMutex>
+#include <QObject>
+#include <QStringList>
+#include <QVariantList>
+#include <QtTest>
+#include <initializer_list>
+#include <memory>
+
+#include "connection.h"
+#include "simbus.h"
+
+// The worker's signals, received on the test thread by queued delivery.
+class WorkerRecorder : public QObject
+{
+public:
+    struct Event
+    {
+        QString name;
+        QVariantList args;
+    };
+
+    explicit WorkerRecorder(Connection *c)
+    {
+        connect(c, &Connection::statusChanged, this,
+                [this](bool on, const QString &text) { add("statusChanged", {on, text}); });
+        connect(c, &Connection::error, this,
+                [this](const QString &text) { add("error", {text}); });
+        connect(c, &Connection::busy, this,
+                [this](bool on, bool nonBlocking) { add("busy", {on, nonBlocking}); });
+        connect(c, &Connection::firmwareUpgradeMsg, this,
+                [this](const QString &m, bool done, bool failed) {
+                    add("firmwareUpgradeMsg", {m, done, failed});
+                });
+        connect(c, &Connection::updateCaptureButtonText, this,
+                [this](const QString &text) { add("updateCaptureButtonText", {text}); });
+        connect(c, &Connection::setpointChanged, this,
+                [this](double v) { add("setpointChanged", {v}); });
+        connect(c, &Connection::setUnsavedState, this, [this] { add("setUnsavedState", {}); });
+        connect(c, &Connection::controlModeChanged, this,
+                [this](int mode) { add("controlModeChanged", {mode}); });
+        connect(c, &Connection::parametersRetreived, this,
+                [this](const Parameters &p, bool fromFile) {
+                    parameterSets.append(p);
+                    add("parametersRetreived", {fromFile});
+                });
+        connect(c, &Connection::availableBusNodes, this, [this](const QList<NodeType> &nodes) {
+            nodeLists.append(nodes);
+            add("availableBusNodes", {int(nodes.size())});
+        });
+    }
+
+    int count(const QString &name) const { return args(name).size(); }
+    QList<QVariantList> args(const QString &name) const
+    {
+        QList<QVariantList> out;
+        for (const Event &e : events) {
+            if (e.name == name)
+                out.append(e.args);
+        }
+        return out;
+    }
+    QStringList texts(const QString &name) const
+    {
+        QStringList out;
+        for (const QVariantList &a : args(name))
+            out.append(a.value(a.size() > 1 && name == "statusChanged" ? 1 : 0).toString());
+        return out;
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const Event &e : events)
+            out.append(e.name);
+        return out;
+    }
+    void clear()
+    {
+        events.clear();
+        parameterSets.clear();
+        nodeLists.clear();
+    }
+
+    QList<Event> events;
+    QList<Parameters> parameterSets;
+    QList<QList<NodeType>> nodeLists;
+
+private:
+    void add(const QString &name, const QVariantList &a) { events.append({name, a}); }
+};
+
+// Every debug line of the process, collected from all threads.
+class DebugLog
+{
+public:
+    static void install()
+    {
+        qInstallMessageHandler(&DebugLog::handler);
+    }
+    static QStringList lines()
+    {
+        QMutexLocker locker(&mutex());
+        return store();
+    }
+    static bool contains(const QString &text)
+    {
+        for (const QString &l : lines()) {
+            if (l.contains(text))
+                return true;
+        }
+        return false;
+    }
+    static void clear()
+    {
+        QMutexLocker locker(&mutex());
+        store().clear();
+    }
+
+private:
+    static QMutex &mutex()
+    {
+        static QMutex m;
+        return m;
+    }
+    static QStringList &store()
+    {
+        static QStringList s;
+        return s;
+    }
+    static void handler(QtMsgType type, const QMessageLogContext &, const QString &msg)
+    {
+        {
+            QMutexLocker locker(&mutex());
+            store().append(msg);
+        }
+        if (type != QtDebugMsg && type != QtInfoMsg)
+            fprintf(stderr, "%s\n", qPrintable(msg));
+    }
+};
+
+// One value subcommand of a logged instant or buffered command, with the address it went to.
+struct BusWrite
+{
+    int id;
+    int node;
+    int address;
+    qint32 value;
+};
+
+inline QList<BusWrite> busWrites(const std::vector<sim::LoggedFrame> &frames)
+{
+    QList<BusWrite> writes;
+    for (const sim::LoggedFrame &f : frames) {
+        if (f.id != 0x24 && f.id != 0x34)
+            continue;
+        int address = -1;
+        for (const sim::Subcommand &s : f.subcommands) {
+            if (s.kind == sim::Subcommand::SetAddress)
+                address = s.value;
+            else if (s.kind != sim::Subcommand::Invalid)
+                writes.append({f.id, f.address, address, s.value});
+        }
+    }
+    return writes;
+}
+
+// Writes to one address, in order.
+inline QList<qint32> writesTo(const QList<BusWrite> &writes, int address)
+{
+    QList<qint32> values;
+    for (const BusWrite &w : writes) {
+        if (w.address == address)
+            values.append(w.value);
+    }
+    return values;
+}
+
+// A simulated bus with drives, started on a pty; the frame log accumulates across takes.
+class TestBus
+{
+public:
+    explicit TestBus(std::initializer_list<sim::DriveConfig> drives)
+    {
+        for (const sim::DriveConfig &d : drives)
+            bus.addDrive(d);
+        std::string error;
+        started = bus.start(&error);
+        if (!started)
+            qWarning("simulated bus: %s", error.c_str());
+    }
+    QString path() const { return QString::fromStdString(bus.path()); }
+    // Every frame since the last clearLog().
+    const std::vector<sim::LoggedFrame> &log()
+    {
+        std::vector<sim::LoggedFrame> fresh = bus.takeLog();
+        frames.insert(frames.end(), fresh.begin(), fresh.end());
+        return frames;
+    }
+    QList<BusWrite> writes() { return busWrites(log()); }
+    void clearLog()
+    {
+        bus.takeLog();
+        frames.clear();
+    }
+
+    sim::SimBus bus;
+    bool started = false;
+
+private:
+    std::vector<sim::LoggedFrame> frames;
+};
+
+inline sim::DriveConfig driveAt(int address, int hwType)
+{
+    sim::DriveConfig c;
+    c.address = address;
+    c.hwType = hwType;
+    return c;
+}
+
+// Waits until the worker has finished everything queued so far: queues a marker task and
+// waits for the worker to take it (run or refused). Task 13 does nothing; in firmware upgrade
+// mode, where 13 is dropped, task 9 serves instead.
+inline bool settle(Connection &c, int marker = 13, int timeoutMs = 30000)
+{
+    const QString ran = QStringLiteral("Task  %1").arg(marker);
+    const QString refused =
+        QStringLiteral("Last command failed because not connected. Task: %1").arg(marker);
+    auto seen = [&] {
+        int n = 0;
+        for (const QString &l : DebugLog::lines())
+            n += (l == ran || l == refused) ? 1 : 0;
+        return n;
+    };
+    const int before = seen();
+    c.addTask(marker);
+    const bool done = QTest::qWaitFor([&] { return seen() > before; }, timeoutMs);
+    QCoreApplication::processEvents();   // signals emitted before the marker
+    return done;
+}
+
+// Connects the worker and waits until the connect task has finished.
+inline bool connectWorker(Connection &c, const QString &path, int node, int marker = 13)
+{
+    c.connectNode(path, node);
+    return settle(c, marker) && c.isConnected();
+}
