@@ -1,5 +1,5 @@
 #include "frame_answer.h"
-#include "crc.h"
+#include "drive_crc.h"
 
 namespace sim {
 

@@ -1,5 +1,5 @@
 #include "request_parser.h"
-#include "crc.h"
+#include "drive_crc.h"
 
 namespace sim {
 
@@ -18,46 +18,74 @@ std::vector<RequestFrame> RequestParser::feed(const std::uint8_t *data, std::siz
     return frames;
 }
 
-// Takes one frame off the front of the buffer when it is complete. Reply identifiers
-// (bit 0 set) cannot start a request and are skipped.
+// Whether a complete request with a good checksum starts at pos, and its size. Reply
+// identifiers (bit 0 set) cannot start a request.
+RequestParser::Scan RequestParser::scanAt(std::size_t pos, std::size_t *total) const
+{
+    const std::uint8_t *p = buffer_.data() + pos;
+    const std::size_t left = buffer_.size() - pos;
+    const int id = p[0];
+    *total = 1;
+    if (id & 1)
+        return Scan::Bad;
+    if (id == kFastCycle) {
+        *total = 7;
+    } else if (id & 4) {
+        if (left < 2)
+            return Scan::Incomplete;
+        *total = 5u + p[1];
+    } else {
+        *total = (id & 6) == 2 ? 6u : 4u;
+    }
+    if (left < *total)
+        return Scan::Incomplete;
+    if (id == kFastCycle)
+        return crc8(p, 6) == p[6] ? Scan::Good : Scan::Bad;
+    const std::uint16_t crc = crc16(p, *total - 2);
+    const bool good = p[*total - 2] == (crc & 0xFF) && p[*total - 1] == (crc >> 8);
+    return good ? Scan::Good : Scan::Bad;
+}
+
+// Takes the next frame, good or bad, off the front of the buffer when it can tell.
 bool RequestParser::takeFrame(RequestFrame &out)
 {
-    while (!buffer_.empty() && (buffer_[0] & 1))
-        buffer_.erase(buffer_.begin());
     if (buffer_.empty())
         return false;
-    const int id = buffer_[0];
     std::size_t total = 0;
-    std::size_t payloadAt = 2;
-    if (id == kFastCycle) {
-        total = 7;
-    } else if (id & 4) {
-        if (buffer_.size() < 2)
-            return false;
-        total = 5u + buffer_[1];
-        payloadAt = 3;
-    } else {
-        total = (id & 6) == 2 ? 6u : 4u;
+    const Scan front = scanAt(0, &total);
+    if (front == Scan::Good) {
+        cut(total, true, out);
+        return true;
     }
-    if (buffer_.size() < total)
+    // Corrupted or stuck at the front: a good frame further on ends the bad one there.
+    for (std::size_t pos = 1; pos < buffer_.size(); ++pos) {
+        std::size_t size = 0;
+        if (scanAt(pos, &size) == Scan::Good) {
+            cut(pos, false, out);
+            return true;
+        }
+    }
+    if (front == Scan::Incomplete)
         return false;
+    cut(total, false, out);
+    return true;
+}
 
+void RequestParser::cut(std::size_t total, bool good, RequestFrame &out)
+{
     out = RequestFrame();
     out.bytes.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(total));
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(total));
-    out.id = id;
-    if (id == kFastCycle) {
-        out.address = out.bytes[1];
-        out.payload.assign(out.bytes.begin() + 2, out.bytes.begin() + 6);
-        out.crcOk = crc8(out.bytes.data(), 6) == out.bytes[6];
-    } else {
-        out.address = out.bytes[payloadAt - 1];
-        out.payload.assign(out.bytes.begin() + static_cast<std::ptrdiff_t>(payloadAt),
-                           out.bytes.end() - 2);
-        const std::uint16_t crc = crc16(out.bytes.data(), total - 2);
-        out.crcOk = out.bytes[total - 2] == (crc & 0xFF) && out.bytes[total - 1] == (crc >> 8);
-    }
-    return true;
+    out.crcOk = good;
+    out.id = out.bytes[0];
+    const bool fast = out.id == kFastCycle;
+    const std::size_t payloadAt = (out.id & 4) && !fast ? 3 : 2;
+    const std::size_t checksum = fast ? 1 : 2;
+    if (out.bytes.size() < payloadAt + checksum)
+        return;
+    out.address = out.bytes[payloadAt - 1];
+    out.payload.assign(out.bytes.begin() + static_cast<std::ptrdiff_t>(payloadAt),
+                       out.bytes.end() - static_cast<std::ptrdiff_t>(checksum));
 }
 
 } // namespace sim

@@ -16,9 +16,9 @@ struct RequestFrame {
     bool crcOk = false;
 };
 
-// Splits the byte stream from the bus master into request frames. A partial frame that
-// is followed by silence longer than the gap is dropped, so a corrupted length byte cannot
-// hold the receiver for long.
+// Splits the byte stream from the bus master into request frames. After corrupted bytes
+// it resynchronises on the next frame with a good checksum; a partial frame followed by
+// silence longer than the gap is dropped, so a corrupted length byte cannot hold it.
 class RequestParser
 {
 public:
@@ -29,7 +29,10 @@ public:
     void reset() { buffer_.clear(); }
 
 private:
+    enum class Scan { Incomplete, Bad, Good };
+    Scan scanAt(std::size_t pos, std::size_t *total) const;
     bool takeFrame(RequestFrame &out);
+    void cut(std::size_t total, bool good, RequestFrame &out);
     std::vector<std::uint8_t> buffer_;
     Micros lastByteUs_ = 0;
 };

@@ -1,4 +1,4 @@
-#include "crc.h"
+#include "drive_crc.h"
 
 namespace sim {
 
