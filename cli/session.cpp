@@ -25,7 +25,7 @@ Session::Session(QObject *parent) : QObject(parent)
 
 Session::~Session() = default;
 
-bool Session::waitForTask(int task)
+bool Session::runAndWait(int task, const std::function<void()> &queue)
 {
     QEventLoop loop;
     bool done = false;
@@ -36,6 +36,7 @@ bool Session::waitForTask(int task)
         }
     });
     QTimer::singleShot(kTaskTimeoutMs, &loop, &QEventLoop::quit);
+    queue();   // only now: the worker may finish before the next line runs
     loop.exec();
     disconnect(c);
     if (!done)
@@ -45,22 +46,19 @@ bool Session::waitForTask(int task)
 
 void Session::run(int task)
 {
-    m_worker.addTask(task);
-    waitForTask(task);
+    runAndWait(task, [&] { m_worker.addTask(task); });
 }
 
 QList<NodeType> Session::scan(const QString &port)
 {
     m_nodes.clear();
-    m_worker.scanBus(port);
-    waitForTask(task::ScanBus);
+    runAndWait(task::ScanBus, [&] { m_worker.scanBus(port); });
     return m_nodes;
 }
 
 bool Session::connectTo(const QString &port, int node)
 {
-    m_worker.connectNode(port, node);
-    waitForTask(task::Connect);
+    runAndWait(task::Connect, [&] { m_worker.connectNode(port, node); });
     return m_connected;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <functional>
 #include <QObject>
 #include <QStringList>
 
@@ -28,7 +29,8 @@ public:
     bool upgradeMode() const { return m_upgradeMode; }
 
 private:
-    bool waitForTask(int task);
+    // Queues through the given call and waits until the worker reports the task finished.
+    bool runAndWait(int task, const std::function<void()> &queue);
 
     Connection m_worker;
     QStringList m_errors;
