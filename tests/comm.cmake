@@ -5,3 +5,5 @@ vorlane_add_test(NAME tst_connection_report SOURCES tst_connection_report.cpp LI
 # ... and the worker end to end against the simulated bus on a pty.
 vorlane_add_test(NAME tst_connection_worker SOURCES tst_connection_worker.cpp tst_connection_fixture.h
                  LIBS vorlane_comm vorlane_sim)
+vorlane_add_test(NAME tst_connection_scan SOURCES tst_connection_scan.cpp tst_connection_fixture.h
+                 LIBS vorlane_comm vorlane_sim)
