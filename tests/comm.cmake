@@ -7,3 +7,5 @@ vorlane_add_test(NAME tst_connection_worker SOURCES tst_connection_worker.cpp ts
                  LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_scan SOURCES tst_connection_scan.cpp tst_connection_fixture.h
                  LIBS vorlane_comm vorlane_sim)
+vorlane_add_test(NAME tst_connection_transfer SOURCES tst_connection_transfer.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
