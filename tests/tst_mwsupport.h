@@ -106,3 +106,53 @@ inline void setValue(Parameters &set, const QString &name, double value)
 }
 
 } // namespace mwtest
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QtTest>
+
+#include "mw.h"
+#include "simbus.h"
+
+namespace mwtest {
+
+// A started simulated bus with drives at the given addresses, announced to the window
+// through the extra-ports variable so that it becomes the selected port.
+inline std::unique_ptr<sim::SimBus> startBus(const QList<sim::DriveConfig> &drives)
+{
+    auto bus = std::make_unique<sim::SimBus>();
+    for (const sim::DriveConfig &c : drives)
+        bus->addDrive(c);
+    std::string error;
+    if (!bus->start(&error))
+        qFatal("simulated bus did not start: %s", error.c_str());
+    qputenv("VORLANE_EXTRA_PORTS", QByteArray::fromStdString(bus->path()));
+    return bus;
+}
+
+inline sim::DriveConfig driveAt(int address, int hwType, bool bootloader = false)
+{
+    sim::DriveConfig c;
+    c.address = address;
+    c.hwType = hwType;
+    c.bootloader = bootloader;
+    return c;
+}
+
+template<class T> T *widget(QObject *window, const char *name)
+{
+    T *found = window->findChild<T *>(QString::fromLatin1(name));
+    if (!found)
+        qFatal("widget %s missing", name);
+    return found;
+}
+
+// Scans, picks a row of the node dialog and waits until the drive's set has been filled in.
+inline std::shared_ptr<ModalRecord> connectRow(MW *window, int row)
+{
+    auto record = chooseNode(row);
+    widget<QPushButton>(window, "connect_button")->click();
+    return record;
+}
+
+} // namespace mwtest

@@ -1,0 +1,178 @@
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "mw.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+// Scan, node dialog, connect, filled pages and disconnect against the simulated bus.
+class TestMwConnect : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void nodeDialogListsEveryDrive();
+    void connectFillsPagesAndDisconnectClears();
+    void peltonHidesVaroControls();
+    void cancelledDialogStaysDisconnected();
+
+private:
+    void waitConnected(int address);
+    void disconnectAndWait();
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+};
+
+void TestMwConnect::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    bus = mwtest::startBus({mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000),
+                            mwtest::driveAt(255, 11001, true)});
+    window = new MW(true);
+    window->show();
+}
+
+void TestMwConnect::cleanupTestCase()
+{
+    delete window;
+    bus.reset();
+}
+
+void TestMwConnect::waitConnected(int address)
+{
+    auto *kvp = widget<QSpinBox>(window, "KVP");
+    const Parameter entry = window->parameterCopy().byName(QStringLiteral("KVP"));
+    sim::Drive *drive = bus->drive(address);
+    QVERIFY(drive);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "disconnect_button")->isEnabled(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(kvp->maximum(), int(entry.fromDrive(drive->maximum(entry.addr))), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(kvp->value(), int(entry.fromDrive(drive->value(entry.addr))), 30000);
+}
+
+void TestMwConnect::disconnectAndWait()
+{
+    widget<QPushButton>(window, "disconnect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), 30000);
+}
+
+void TestMwConnect::nodeDialogListsEveryDrive()
+{
+    QCOMPARE(portNameOfItem(widget<QComboBox>(window, "communicationInterface")->currentText()),
+             QString::fromStdString(bus->path()));
+    auto record = mwtest::onNextModal([](QDialog *d, mwtest::ModalRecord &) { d->reject(); });
+    widget<QPushButton>(window, "connect_button")->click();
+    QCOMPARE(widget<QPushButton>(window, "connect_button")->text(),
+             QStringLiteral("Searching devices..."));
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QCOMPARE(record->rows.size(), 3);
+    QCOMPARE(record->rows.at(0), Connection::modelName(11001, true) + " at bus address 1");
+    QCOMPARE(record->rows.at(1), Connection::modelName(4000, true) + " at bus address 3");
+    QVERIFY2(record->rows.at(2).endsWith(" at bus address 255 in firmware upgrade mode"),
+             qPrintable(record->rows.at(2)));
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->text(),
+                              QStringLiteral("Connect to drive"), 10000);
+}
+
+void TestMwConnect::connectFillsPagesAndDisconnectClears()
+{
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    waitConnected(1);
+    sim::Drive *drive = bus->drive(1);
+
+    // Values and ranges of a decimal spin box go through the parameter's scaling.
+    const Parameter mmc = window->parameterCopy().byName(QStringLiteral("MMC"));
+    auto *mmcBox = widget<QDoubleSpinBox>(window, "MMC");
+    QCOMPARE(mmcBox->maximum(), mmc.fromDrive(drive->maximum(mmc.addr)));
+    QCOMPARE(mmcBox->value(), mmc.fromDrive(drive->value(mmc.addr)));
+    const Parameter cm = window->parameterCopy().byName(QStringLiteral("CM"));
+    QCOMPARE(widget<QComboBox>(window, "CM")->currentIndex(), int(cm.fromDrive(drive->value(cm.addr))));
+
+    QCOMPARE(widget<QLabel>(window, "HWMODEL")->text(), Connection::modelName(11001, true));
+    QCOMPARE(widget<QLabel>(window, "HWVER")->text(), QStringLiteral("11000"));
+    QCOMPARE(widget<QLabel>(window, "HWSERIAL")->text(), QString::number(drive->value(6002)));
+    QCOMPARE(widget<QLabel>(window, "VXFWVER")->text(), QString::number(drive->value(6014)));
+
+    window->updateApplyButtonState();
+    QVERIFY(!window->hasUnappliedChanges());
+    QCOMPARE(widget<QPushButton>(window, "apply_button")->text(),
+             QStringLiteral("Apply settings [Alt+A]"));
+    QVERIFY(widget<QWidget>(window, "driveControlsGroup")->isEnabled());
+    QVERIFY(widget<QWidget>(window, "applyGroup")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "connect_button")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "communicationInterface")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "restartToDFUMode")->isHidden());
+    QVERIFY(!widget<QWidget>(window, "measureRLbutton")->isHidden());
+    auto *rates = widget<QComboBox>(window, "ScopeSampleRate");
+    QCOMPARE(rates->itemText(rates->count() - 1), QStringLiteral("20000 Hz"));
+
+    // A Varo Pro with a recent Vantix firmware keeps homing in torque control.
+    widget<QComboBox>(window, "CM")->setCurrentIndex(2);
+    QVERIFY(!widget<QWidget>(window, "homingGroup")->isHidden());
+    QVERIFY(widget<QWidget>(window, "posgains")->isHidden());
+    widget<QComboBox>(window, "CM")->setCurrentIndex(cm.fromDrive(drive->value(cm.addr)));
+    window->collectWidgetValues();
+    QVERIFY(!window->hasUnappliedChanges());
+
+    disconnectAndWait();
+    for (const char *name : {"HWMODEL", "HWVER", "HWSERIAL", "VXFWVER", "FWVER", "BUILDREVISION"})
+        QVERIFY2(widget<QLabel>(window, name)->text().isEmpty(), name);
+    QVERIFY(widget<QWidget>(window, "communicationInterface")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "driveControlsGroup")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "disconnect_button")->isEnabled());
+}
+
+void TestMwConnect::peltonHidesVaroControls()
+{
+    auto record = mwtest::connectRow(window, 1);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    waitConnected(3);
+    QCOMPARE(widget<QLabel>(window, "HWMODEL")->text(), Connection::modelName(4000, true));
+    QVERIFY(widget<QWidget>(window, "restartToDFUMode")->isHidden());
+    QVERIFY(widget<QWidget>(window, "measureRLbutton")->isHidden());
+    auto *rates = widget<QComboBox>(window, "ScopeSampleRate");
+    QCOMPARE(rates->itemText(rates->count() - 1), QStringLiteral("17500 Hz"));
+
+    // The under-voltage warning follows the connected model's limit.
+    auto *fuv = widget<QDoubleSpinBox>(window, "FUV");
+    const double fuvValue = fuv->value();
+    const double fuvMin = fuv->minimum();
+    const double fuvMax = fuv->maximum();
+    fuv->setMaximum(400);
+    fuv->setMinimum(0);
+    fuv->setValue(69.9);
+    QVERIFY(!widget<QWidget>(window, "FUVwarning")->isHidden());
+    QVERIFY(widget<QLabel>(window, "FUVwarning")->text().contains("under 70 VDC"));
+    fuv->setValue(70.0);
+    QVERIFY(widget<QWidget>(window, "FUVwarning")->isHidden());
+
+    fuv->setRange(fuvMin, fuvMax);
+    fuv->setValue(fuvValue);
+    window->collectWidgetValues();
+    QVERIFY(!window->hasUnappliedChanges());
+    disconnectAndWait();
+}
+
+void TestMwConnect::cancelledDialogStaysDisconnected()
+{
+    auto record = mwtest::chooseNode(-1);
+    widget<QPushButton>(window, "connect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QTest::qWait(500);
+    QVERIFY(widget<QPushButton>(window, "connect_button")->isEnabled());
+    QVERIFY(!widget<QPushButton>(window, "disconnect_button")->isEnabled());
+    QVERIFY(!window->worker().isConnected());
+}
+
+QTEST_MAIN(TestMwConnect)
+#include "tst_mwconnect.moc"
