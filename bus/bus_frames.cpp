@@ -54,9 +54,9 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
              length);
     std::uint16_t crc = 0;
     // The checksum goes out low byte first and is not part of its own CRC.
-    const bool sent = sendFrameBody(b, id, address, length, payload, &crc)
-                      && sendByte(b, "CRC ", static_cast<std::uint8_t>(crc & 0xFF))
-                      && sendByte(b, "CRC ", static_cast<std::uint8_t>(crc >> 8));
+    const bool sent = sendFrameBody(b, id, address, length, payload, &crc) &&
+                      sendByte(b, "CRC ", static_cast<std::uint8_t>(crc & 0xFF)) &&
+                      sendByte(b, "CRC ", static_cast<std::uint8_t>(crc >> 8));
     if (!sent) {
         // A partial frame must never reach the line with the next one.
         portDiscard(b->portSlot);

@@ -9,10 +9,11 @@ constexpr int kPortNameChars = 63;
 
 enum TraceLevel : int { kTraceFrames = 2, kTraceBytes = 3, kTraceValues = 4 };
 
-struct BusHandle {
+struct BusHandle
+{
     std::uint8_t portSlot = 0;
     bool open = false;
-    Receiver rx;   // its payload buffer also holds the queued subcommands
+    Receiver rx; // its payload buffer also holds the queued subcommands
     bool overflow = false;
     char portName[kPortNameChars + 1] = {};
     std::int16_t writePos = 0;

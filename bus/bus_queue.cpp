@@ -42,7 +42,8 @@ int queueSubcommand(int h, int kind, std::int32_t value)
         b->overflow = true;
         return record(b, kStatusDataLength);
     }
-    b->writePos += static_cast<std::int16_t>(encodeSubcommand(kind, value, b->rx.payload + b->writePos));
+    b->writePos +=
+        static_cast<std::int16_t>(encodeSubcommand(kind, value, b->rx.payload + b->writePos));
     return record(b, kStatusOk);
 }
 
@@ -55,8 +56,8 @@ int queueParameterWrite(int h, int address, std::int32_t value)
 // fourth subcommand with the parameter's value (or the attribute in its upper bits).
 int queueParameterRead(int h, int address)
 {
-    return queueSubcommand(h, kSetAddress, 10) | queueSubcommand(h, kValue24, 0)
-           | queueSubcommand(h, kSetAddress, 9) | queueSubcommand(h, kValue24, address);
+    return queueSubcommand(h, kSetAddress, 10) | queueSubcommand(h, kValue24, 0) |
+           queueSubcommand(h, kSetAddress, 9) | queueSubcommand(h, kValue24, address);
 }
 
 int executeInstant(int h, int node)
@@ -76,9 +77,9 @@ int nextReturnValue(int h, std::int32_t *value)
         return kStatusNoDevice;
     const int length = b->rx.expectedLength;
     std::int32_t decoded = 0;
-    const int used = b->readPos < length
-                         ? decodeReturnValue(b->rx.payload + b->readPos, length - b->readPos, &decoded)
-                         : 0;
+    const int used = b->readPos < length ? decodeReturnValue(b->rx.payload + b->readPos,
+                                                             length - b->readPos, &decoded)
+                                         : 0;
     if (used == 0) {
         busTrace(b, kTraceValues, "Packet receive error, return data coudn't be parsed\n");
         if (value != nullptr)

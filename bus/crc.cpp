@@ -2,6 +2,7 @@
 
 namespace {
 
+// clang-format off
 // The CRC-16 tables in the usual two-table arrangement: the register keeps the CRC's
 // bytes swapped, so its upper byte is the CRC's low byte (the one sent first).
 // kCrcHi holds the bytes that go into the register's upper byte, kCrcLo the lower ones.
@@ -80,6 +81,7 @@ static const std::uint8_t kCrc8[256] = {
     0xDE, 0xD9, 0xD0, 0xD7, 0xC2, 0xC5, 0xCC, 0xCB, 0xE6, 0xE1, 0xE8, 0xEF,
     0xFA, 0xFD, 0xF4, 0xF3,
 };
+// clang-format on
 
 } // namespace
 

@@ -59,12 +59,13 @@ enum class RxState : std::uint8_t {
 
 enum class RxResult : std::uint8_t { Accepted, Complete, Error };
 
-struct Receiver {
+struct Receiver
+{
     RxState state = RxState::ExpectId;
     std::uint8_t id = 0;
     std::uint8_t address = 255;
-    std::int16_t expectedLength = -1;   // -1 until the length is known
-    std::int16_t count = 0;             // payload bytes received so far
+    std::int16_t expectedLength = -1; // -1 until the length is known
+    std::int16_t count = 0;           // payload bytes received so far
     std::uint16_t crc = 0;
     std::uint8_t checksum1 = 0;
     bool complete = false;

@@ -78,8 +78,7 @@ RxResult receiverFeed(Receiver &rx, std::uint8_t byte)
     case RxState::ExpectAddress:
         rx.crc = crc16Update(rx.crc, byte);
         rx.address = byte;
-        rx.state = rx.expectedLength > rx.count ? RxState::ExpectPayload
-                                                : RxState::ExpectChecksum1;
+        rx.state = rx.expectedLength > rx.count ? RxState::ExpectPayload : RxState::ExpectChecksum1;
         return RxResult::Accepted;
     case RxState::ExpectPayload:
         rx.crc = crc16Update(rx.crc, byte);

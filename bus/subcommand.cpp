@@ -2,8 +2,9 @@
 
 namespace {
 
-struct SubcommandForm {
-    std::uint8_t tag;   // top two bits of the first byte
+struct SubcommandForm
+{
+    std::uint8_t tag; // top two bits of the first byte
     int size;
 };
 

@@ -10,13 +10,14 @@ constexpr std::uint8_t kKindSerial = 1;
 constexpr unsigned kDefaultReadTimeoutMs = 500;
 constexpr int kBusBaud = 460800;
 
-struct PortSlot {
-    std::uint8_t kind = 0;   // 1 = serial port; anything else makes every operation fail
+struct PortSlot
+{
+    std::uint8_t kind = 0; // 1 = serial port; anything else makes every operation fail
     bool inUse = false;
     PortHandle handle = kInvalidPort;
     std::uint8_t output[kPortBufferSize] = {};
     int outputCount = 0;
-    int readTimeoutMs = 0;   // the setting in force when the port was opened
+    int readTimeoutMs = 0; // the setting in force when the port was opened
 };
 
 PortSlot g_slots[kPortSlots];
@@ -36,8 +37,8 @@ bool acceptedPortName(const char *name)
 {
     if (name == nullptr)
         return false;
-    return std::strncmp(name, "COM", 3) == 0 || std::strncmp(name, "/dev/tty", 8) == 0
-           || std::strncmp(name, "/dev/pts/", 9) == 0;
+    return std::strncmp(name, "COM", 3) == 0 || std::strncmp(name, "/dev/tty", 8) == 0 ||
+           std::strncmp(name, "/dev/pts/", 9) == 0;
 }
 
 int setReadTimeout(unsigned ms)

@@ -26,16 +26,17 @@ constexpr int kMaxReadCount = 4096;
 constexpr int kWriteMsPerByte = 50;
 constexpr int kWriteMsConstant = 50;
 
-struct SpeedCode {
+struct SpeedCode
+{
     int baud;
     speed_t code;
 };
 
 // Rates of the device-control table that a POSIX terminal can be set to.
 const SpeedCode kSpeeds[] = {
-    {110, B110},     {300, B300},       {600, B600},       {1200, B1200},
-    {2400, B2400},   {4800, B4800},     {9600, B9600},     {19200, B19200},
-    {38400, B38400}, {57600, B57600},   {115200, B115200}, {460800, B460800},
+    {110, B110},     {300, B300},     {600, B600},       {1200, B1200},
+    {2400, B2400},   {4800, B4800},   {9600, B9600},     {19200, B19200},
+    {38400, B38400}, {57600, B57600}, {115200, B115200}, {460800, B460800},
 };
 
 bool speedCode(int baud, speed_t *code)
@@ -65,7 +66,8 @@ bool safeDevicePath(const char *name)
 
 int remainingMs(Clock::time_point deadline)
 {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
@@ -145,8 +147,8 @@ PortHandle openSerialDevice(const char *name, int baud)
             ::close(fd);
         return kInvalidPort;
     }
-    const char *failure = speedCode(baud, &speed) ? configureLine(fd, speed)
-                                                  : "unable to set comport dcb settings";
+    const char *failure =
+        speedCode(baud, &speed) ? configureLine(fd, speed) : "unable to set comport dcb settings";
     if (failure != nullptr) {
         std::puts(failure);
         closeSerialDevice(fd);

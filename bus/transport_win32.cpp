@@ -54,8 +54,8 @@ PortHandle openSerialDevice(const char *name, int baud)
     const int length = std::snprintf(path, sizeof path, "\\\\.\\%s", name);
     if (length < 0 || length >= kPortPathSize)
         return kInvalidPort;
-    HANDLE port = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0,
-                              nullptr);
+    HANDLE port =
+        CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (port == INVALID_HANDLE_VALUE) {
         std::puts("unable to open comport");
         return kInvalidPort;

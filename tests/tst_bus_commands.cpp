@@ -47,7 +47,15 @@ Bytes concat(std::initializer_list<Bytes> parts)
 // The four subcommands that read one parameter: return mode 0, return address := address.
 Bytes readRequest(int address)
 {
-    return {0x80, 0x0A, 0x40, 0x00, 0x00, 0x80, 0x09, 0x40, std::uint8_t(address >> 8),
+    return {0x80,
+            0x0A,
+            0x40,
+            0x00,
+            0x00,
+            0x80,
+            0x09,
+            0x40,
+            std::uint8_t(address >> 8),
             std::uint8_t(address)};
 }
 
@@ -469,8 +477,8 @@ QString TestBusCommands::traceOfRead(int verbosity)
 void TestBusCommands::traceFramesAtLevel2()
 {
     const QString port = QString::fromStdString(pty_->slaveName());
-    QCOMPARE(traceOfRead(2), port + ": > OBCMD_INSTANT_CMD (id=36, addr=1, payload=10)\n" + port
-                                 + ": < OBCMD_INSTANT_CMD_RET (id=37, addr=1, payload=5)\n");
+    QCOMPARE(traceOfRead(2), port + ": > OBCMD_INSTANT_CMD (id=36, addr=1, payload=10)\n" + port +
+                                 ": < OBCMD_INSTANT_CMD_RET (id=37, addr=1, payload=5)\n");
 }
 
 void TestBusCommands::traceLevels_data()
@@ -481,12 +489,17 @@ void TestBusCommands::traceLevels_data()
     const QString request = "> OBCMD_INSTANT_CMD (id=36, addr=1, payload=10)\n";
     const QString reply = "< OBCMD_INSTANT_CMD_RET (id=37, addr=1, payload=5)\n";
     QTest::newRow("nothing at 1") << 1 << QStringList{} << QStringList{"OBCMD"};
-    QTest::newRow("bytes at 3")
-        << 3
-        << QStringList{request, "ID @:   sent byte 24\n", "Nparams @:   sent byte 0a\n",
-                       "ADDR @:   sent byte 01\n", "  Reading reply packet\n", "  got byte 25 \n", reply}
-        << QStringList{"RET16B", "RET_OTHER"};
-    QTest::newRow("values at 4") << 4 << QStringList{request, reply, "RET_OTHER: 0\n", "RET16B: 5\n"}
+    QTest::newRow("bytes at 3") << 3
+                                << QStringList{request,
+                                               "ID @:   sent byte 24\n",
+                                               "Nparams @:   sent byte 0a\n",
+                                               "ADDR @:   sent byte 01\n",
+                                               "  Reading reply packet\n",
+                                               "  got byte 25 \n",
+                                               reply}
+                                << QStringList{"RET16B", "RET_OTHER"};
+    QTest::newRow("values at 4") << 4
+                                 << QStringList{request, reply, "RET_OTHER: 0\n", "RET16B: 5\n"}
                                  << QStringList{"coudn't"};
 }
 

@@ -37,8 +37,7 @@ std::uint8_t referenceCrc8(std::uint8_t crc, std::uint8_t byte)
 }
 
 // A reply frame: identifier, length byte when (id & 6) is 4, address, payload, CRC low first.
-Bytes replyFrame(std::uint8_t id, std::uint8_t address, const Bytes &payload,
-                 int lengthByte = -1)
+Bytes replyFrame(std::uint8_t id, std::uint8_t address, const Bytes &payload, int lengthByte = -1)
 {
     Bytes frame{id};
     if ((id & 6) == 4)
@@ -99,7 +98,8 @@ void TestBusFrame::crc16Vectors_data()
     QTest::newRow("empty") << Bytes{} << 0x0000;
     QTest::newRow("check string") << ascii("123456789") << 0xBB3D;
     QTest::newRow("one byte") << Bytes{0x01} << 0xC0C1;
-    QTest::newRow("get clock request") << Bytes{0x50, 0x01} << int(referenceCrc16(referenceCrc16(0, 0x50), 0x01));
+    QTest::newRow("get clock request")
+        << Bytes{0x50, 0x01} << int(referenceCrc16(referenceCrc16(0, 0x50), 0x01));
 }
 
 void TestBusFrame::crc16Vectors()
@@ -270,10 +270,13 @@ void TestBusFrame::receiver_data()
     QTest::addColumn<int>("length");
 
     QTest::newRow("length 0 reply") << replyFrame(0x25, 1, {}) << RxResult::Complete << 0;
-    QTest::newRow("clock reply, two bytes") << replyFrame(0x53, 7, {0x34, 0x12}) << RxResult::Complete << 2;
-    QTest::newRow("unnamed 0x2A, two bytes") << replyFrame(0x2A, 3, {0x01, 0x02}) << RxResult::Complete << 2;
+    QTest::newRow("clock reply, two bytes")
+        << replyFrame(0x53, 7, {0x34, 0x12}) << RxResult::Complete << 2;
+    QTest::newRow("unnamed 0x2A, two bytes")
+        << replyFrame(0x2A, 3, {0x01, 0x02}) << RxResult::Complete << 2;
     QTest::newRow("no payload kind") << replyFrame(0x21, 3, {}) << RxResult::Complete << 0;
-    QTest::newRow("120 payload bytes") << replyFrame(0x25, 1, filled(120, 0xC1)) << RxResult::Complete << 120;
+    QTest::newRow("120 payload bytes")
+        << replyFrame(0x25, 1, filled(120, 0xC1)) << RxResult::Complete << 120;
     QTest::newRow("length 121 fails at byte 121") << overlong(121) << RxResult::Error << 0;
     QTest::newRow("length 255 fails at byte 121") << overlong(255) << RxResult::Error << 0;
     QTest::newRow("id & 6 == 6") << Bytes{0x27} << RxResult::Error << 0;
@@ -318,8 +321,9 @@ void TestBusFrame::receiver()
 void TestBusFrame::receiverStates()
 {
     const Bytes frame = replyFrame(0x25, 9, {0xC3});
-    const RxState after[] = {RxState::ExpectLength, RxState::ExpectAddress, RxState::ExpectPayload,
-                             RxState::ExpectChecksum1, RxState::ExpectChecksum2, RxState::ExpectId};
+    const RxState after[] = {RxState::ExpectLength,    RxState::ExpectAddress,
+                             RxState::ExpectPayload,   RxState::ExpectChecksum1,
+                             RxState::ExpectChecksum2, RxState::ExpectId};
     Receiver rx;
     receiverReset(rx);
     QCOMPARE(int(rx.address), 255);

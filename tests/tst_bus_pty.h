@@ -65,7 +65,8 @@ public:
     Bytes readExactly(std::size_t count, int timeoutMs) const
     {
         Bytes out;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
         while (out.size() < count) {
             const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
                 deadline - std::chrono::steady_clock::now());
@@ -111,7 +112,8 @@ private:
 class ScriptedPeer
 {
 public:
-    struct Step {
+    struct Step
+    {
         std::size_t requestSize;
         Bytes reply;
     };

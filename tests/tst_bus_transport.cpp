@@ -90,7 +90,8 @@ void TestBusTransport::refusedOpenTakesNoSlot_data()
     QTest::newRow("missing device") << QByteArray("/dev/ttyVorlaneMissing");
     QTest::newRow("way out of /dev/pts") << QByteArray("/dev/pts/../ptmx");
     QTest::newRow("way out of /dev/tty") << QByteArray("/dev/tty/../null");
-    QTest::newRow("too long for the path buffer") << QByteArray("/dev/pts/").append(QByteArray(60, '1'));
+    QTest::newRow("too long for the path buffer")
+        << QByteArray("/dev/pts/").append(QByteArray(60, '1'));
 }
 
 void TestBusTransport::refusedOpenTakesNoSlot()
