@@ -1,0 +1,175 @@
+#include "drivesim_options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <sstream>
+
+namespace sim {
+
+namespace {
+
+bool toInt(const std::string &text, long min, long max, int *out)
+{
+    if (text.empty())
+        return false;
+    char *end = nullptr;
+    errno = 0;
+    const long v = std::strtol(text.c_str(), &end, 0);
+    if (errno != 0 || *end != '\0' || v < min || v > max)
+        return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+bool toDouble(const std::string &text, double *out)
+{
+    char *end = nullptr;
+    const double v = std::strtod(text.c_str(), &end);
+    if (text.empty() || *end != '\0' || !(v >= 0.0 && v <= 1.0))
+        return false;
+    *out = v;
+    return true;
+}
+
+// "addr=3,type=4000,fw=1090,bootloader"
+bool parseDrive(const std::string &spec, DriveConfig *drive, std::string *error)
+{
+    std::istringstream in(spec);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        const auto eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        bool ok = false;
+        if (key == "bootloader" && eq == std::string::npos) {
+            drive->bootloader = ok = true;
+        } else {
+            struct Field { const char *name; int *target; long min; long max; };
+            int serial = 0;
+            int measure = 0;
+            const Field fields[] = {
+                {"addr", &drive->address, 1, 255},     {"type", &drive->hwType, 0, 0x3FFFFFFF},
+                {"fw", &drive->fwVersion, 1, 65535},   {"fwcompat", &drive->fwCompat, 1, 65535},
+                {"vx", &drive->vxVersion, 1, 65535},   {"vxcompat", &drive->vxCompat, 1, 65535},
+                {"proto", &drive->protocolVersion, 0, 65535},
+                {"protocompat", &drive->protocolCompat, 0, 65535},
+                {"blver", &drive->bootloaderVersion, 0, 65535},
+                {"serial", &serial, 1, 0x1FFFFFFF},    {"measure", &measure, -32768, 32767},
+            };
+            for (const Field &f : fields)
+                if (key == f.name)
+                    ok = toInt(value, f.min, f.max, f.target);
+            if (key == "serial" && ok)
+                drive->serial = serial;
+            if (key == "measure" && ok)
+                drive->measureResult = measure;
+        }
+        if (!ok) {
+            *error = "invalid drive setting \"" + item + "\" in --drive " + spec;
+            return false;
+        }
+    }
+    return true;
+}
+
+bool parseFaultKind(const std::string &text, FaultConfig::Kind *kind)
+{
+    if (text == "silent")
+        *kind = FaultConfig::Silent;
+    else if (text == "checksum")
+        *kind = FaultConfig::BadChecksum;
+    else if (text == "truncate")
+        *kind = FaultConfig::Truncated;
+    else if (text == "noise")
+        *kind = FaultConfig::Noise;
+    else
+        return false;
+    return true;
+}
+
+bool parseOption(const std::string &opt, const std::string &value, DrivesimOptions *out)
+{
+    int n = 0;
+    if (opt == "--turnaround-us")
+        return toInt(value, 0, 1000000, &out->turnaroundUs);
+    if (opt == "--fault")
+        return parseFaultKind(value, &out->faults.kind);
+    if (opt == "--fault-every")
+        return toInt(value, 1, 1000000, &out->faults.everyNth);
+    if (opt == "--fault-probability")
+        return toDouble(value, &out->faults.probability);
+    if (opt == "--fault-address" && toInt(value, 1, 255, &n)) {
+        out->faults.address = n;
+        return true;
+    }
+    if (opt == "--seed" && toInt(value, 0, 0x7FFFFFFF, &n)) {
+        out->faults.seed = static_cast<unsigned>(n);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions *out,
+                          std::string *error)
+{
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string &opt = args[i];
+        if (opt == "--help" || opt == "-h") {
+            out->help = true;
+            continue;
+        }
+        if (opt == "--line-time") {
+            out->lineTime = true;
+            continue;
+        }
+        if (opt.rfind("--", 0) != 0 || i + 1 >= args.size()) {
+            *error = "unknown option or missing value: " + opt;
+            return false;
+        }
+        const std::string &value = args[++i];
+        if (opt == "--drive" && !parseDrive(value, &out->drives.emplace_back(), error))
+            return false;
+        if (opt != "--drive" && !parseOption(opt, value, out)) {
+            *error = "invalid option: " + opt + " " + value;
+            return false;
+        }
+    }
+    if (out->faults.kind != FaultConfig::None && out->faults.everyNth == 0
+        && out->faults.probability == 0.0)
+        out->faults.everyNth = 1;
+    if (out->drives.empty())
+        out->drives.push_back(DriveConfig());
+    return true;
+}
+
+const char *drivesimUsage()
+{
+    return "Usage: vorlane-drivesim [options]\n"
+           "Simulated Ombus V2 drives behind a pseudo-terminal. The first line of output is the\n"
+           "terminal's path; the simulator serves until interrupted (SIGINT or SIGTERM).\n"
+           "\n"
+           "  --drive SPEC            add a drive; SPEC is a comma-separated list of\n"
+           "                          addr=N        bus address 1..255 (default 1; 255 is a bootloader)\n"
+           "                          type=N        device type id (default 11001, Varo Pro)\n"
+           "                          fw=N fwcompat=N vx=N vxcompat=N\n"
+           "                                        firmware and Vantix versions (family defaults)\n"
+           "                          proto=N protocompat=N  protocol versions (default 25)\n"
+           "                          bootloader    the drive runs its bootloader\n"
+           "                          blver=N       bootloader version (default 1250)\n"
+           "                          serial=N      serial number\n"
+           "                          measure=N     motor measurement result (800 = success)\n"
+           "                          e.g. --drive addr=3,type=4000 --drive addr=255,bootloader\n"
+           "                          Without --drive: one Varo Pro at address 1.\n"
+           "  --line-time             replies take the wire time of 460800 baud\n"
+           "  --turnaround-us N       drive turnaround added with --line-time (default 50)\n"
+           "  --fault KIND            silent, checksum, truncate or noise\n"
+           "  --fault-every N         fault every N-th reply (default 1 with --fault)\n"
+           "  --fault-probability P   fault with probability P (0..1) instead\n"
+           "  --fault-address N       only the drive at this address\n"
+           "  --seed N                seed of the random faults\n"
+           "  --help                  this text\n";
+}
+
+} // namespace sim

@@ -1,0 +1,286 @@
+// The bus layer against the simulated drives, over a real pseudo-terminal.
+#include "bus.h"
+#include "registers.h"
+#include "simbus.h"
+#include "transport.h"
+
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+sim::DriveConfig driveAt(int address, int hwType = 11001)
+{
+    sim::DriveConfig c;
+    c.address = address;
+    c.hwType = hwType;
+    return c;
+}
+
+// A started simulator with an open bus handle on it.
+struct Session {
+    sim::SimBus bus;
+    int handle = -1;
+
+    bool open(int readTimeoutMs = 1000)
+    {
+        std::string error;
+        if (!bus.start(&error)) {
+            qWarning("%s", error.c_str());
+            return false;
+        }
+        setReadTimeout(unsigned(readTimeoutMs));
+        handle = busOpen(bus.path().c_str());
+        return handle >= 0;
+    }
+    ~Session()
+    {
+        if (handle >= 0)
+            busClose(handle);
+    }
+};
+
+} // namespace
+
+class TstBusSim : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writeParameterAndReadBack();
+    void readThreeParameters();
+    void readClockMatchesTheWire();
+    void thirtyFirstSubcommandIsRefused();
+    void silentAddressCostsOneTimeout();
+    void faultThenRecovery_data();
+    void faultThenRecovery();
+    void fastCycleExchange();
+    void bufferedStreamDrains();
+    void lineTimeKeepsWorking();
+    void drivesimExecutable();
+    void drivesimRejectsBadOptions_data();
+    void drivesimRejectsBadOptions();
+};
+
+void TstBusSim::writeParameterAndReadBack()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    QVERIFY(s.open());
+    QCOMPARE(writeParameter(s.handle, 1, 202, 1234), 1);
+    std::int32_t value = 0;
+    QCOMPARE(readParameters(s.handle, 1, 202, &value), 1);
+    QCOMPARE(value, 1234);
+    QCOMPARE(s.bus.drive(1)->value(202), 1234);
+    // A refused write still answers; the drive's error flags tell.
+    QCOMPARE(writeParameter(s.handle, 1, 202, 40000), 1);
+    QCOMPARE(readParameters(s.handle, 1, reg::kCommandErrors, &value), 1);
+    QCOMPARE(value, int(reg::kErrTooHigh));
+    QCOMPARE(statusFlags(s.handle), 1);
+}
+
+void TstBusSim::readThreeParameters()
+{
+    Session s;
+    s.bus.addDrive(driveAt(4, 4000));
+    QVERIFY(s.open());
+    std::int32_t v = 0, lo = 0, hi = 0;
+    QCOMPARE(readParameters(s.handle, 4, 559, &v, 559 | reg::kAttrMin, &lo, 559 | reg::kAttrMax, &hi), 1);
+    QCOMPARE(v, 2);
+    QCOMPARE(lo, 1);
+    QCOMPARE(hi, 3);
+    const auto log = s.bus.takeLog();
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(int(log[0].payload.size()), 30);
+    QCOMPARE(int(log[0].subcommands.size()), 12);
+    QCOMPARE(log[0].subcommands[11].value, 559 | reg::kAttrMax);
+}
+
+void TstBusSim::readClockMatchesTheWire()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    QVERIFY(s.open());
+    int clock = -1;
+    QCOMPARE(readClock(s.handle, 1, &clock), 1);
+    const auto log = s.bus.takeLog();
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(log[0].id, 0x50);
+    QCOMPARE(int(log[0].reply.size()), 6);
+    QCOMPARE(clock, log[0].reply[2] | (log[0].reply[3] << 8));
+}
+
+void TstBusSim::thirtyFirstSubcommandIsRefused()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    QVERIFY(s.open());
+    for (int i = 0; i < 30; ++i)
+        QCOMPARE(queueSubcommand(s.handle, kValue32, i), 1);
+    QCOMPARE(queueSubcommand(s.handle, kValue32, 30), 32);
+    QCOMPARE(executeInstant(s.handle, 1), 1);
+    QVERIFY(s.bus.takeLog().empty());   // nothing went out
+    // The queue starts empty again: 30 subcommands fill one frame and get 30 answers.
+    QCOMPARE(queueSubcommand(s.handle, kSetAddress, 7000), 1);
+    for (int i = 0; i < 29; ++i)
+        QCOMPARE(queueSubcommand(s.handle, kValue32, i), 1);
+    QCOMPARE(executeInstant(s.handle, 1), 1);
+    int left = 0;
+    returnBytesLeft(s.handle, &left);
+    QCOMPARE(left, 120);
+}
+
+void TstBusSim::silentAddressCostsOneTimeout()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    QVERIFY(s.open(100));
+    clearStatusFlags(s.handle);
+    QCOMPARE(writeParameter(s.handle, 9, 202, 1), 41);
+    QCOMPARE(statusFlags(s.handle), 41);
+    const auto log = s.bus.takeLog();
+    QCOMPARE(int(log.size()), 1);
+    QCOMPARE(log[0].address, 9);
+    QVERIFY(log[0].reply.empty());
+}
+
+void TstBusSim::faultThenRecovery_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::newRow("silent") << int(sim::FaultConfig::Silent);
+    QTest::newRow("corrupted checksum") << int(sim::FaultConfig::BadChecksum);
+    QTest::newRow("truncated reply") << int(sim::FaultConfig::Truncated);
+    QTest::newRow("noise bytes") << int(sim::FaultConfig::Noise);
+}
+
+// Every second reply goes wrong: the bus reports a communication error for it, and the
+// exchange after it works again because the line was drained.
+void TstBusSim::faultThenRecovery()
+{
+    QFETCH(int, kind);
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    sim::FaultConfig faults;
+    faults.kind = sim::FaultConfig::Kind(kind);
+    faults.everyNth = 2;
+    faults.seed = 3;
+    s.bus.setFaults(faults);
+    QVERIFY(s.open(200));
+    std::int32_t value = 0;
+    for (int round = 0; round < 3; ++round) {
+        QCOMPARE(readParameters(s.handle, 1, 6020, &value), 1);
+        QCOMPARE(value, 11001);
+        const int status = readParameters(s.handle, 1, 6020, &value);
+        QVERIFY2(status & kStatusCommError, qPrintable(QString::number(status)));
+    }
+    QCOMPARE(readParameters(s.handle, 1, 202, &value), 1);
+    QCOMPARE(value, 1500);
+}
+
+void TstBusSim::fastCycleExchange()
+{
+    Session s;
+    sim::Drive &drive = s.bus.addDrive(driveAt(2));
+    drive.setValue(reg::kPositionFeedback, 4321);
+    QVERIFY(s.open());
+    int r1 = 0, r2 = 0;
+    QCOMPARE(::fastUpdateCycle(s.handle, 2, 100, 200, &r1, &r2), 1);
+    QCOMPARE(r1, drive.value(reg::kStatus));
+    QCOMPARE(r2, 4321);
+    QCOMPARE(::fastUpdateCycle(s.handle, 3, 100, 200, &r1, &r2) & 36, 36);
+}
+
+// Buffered packets fill the drive's buffer; it drains at the rate written to it.
+void TstBusSim::bufferedStreamDrains()
+{
+    Session s;
+    sim::Drive &drive = s.bus.addDrive(driveAt(1));
+    QVERIFY(s.open());
+    QCOMPARE(writeParameter(s.handle, 1, reg::kBufferRate, 10), 1);   // 1000 values a second
+    for (int packet = 0; packet < 8; ++packet) {
+        queueSubcommand(s.handle, kSetAddress, reg::kAbsoluteSetpoint);
+        for (int i = 0; i < 29; ++i)
+            queueSubcommand(s.handle, kValue32, packet * 100 + i);
+        QCOMPARE(executeBuffered(s.handle, 1), 1);
+        int left = 0;
+        returnBytesLeft(s.handle, &left);
+        QVERIFY(left >= 2 * 30);
+    }
+    QVERIFY(drive.bufferFree() < 2048);
+    QTRY_COMPARE_WITH_TIMEOUT(drive.bufferFree(), 2048, 20000);
+    QCOMPARE(drive.value(reg::kAbsoluteSetpoint), 728);
+    std::int32_t free = 0;
+    QCOMPARE(readParameters(s.handle, 1, reg::kBufferFree, &free), 1);
+    QCOMPARE(free, 2048);
+}
+
+void TstBusSim::lineTimeKeepsWorking()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    s.bus.setLineTimeEmulation(true, 50);
+    QVERIFY(s.open());
+    std::int32_t a = 0, b = 0, c = 0;
+    for (int i = 0; i < 20; ++i) {
+        QCOMPARE(readParameters(s.handle, 1, 202, &a, 202 | reg::kAttrMin, &b, 202 | reg::kAttrMax, &c), 1);
+        QCOMPARE(c, 32767);
+    }
+}
+
+void TstBusSim::drivesimExecutable()
+{
+    QProcess drivesim;
+    drivesim.start(QStringLiteral(VORLANE_DRIVESIM),
+                   {"--drive", "addr=1,type=11001", "--drive", "addr=3,type=4000,fw=1090",
+                    "--drive", "addr=255,bootloader"});
+    QVERIFY(drivesim.waitForStarted(10000));
+    QElapsedTimer wait;
+    wait.start();
+    while (!drivesim.canReadLine() && wait.elapsed() < 20000)
+        drivesim.waitForReadyRead(1000);
+    QVERIFY(drivesim.canReadLine());
+    const QByteArray path = drivesim.readLine().trimmed();
+    QVERIFY(path.startsWith("/dev/pts/"));
+    setReadTimeout(1000);
+    const int h = busOpen(path.constData());
+    QVERIFY(h >= 0);
+    std::int32_t type = 0, probe = -1, version = 0;
+    QCOMPARE(readParameters(h, 3, reg::kDeviceType, &type, reg::kBootloaderProbe, &probe,
+                            reg::kFirmwareVersion, &version), 1);
+    QCOMPARE(type, 4000);
+    QCOMPARE(probe, 1);
+    QCOMPARE(version, 1090);
+    QCOMPARE(readParameters(h, 255, reg::kBootloaderProbe, &probe, reg::kFirmwareVersion, &version), 1);
+    QCOMPARE(probe, 0);
+    QCOMPARE(version, 1250);
+    busClose(h);
+    drivesim.terminate();
+    QVERIFY(drivesim.waitForFinished(20000));
+    QCOMPARE(drivesim.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(drivesim.exitCode(), 0);
+}
+
+void TstBusSim::drivesimRejectsBadOptions_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::newRow("address out of range") << QStringList{"--drive", "addr=256"};
+    QTest::newRow("unknown drive key") << QStringList{"--drive", "addr=1,colour=red"};
+    QTest::newRow("unknown option") << QStringList{"--speed", "9600"};
+    QTest::newRow("missing value") << QStringList{"--drive"};
+    QTest::newRow("bad fault kind") << QStringList{"--fault", "smoke"};
+    QTest::newRow("bad probability") << QStringList{"--fault", "noise", "--fault-probability", "2"};
+}
+
+void TstBusSim::drivesimRejectsBadOptions()
+{
+    QFETCH(QStringList, args);
+    QProcess drivesim;
+    drivesim.start(QStringLiteral(VORLANE_DRIVESIM), args);
+    QVERIFY(drivesim.waitForFinished(20000));
+    QCOMPARE(drivesim.exitCode(), 2);
+    QVERIFY(drivesim.readAllStandardOutput().isEmpty());
+    QVERIFY(drivesim.readAllStandardError().startsWith("vorlane-drivesim: "));
+}
+
+QTEST_APPLESS_MAIN(TstBusSim)
+#include "tst_bus_sim.moc"
