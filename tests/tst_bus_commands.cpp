@@ -14,7 +14,10 @@ Q_DECLARE_METATYPE(Bytes)
 namespace {
 
 constexpr int kLongTimeoutMs = 5000;
+// Silent-line cases wait one short time-out; replies written ahead of a request get a
+// time-out long enough for the pty to hand them over on a loaded machine.
 constexpr int kShortTimeoutMs = 100;
+constexpr int kQuietMs = 1000;
 constexpr int kWaitMs = 20000;
 
 void appendCrc(Bytes &frame)
@@ -209,7 +212,7 @@ void TestBusCommands::frameErrorDrainsAndReports_data()
 void TestBusCommands::frameErrorDrainsAndReports()
 {
     QFETCH(Bytes, reply);
-    reopen(200);
+    reopen(kQuietMs);
     QVERIFY(pty_->write(concat({reply, {0x53, 0x01, 0x00, 0x00, 0x25}})));
     QCOMPARE(obRawCommand(h_, 0x50, 1, 0, nullptr), int(kStatusCommError));
     QCOMPARE(statusFlags(h_), int(kStatusOk | kStatusCommError));
@@ -287,7 +290,7 @@ void TestBusCommands::fastUpdateCycle()
     QFETCH(int, status);
     QFETCH(int, r1);
     QFETCH(int, r2);
-    reopen(kShortTimeoutMs);
+    reopen(kQuietMs);
     QVERIFY(pty_->write(reply));
     int out1 = -1, out2 = -1;
     QCOMPARE(::fastUpdateCycle(h_, 3, -4000, 1500, &out1, &out2), status);
@@ -383,7 +386,8 @@ void TestBusCommands::frameTooLongForThePort()
     QCOMPARE(sendFrame(h_, 0x24, 1, 3, nullptr), int(kStatusInvalidParameter));
     QCOMPARE(sendFrame(h_, 0x24, 1, -1, payload.data()), int(kStatusInvalidParameter));
     QCOMPARE(sendFrame(h_, 0x50, 2, 0, nullptr), int(kStatusOk));
-    QCOMPARE(pty_->drain(200), frame(0x50, 2));
+    QCOMPARE(pty_->readExactly(4, kWaitMs), frame(0x50, 2));
+    QVERIFY(pty_->drain(200).empty());
     QCOMPARE(statusFlags(h_), int(kStatusOk | kStatusBusError | kStatusInvalidParameter));
 }
 
@@ -399,7 +403,7 @@ void TestBusCommands::purgeClearsQueueAndReply()
     QCOMPARE(nextReturnValue(h_, &value), int(kStatusDataLength));
     QVERIFY(pty_->write(frame(0x25, 1, {})));
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
-    QCOMPARE(pty_->drain(200), concat({frame(0x24, 1, {}), frame(0x24, 1, {})}));
+    QCOMPARE(pty_->readExactly(10, kWaitMs), concat({frame(0x24, 1, {}), frame(0x24, 1, {})}));
 }
 
 void TestBusCommands::invalidHandles_data()

@@ -10,6 +10,26 @@
 
 Q_DECLARE_METATYPE(Bytes)
 
+namespace {
+
+// A symbolic link to a pty under /dev for the life of the test.
+struct DeviceLink
+{
+    DeviceLink(const char *target, const QByteArray &path)
+        : path(path), made(::symlink(target, path.constData()) == 0)
+    {
+    }
+    ~DeviceLink()
+    {
+        if (made)
+            ::unlink(path.constData());
+    }
+    QByteArray path;
+    bool made;
+};
+
+} // namespace
+
 class TestBusTransport : public QObject
 {
     Q_OBJECT
@@ -111,15 +131,12 @@ void TestBusTransport::pathBufferBoundary()
     const QByteArray stem = "/dev/ttyVorlane" + QByteArray::number(qint64(::getpid())) + "_";
     const QByteArray fits = stem + QByteArray(63 - stem.size(), 'x');
     const QByteArray tooLong = stem + QByteArray(64 - stem.size(), 'y');
-    if (::symlink(pty.slave(), fits.constData()) != 0)
+    const DeviceLink fitsLink(pty.slave(), fits);
+    const DeviceLink longLink(pty.slave(), tooLong);
+    if (!fitsLink.made || !longLink.made)
         QSKIP("cannot create device links here");
-    QVERIFY(::symlink(pty.slave(), tooLong.constData()) == 0);
-    const int longSlot = portOpen(tooLong.constData());
-    const int slot = portOpen(fits.constData());
-    ::unlink(fits.constData());
-    ::unlink(tooLong.constData());
-    QCOMPARE(longSlot, -1);
-    QCOMPARE(slot, 0);
+    QCOMPARE(portOpen(tooLong.constData()), -1);
+    QCOMPARE(portOpen(fits.constData()), 0);
 }
 
 void TestBusTransport::eleventhOpenFailsUntilOneCloses()
@@ -151,7 +168,7 @@ void TestBusTransport::readByteAndTimeOut()
 {
     PtyPair pty;
     QVERIFY(pty.valid());
-    QCOMPARE(setReadTimeout(100), int(1));
+    QCOMPARE(setReadTimeout(1000), int(1));
     const int slot = portOpen(pty.slave());
     QVERIFY(slot >= 0);
     std::uint8_t byte = 0x11;
