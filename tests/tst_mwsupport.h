@@ -58,13 +58,34 @@ inline std::shared_ptr<ModalRecord> onNextModal(std::function<void(QDialog *, Mo
     return record;
 }
 
-// Clicks the message box button with this text (or closes the dialog with reject()).
+// Clicks the message box button with this text, mnemonics ignored (or closes the dialog with reject()).
 inline std::shared_ptr<ModalRecord> answerMessageBox(const QString &buttonText)
 {
     return onNextModal([buttonText](QDialog *dialog, ModalRecord &) {
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             for (QAbstractButton *b : box->buttons()) {
-                if (b->text() == buttonText) {
+                if (QString(b->text()).remove(QLatin1Char('&')) == buttonText) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        dialog->reject();
+    });
+}
+
+// Answers several message boxes in turn, each by the button with the given text.
+inline std::shared_ptr<ModalRecord> answerInTurn(QStringList buttonTexts,
+                                                 std::shared_ptr<QList<ModalRecord>> seen)
+{
+    const QString first = buttonTexts.takeFirst();
+    return onNextModal([first, buttonTexts, seen](QDialog *dialog, ModalRecord &record) {
+        seen->append(record);
+        if (!buttonTexts.isEmpty())
+            answerInTurn(buttonTexts, seen);
+        if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
+            for (QAbstractButton *b : box->buttons()) {
+                if (QString(b->text()).remove(QLatin1Char('&')) == first) {
                     b->click();
                     return;
                 }

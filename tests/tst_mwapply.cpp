@@ -1,0 +1,328 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "mw.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+namespace {
+const int kKvpAddr = 202;
+const int kHomingAddr = 806;
+const int kFlagsAddr = 567;
+const int kEnableAddr = 2533;
+
+const char kHomingWarning[] = "Homing hard stop threshold [HMH]";
+const char kSpeedWarning[] = "Over speed fault threshold [FEV]";
+const char kModeWarning[] = "Stable operation of homing function";
+
+// True when a frame points the drive at this parameter address and returns or writes it.
+bool frameTouches(const sim::LoggedFrame &frame, int address)
+{
+    for (size_t i = 0; i + 1 < frame.subcommands.size(); ++i) {
+        const sim::Subcommand &a = frame.subcommands[i];
+        const sim::Subcommand &b = frame.subcommands[i + 1];
+        if (a.kind == sim::Subcommand::SetAddress && a.value == 9 && b.value == address)
+            return true;
+        if (a.kind == sim::Subcommand::SetAddress && a.value == address)
+            return true;
+    }
+    return false;
+}
+} // namespace
+
+// Apply with its sanity check, the apply and save prompts, closing, and Esc.
+class TestMwApply : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void sanityWarnings_data();
+    void sanityWarnings();
+    void applyWritesEditsToDrive();
+    void saveToDriveOffersApplyFirst();
+    void closingAsksAndAbortKeepsWindowOpen();
+    void testingPageAsksYesNo();
+    void escDisablesAheadOfQueuedTasks();
+    void closingWithoutEditsStoresGeometry();
+
+private:
+    int kvpInRange(int offset);
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+    Parameters connectedSet;
+};
+
+void TestMwApply::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
+    bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    window = new MW(true);
+    QCOMPARE(window->size(), QSize(1300, 730));
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "disconnect_button")->isEnabled(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->maximum() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
+    connectedSet = window->parameterCopy();
+}
+
+void TestMwApply::cleanupTestCase()
+{
+    delete window;
+    bus.reset();
+}
+
+void TestMwApply::init()
+{
+    // Every test starts from what the drive holds, applied and saved.
+    window->paramsRetreived(connectedSet, false);
+    QVERIFY(!window->hasUnappliedChanges());
+}
+
+int TestMwApply::kvpInRange(int offset)
+{
+    auto *kvp = widget<QSpinBox>(window, "KVP");
+    int v = kvp->value() + offset;
+    if (v > kvp->maximum())
+        v = kvp->value() - offset;
+    return v;
+}
+
+void TestMwApply::sanityWarnings_data()
+{
+    QTest::addColumn<int>("hme");
+    QTest::addColumn<int>("cm");
+    QTest::addColumn<int>("hmh");
+    QTest::addColumn<int>("fpt");
+    QTest::addColumn<int>("cvl");
+    QTest::addColumn<int>("fev");
+    QTest::addColumn<QStringList>("warnings");
+
+    QTest::newRow("hard stop above tracking limit")
+        << 1 << 0 << 300 << 399 << 100 << 1000 << QStringList{kHomingWarning};
+    QTest::newRow("hard stop at tracking limit") << 1 << 0 << 300 << 400 << 100 << 1000 << QStringList{};
+    QTest::newRow("hard stop ignored without homing") << 0 << 0 << 300 << 399 << 100 << 1000 << QStringList{};
+    QTest::newRow("velocity limit near over speed")
+        << 0 << 0 << 0 << 100 << 901 << 1000 << QStringList{kSpeedWarning};
+    QTest::newRow("velocity limit at 90 percent") << 0 << 0 << 0 << 100 << 900 << 1000 << QStringList{};
+    QTest::newRow("over speed not checked in torque control")
+        << 0 << 2 << 0 << 100 << 901 << 1000 << QStringList{};
+    QTest::newRow("homing in velocity control")
+        << 1 << 1 << 0 << 100 << 100 << 1000 << QStringList{kModeWarning};
+    QTest::newRow("three warnings in order") << 1 << 1 << 300 << 399 << 901 << 1000
+                                             << QStringList{kHomingWarning, kSpeedWarning, kModeWarning};
+}
+
+void TestMwApply::sanityWarnings()
+{
+    QFETCH(int, hme);
+    QFETCH(int, cm);
+    QFETCH(int, hmh);
+    QFETCH(int, fpt);
+    QFETCH(int, cvl);
+    QFETCH(int, fev);
+    QFETCH(QStringList, warnings);
+
+    Parameters set = connectedSet;
+    for (const char *name : {"FBR", "MUL", "DIV", "HMH", "FPT", "CVL", "FEV"}) {
+        Parameter p = set.byName(name);
+        p.min = 0;
+        p.max = 100000;
+        set.replaceByName(p);
+    }
+    mwtest::setValue(set, "FBR", 2000);
+    mwtest::setValue(set, "AXS", 5);
+    mwtest::setValue(set, "MUL", 1);
+    mwtest::setValue(set, "DIV", 1);
+    window->paramsRetreived(set, false);
+    widget<QComboBox>(window, "HME")->setCurrentIndex(hme);
+    widget<QComboBox>(window, "CM")->setCurrentIndex(cm);
+    widget<QSpinBox>(window, "HMH")->setValue(hmh);
+    widget<QSpinBox>(window, "FPT")->setValue(fpt);
+    widget<QSpinBox>(window, "CVL")->setValue(cvl);
+    widget<QSpinBox>(window, "FEV")->setValue(fev);
+
+    const QString text = window->sanityCheck();
+    if (warnings.isEmpty()) {
+        QCOMPARE(text, QString());
+        return;
+    }
+    QVERIFY(text.startsWith(QStringLiteral("Parameter sanity check warnings:<ul><li>")));
+    QVERIFY(text.endsWith(QStringLiteral("</li></ul>")));
+    const QStringList items = text.split(QStringLiteral("<li>")).mid(1);
+    QCOMPARE(items.size(), warnings.size());
+    for (int i = 0; i < items.size(); ++i)
+        QVERIFY2(items.at(i).startsWith(warnings.at(i)), qPrintable(items.at(i)));
+}
+
+void TestMwApply::applyWritesEditsToDrive()
+{
+    sim::Drive *drive = bus->drive(1);
+    const int kvp = kvpInRange(7);
+    widget<QSpinBox>(window, "KVP")->setValue(kvp);
+    widget<QComboBox>(window, "HME")->setCurrentIndex(1);
+    widget<QComboBox>(window, "HMI")->setCurrentIndex(2);
+    widget<QCheckBox>(window, "CEN")->setChecked(true);
+    widget<QComboBox>(window, "FBH")->setCurrentIndex(2);
+    const int flags = window->parameterCopy().byName("FLAGS").value;
+    window->collectWidgetValues();
+    QVERIFY(window->hasUnappliedChanges());
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_A, Qt::AltModifier);
+    QVERIFY(!window->hasUnappliedChanges());
+    QVERIFY(!window->isSavedToDrive());
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kKvpAddr), kvp, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kHomingAddr), 0x80 | 0x12, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kFlagsAddr), (flags & 0x883D) | 0x0001 | 0x6000, 30000);
+    QCOMPARE(window->worker().parameterValue(QStringLiteral("KVP")), double(kvp));
+    QVERIFY(window->worker().isConnected());
+    connectedSet = window->parameterCopy();
+}
+
+void TestMwApply::saveToDriveOffersApplyFirst()
+{
+    sim::Drive *drive = bus->drive(1);
+    auto *save = widget<QPushButton>(window, "saveToFlash");
+    const int kvp = kvpInRange(3);
+    widget<QSpinBox>(window, "KVP")->setValue(kvp);
+
+    auto abort = mwtest::answerMessageBox(QStringLiteral("Abort"));
+    const int savesBefore = drive->saveCount();
+    save->click();
+    QVERIFY(abort->seen);
+    QCOMPARE(abort->informativeText,
+             QStringLiteral("Do you wish to apply changes to drive now? You may also choose Abort to go back."));
+    QCOMPARE(abort->buttons.size(), 3);
+    QVERIFY(window->hasUnappliedChanges());
+
+    auto apply = mwtest::answerMessageBox(QStringLiteral("Apply settings"));
+    save->click();
+    QVERIFY(apply->seen);
+    QVERIFY(window->isSavedToDrive());
+    QTRY_COMPARE_WITH_TIMEOUT(drive->saveCount(), savesBefore + 1, 30000);
+    QCOMPARE(drive->value(kKvpAddr), kvp);
+    QCOMPARE(drive->storedValue(kKvpAddr), kvp);
+    QCOMPARE(savesBefore + 1, drive->saveCount());
+    connectedSet = window->parameterCopy();
+}
+
+void TestMwApply::closingAsksAndAbortKeepsWindowOpen()
+{
+    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    settings.clear();
+    widget<QSpinBox>(window, "KVP")->setValue(kvpInRange(5));
+
+    auto abort = mwtest::answerMessageBox(QStringLiteral("Abort"));
+    QVERIFY(!window->close());
+    QVERIFY(abort->seen);
+    QVERIFY(window->isVisible());
+
+    // Continue without applying leads to the save prompt only while the drive is unsaved.
+    QVERIFY(window->isSavedToDrive());
+    window->setUnsavedStatus();
+    auto seen = std::make_shared<QList<mwtest::ModalRecord>>();
+    mwtest::answerInTurn({QStringLiteral("Continue without applying"), QStringLiteral("Abort")}, seen);
+    QVERIFY(!window->close());
+    QCOMPARE(seen->size(), 2);
+    QVERIFY(seen->at(1).text.startsWith(QStringLiteral("Some paramets have been changed since last Save to drive.")));
+    QVERIFY(window->isVisible());
+    QVERIFY(!window->hasUnappliedChanges());
+    QSettings after(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    QVERIFY(!after.contains(QStringLiteral("geometry")));
+}
+
+void TestMwApply::testingPageAsksYesNo()
+{
+    auto *pages = widget<QListWidget>(window, "pageSelector");
+    widget<QSpinBox>(window, "KVP")->setValue(kvpInRange(9));
+    auto no = mwtest::answerMessageBox(QStringLiteral("No"));
+    pages->setCurrentRow(6);
+    QVERIFY(no->seen);
+    QCOMPARE(no->informativeText, QStringLiteral("Do you wish to apply changes to drive now?"));
+    QVERIFY(window->hasUnappliedChanges());
+    QVERIFY(widget<QWidget>(window, "applyGroup")->isHidden());
+    pages->setCurrentRow(4);
+    QVERIFY(!widget<QWidget>(window, "applyGroup")->isHidden());
+    QCOMPARE(widget<QPushButton>(window, "apply_button")->text(),
+             QStringLiteral("Apply settings (parameters changed)"));
+    pages->setCurrentRow(0);
+}
+
+void TestMwApply::escDisablesAheadOfQueuedTasks()
+{
+    sim::Drive *drive = bus->drive(1);
+    window->on_enable_drive_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kEnableAddr), 1, 30000);
+
+    auto *stimulus = widget<QCheckBox>(window, "stimulusEnabled");
+    stimulus->setChecked(true);
+    QVERIFY(!widget<QWidget>(window, "setAbs1")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "setInc2")->isEnabled());
+    QVERIFY(widget<QWidget>(window, "setZero")->isEnabled());
+
+    bus->takeLog();
+    for (int i = 0; i < 3; ++i)
+        window->worker().queueReadParameters();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QVERIFY(!stimulus->isChecked());
+    QVERIFY(widget<QWidget>(window, "setAbs1")->isEnabled());
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kEnableAddr), 0, 30000);
+
+    // The queued reads still run, after the disable.
+    std::vector<sim::LoggedFrame> log;
+    int readsAfterDisable = 0;
+    int disableAt = -1;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&]() {
+            for (sim::LoggedFrame &f : bus->takeLog())
+                log.push_back(std::move(f));
+            disableAt = -1;
+            readsAfterDisable = 0;
+            for (size_t i = 0; i < log.size(); ++i) {
+                if (disableAt < 0 && frameTouches(log[i], kEnableAddr))
+                    disableAt = int(i);
+                else if (disableAt >= 0 && frameTouches(log[i], kKvpAddr))
+                    ++readsAfterDisable;
+            }
+            return readsAfterDisable >= 2;
+        }(),
+        30000);
+    QVERIFY(disableAt >= 0);
+}
+
+void TestMwApply::closingWithoutEditsStoresGeometry()
+{
+    window->collectWidgetValues();
+    QVERIFY(!window->hasUnappliedChanges());
+    window->on_saveToFlash_clicked();
+    QVERIFY(window->isSavedToDrive());
+    QVERIFY(window->close());
+    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    QVERIFY(settings.contains(QStringLiteral("geometry")));
+    QVERIFY(settings.contains(QStringLiteral("windowState")));
+}
+
+QTEST_MAIN(TestMwApply)
+#include "tst_mwapply.moc"
