@@ -9,3 +9,5 @@ vorlane_add_test(NAME tst_connection_scan SOURCES tst_connection_scan.cpp tst_co
                  LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_transfer SOURCES tst_connection_transfer.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+vorlane_add_test(NAME tst_connection_control SOURCES tst_connection_control.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)

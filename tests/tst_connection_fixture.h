@@ -143,12 +143,14 @@ private:
 };
 
 // One value subcommand of a logged instant or buffered command, with the address it went to.
+// Parameter writes carry 32-bit values; the reads' return-address settings carry 24-bit ones.
 struct BusWrite
 {
     int id;
     int node;
     int address;
     qint32 value;
+    int kind;
 };
 
 inline QList<BusWrite> busWrites(const std::vector<sim::LoggedFrame> &frames)
@@ -162,18 +164,40 @@ inline QList<BusWrite> busWrites(const std::vector<sim::LoggedFrame> &frames)
             if (s.kind == sim::Subcommand::SetAddress)
                 address = s.value;
             else if (s.kind != sim::Subcommand::Invalid)
-                writes.append({f.id, f.address, address, s.value});
+                writes.append({f.id, f.address, address, s.value, s.kind});
         }
     }
     return writes;
 }
 
-// Writes to one address, in order.
+// Parameter writes (32-bit values) to one address, in order.
 inline QList<qint32> writesTo(const QList<BusWrite> &writes, int address)
 {
     QList<qint32> values;
     for (const BusWrite &w : writes) {
-        if (w.address == address)
+        if (w.address == address && w.kind == sim::Subcommand::Value32)
+            values.append(w.value);
+    }
+    return values;
+}
+
+// Index of the first parameter write of a value to an address, or -1.
+inline int indexOfWrite(const QList<BusWrite> &writes, int address, qint32 value)
+{
+    for (int i = 0; i < writes.size(); ++i) {
+        const BusWrite &w = writes.at(i);
+        if (w.address == address && w.value == value && w.kind == sim::Subcommand::Value32)
+            return i;
+    }
+    return -1;
+}
+
+// The addresses read, in order (the return-address settings of the reads).
+inline QList<qint32> readAddresses(const QList<BusWrite> &writes)
+{
+    QList<qint32> values;
+    for (const BusWrite &w : writes) {
+        if (w.address == 9 && w.kind == sim::Subcommand::Value24)
             values.append(w.value);
     }
     return values;

@@ -81,7 +81,7 @@ private slots:
             expected.append(a);
         QCOMPARE(probed, expected);
         const QList<BusWrite> w = bus.writes();
-        QCOMPARE(writesTo(w, 9).mid(1, 2), QList<qint32>({6020, 2}));
+        QCOMPARE(readAddresses(w).mid(0, 5), QList<qint32>({6020, 6020, 2, 6020, 2}));
 
         // The port was closed: the bus can be scanned again.
         c.scanBus(bus.path());

@@ -106,27 +106,36 @@ private slots:
     {
         TestBus bus({driveAt(1, 11001)});
         Connection c;
+        c.setBlockingDelays(3000, 8000);
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
-        bus.bus.drive(1)->setSilent(true);
+        // The drive falls silent while a restart keeps the worker busy; the read-all queued
+        // behind the restart then meets the silent drive before any poll.
+        c.addTask(25);
         c.queueReadParameters();
+        QTRY_COMPARE_WITH_TIMEOUT(rec.count("busy"), 1, 10000);
+        bus.bus.drive(1)->setSilent(true);
+        bus.clearLog();
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 30000);
         QCOMPARE(rec.count("parametersRetreived"), 1);
-        const QStringList errors = rec.texts("error");
-        QVERIFY(errors.size() >= 1);
-        QCOMPARE(errors.first(),
-                 "Communication error flags: <br>* Communication (cheksum mismatch)<br>"
-                 "* DataLegth (timeout or app error)<br><br>Disconnected. See troubleshooting at "
-                     + kLink
-                     + "Occurred while accessing parameter: name=undefined, addr=6014, "
-                       "GUI value=-1, HW value=-1");
-        // Nothing after the first entry was asked for.
+        // One report for the entry, one from the worker's check of the drive's error flags.
+        const QString flags = "Communication error flags: <br>* Communication (cheksum mismatch)"
+                              "<br>* DataLegth (timeout or app error)<br><br>Disconnected. See "
+                              "troubleshooting at " + kLink;
+        QCOMPARE(rec.texts("error"),
+                 QStringList({flags + "Occurred while accessing parameter: name=undefined, "
+                                      "addr=6014, GUI value=-1, HW value=-1",
+                              flags}));
+        // Nothing after the first entry was asked for: the entry, the error flags, the
+        // disconnect mark.
         const Parameters set = rec.parameterSets.first();
         QCOMPARE(set.byName("KVP").max, 0.0);
         int instantCommands = 0;
         for (const sim::LoggedFrame &f : bus.log())
             instantCommands += f.id == 0x24 ? 1 : 0;
-        QVERIFY(instantCommands <= 8);
+        QCOMPARE(instantCommands, 3);
+        QCOMPARE(readAddresses(bus.writes()).mid(0, 3),
+                 QList<qint32>({6014, 6014 | 0x4000, 6014 | 0x8000}));
     }
 
     void applyVaroPro()
@@ -158,8 +167,9 @@ private slots:
         QCOMPARE(d->value(573), 1);
 
         const QList<BusWrite> w = bus.writes();
-        QCOMPARE(w.first().address, 10);
-        QCOMPARE(w.first().value, 3);
+        const int returnMode = indexOfWrite(w, 10, 3);
+        QVERIFY(returnMode >= 0);
+        QVERIFY(returnMode < indexOfWrite(w, 573, 0));   // before the first parameter
         for (int i = 0; i < set.count(); ++i) {
             const Parameter p = set.at(i);
             const QList<qint32> sent = writesTo(w, p.addr);

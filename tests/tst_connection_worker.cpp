@@ -146,7 +146,7 @@ private slots:
         QVERIFY(!DebugLog::contains("tick"));   // no polling of a bootloader
         // Only the marker's read-and-clear of the command error flags reached the drive.
         QCOMPARE(writesTo(bus.writes(), 13), QList<qint32>{0});
-        QVERIFY(writesTo(bus.writes(), 10).size() == 1);
+        QCOMPARE(readAddresses(bus.writes()), QList<qint32>{13});
 
         c.addTask(2);
         QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 10000);
