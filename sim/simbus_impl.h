@@ -40,7 +40,7 @@ struct SimBus::Impl {
 
     // Server thread.
     void serve();
-    void send(const Outgoing &out);
+    bool send(const Outgoing &out);   // true when it waited for the line time
     bool writeAll(const std::uint8_t *data, std::size_t length);
 };
 

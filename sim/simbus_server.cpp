@@ -11,14 +11,23 @@ namespace sim {
 
 namespace {
 
-constexpr int kTickMs = 5;   // timed drive behaviour advances at least this often
+constexpr int kTickMs = 5;        // timed drive behaviour advances at least this often
+constexpr Micros kSpinUs = 100;    // the last stretch before a deadline is waited out awake
+constexpr Micros kWatchUs = 0;   // the line is watched awake this long after a reply
 
-void sleepUntil(Micros deadline)
+// Sleeps most of the way, then watches the clock: a sleeping thread wakes up late by a few
+// tens of microseconds, which is a noticeable part of a 2 ms exchange.
+void waitUntil(Micros deadline)
 {
-    timespec ts{};
-    ts.tv_sec = static_cast<time_t>(deadline / 1000000);
-    ts.tv_nsec = static_cast<long>(deadline % 1000000) * 1000;
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    const Micros wake = deadline - kSpinUs;
+    if (monotonicMicros() < wake) {
+        timespec ts{};
+        ts.tv_sec = static_cast<time_t>(wake / 1000000);
+        ts.tv_nsec = static_cast<long>(wake % 1000000) * 1000;
+        while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+        }
+    }
+    while (monotonicMicros() < deadline) {
     }
 }
 
@@ -70,33 +79,39 @@ std::string SimBus::path() const
 }
 
 // Reads whatever the program sent, answers complete frames, and keeps the drives' clocks
-// moving while the line is quiet.
+// moving while the line is quiet. With line time on, the line is watched awake for a moment
+// after each reply: a program in a burst of exchanges sends its next request right away, and
+// a wake-up from sleep would add its delay to every exchange.
 void SimBus::Impl::serve()
 {
-    // Precise wake-ups for the line-time deadlines.
     prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     std::uint8_t buffer[4096];
+    Micros watchUntil = 0;
     while (running) {
+        const bool watching = monotonicMicros() < watchUntil;
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {wake[0], POLLIN, 0}};
-        const int ready = poll(fds, 2, kTickMs);
+        const int ready = poll(fds, 2, watching ? 0 : kTickMs);
         if (!running)
             break;
         if (ready > 0 && (fds[0].revents & POLLIN)) {
             const ssize_t got = read(pty.master(), buffer, sizeof buffer);
             if (got > 0) {
                 for (const Outgoing &out : handle(buffer, static_cast<std::size_t>(got), monotonicMicros()))
-                    send(out);
+                    if (send(out))
+                        watchUntil = monotonicMicros() + kWatchUs;
                 continue;
             }
         } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR))) {
             poll(nullptr, 0, kTickMs);
         }
+        if (watching)
+            continue;
         std::lock_guard<std::mutex> lock(mutex);
         advanceAll(monotonicMicros());
     }
 }
 
-void SimBus::Impl::send(const Outgoing &out)
+bool SimBus::Impl::send(const Outgoing &out)
 {
     bool emulate = false;
     Micros deadline = 0;
@@ -106,8 +121,9 @@ void SimBus::Impl::send(const Outgoing &out)
         deadline = out.arrivedUs + wireTimeUs(out.requestBytes + out.bytes.size()) + turnaroundUs;
     }
     if (emulate)
-        sleepUntil(deadline);
+        waitUntil(deadline);
     writeAll(out.bytes.data(), out.bytes.size());
+    return emulate;
 }
 
 bool SimBus::Impl::writeAll(const std::uint8_t *data, std::size_t length)

@@ -1,0 +1,112 @@
+// Measures, with line-time emulation, how close a scan + connect + read of all parameters
+// comes to the time the bus itself needs, and the idle poll cadence of a connected drive.
+//   efficiency = wire-time lower bound / measured time   (1.0 is the bus's own limit)
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <cstdio>
+
+#include "bus.h"
+#include "connection.h"
+#include "simbus.h"
+#include "tasks.h"
+
+namespace {
+
+constexpr double kScanTimeoutUs = 25000;   // a silent address costs one read time-out
+
+// Waits until the worker reports the given task finished (queueing happens inside).
+void runAndWait(Connection &worker, int task, const std::function<void()> &queue)
+{
+    QEventLoop loop;
+    QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int t) {
+        if (t == task)
+            loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    queue();
+    loop.exec();
+}
+
+// Wire time of every exchange in the log; an unanswered request also waits its time-out.
+double lowerBoundUs(const std::vector<sim::LoggedFrame> &log, int turnaroundUs)
+{
+    double us = 0;
+    for (const sim::LoggedFrame &f : log) {
+        us += sim::SimBus::wireTimeUs(f.request.size() + f.reply.size());
+        us += f.reply.empty() ? kScanTimeoutUs : turnaroundUs;
+    }
+    return us;
+}
+
+void measurePollCadence(Connection &worker)
+{
+    QList<qint64> stamps;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&worker, &Connection::taskFinished, &worker, [&](int t) {
+        if (t == task::StatusPoll)
+            stamps << clock.nsecsElapsed();
+    });
+    QEventLoop loop;
+    QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+    loop.exec();
+    QObject::disconnect(&worker, &Connection::taskFinished, &worker, nullptr);
+    if (stamps.size() < 2) {
+        std::printf("idle poll cadence: fewer than two polls in 5 s\n");
+        return;
+    }
+    double sum = 0, longest = 0;
+    for (int i = 1; i < stamps.size(); ++i) {
+        const double ms = (stamps[i] - stamps[i - 1]) / 1e6;
+        sum += ms;
+        longest = std::max(longest, ms);
+    }
+    std::printf("idle poll cadence: %d polls, mean interval %.1f ms, longest %.1f ms "
+                "(idle wait 330 ms + one status poll + one error-flag read)\n",
+                int(stamps.size()), sum / (stamps.size() - 1), longest);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    const int turnaroundUs = 50;
+    sim::SimBus bus;
+    sim::DriveConfig varo;
+    varo.address = 1;
+    bus.addDrive(varo);
+    bus.setLineTimeEmulation(true, turnaroundUs);
+    std::string error;
+    if (!bus.start(&error)) {
+        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+        return 1;
+    }
+    const QString port = QString::fromStdString(bus.path());
+
+    Connection worker;
+    setTrace(0, nullptr);
+    QElapsedTimer clock;
+    bus.takeLog();
+    clock.start();
+    runAndWait(worker, task::ScanBus, [&] { worker.scanBus(port); });
+    runAndWait(worker, task::ReadAll, [&] {
+        worker.connectNode(port, 1);
+        worker.queueReadParameters();
+    });
+    const double measuredUs = clock.nsecsElapsed() / 1000.0;
+    const auto log = bus.takeLog();
+    const double boundUs = lowerBoundUs(log, turnaroundUs);
+    std::printf("scan + connect + read all (line time, turnaround %d us): %zu exchanges, "
+                "measured %.1f ms, wire-time lower bound %.1f ms, efficiency %.3f\n",
+                turnaroundUs, log.size(), measuredUs / 1000, boundUs / 1000, boundUs / measuredUs);
+    if (!worker.isConnected()) {
+        std::fprintf(stderr, "the drive did not connect\n");
+        return 1;
+    }
+    measurePollCadence(worker);
+    return 0;
+}
