@@ -24,10 +24,13 @@ std::vector<std::uint8_t> commandReply(int id, int address, std::vector<std::uin
         keep = pos;
     }
     values.resize(keep);
-    std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(id),
-                                    static_cast<std::uint8_t>(values.size()),
-                                    static_cast<std::uint8_t>(address)};
-    frame.insert(frame.end(), values.begin(), values.end());
+    std::vector<std::uint8_t> frame;
+    frame.reserve(values.size() + 5);
+    frame.push_back(static_cast<std::uint8_t>(id));
+    frame.push_back(static_cast<std::uint8_t>(values.size()));
+    frame.push_back(static_cast<std::uint8_t>(address));
+    for (std::uint8_t byte : values)
+        frame.push_back(byte);
     appendCrc16(frame);
     return frame;
 }
