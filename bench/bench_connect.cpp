@@ -30,13 +30,16 @@ void runAndWait(Connection &worker, int task, const std::function<void()> &queue
     loop.exec();
 }
 
-// Wire time of every exchange in the log; an unanswered request also waits its time-out.
+// Wire time of every answered exchange; an unanswered one costs its read time-out, which
+// starts when the request has been handed to the port, so its wire time overlaps the wait.
 double lowerBoundUs(const std::vector<sim::LoggedFrame> &log, int turnaroundUs)
 {
     double us = 0;
     for (const sim::LoggedFrame &f : log) {
-        us += sim::SimBus::wireTimeUs(f.request.size() + f.reply.size());
-        us += f.reply.empty() ? kScanTimeoutUs : turnaroundUs;
+        if (f.reply.empty())
+            us += kScanTimeoutUs;
+        else
+            us += sim::SimBus::wireTimeUs(f.request.size() + f.reply.size()) + turnaroundUs;
     }
     return us;
 }
