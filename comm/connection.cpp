@@ -291,6 +291,7 @@ void Connection::runTask(int code)
     case task::Disconnect: disconnectTask(); break;
     case task::Apply: applyTask(); break;
     case task::ReadAll: readAllTask(); break;
+    case task::StatusPoll: statusPollTask(); break;
     case task::ReadDeviceStatus: readDeviceStatus(); break;
     case task::ClearFaults:
         qDebug() << "clearfaults";

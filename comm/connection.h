@@ -10,6 +10,7 @@
 #include "capturedata.h"
 #include "nodetype.h"
 #include "parameters.h"
+#include "statusreadings.h"
 #include "versiongate.h"
 
 // The communication worker: every byte that reaches a drive goes through this thread.
@@ -93,6 +94,8 @@ protected:
 private:
     // Task bodies (connection_*.cpp by subject).
     void runTask(int code);
+    void statusPollTask();
+    void readStatusRegisters();
     void afterTask(int code);
     void scanTask();
     void connectTask();
@@ -159,10 +162,11 @@ private:
     std::atomic<int> fwVersion{0};
     std::atomic<int> vxFwVersion{0};
 
-    // Readings of the status poll.
+    // Registers and readings of the status poll.
+    StatusReadings readings;
+    bool inactivityMarked = false;
     std::atomic<int> positionFeedbackValue{0};
     std::atomic<int> customDisplayAddress{0};
-    qint32 customDisplayValue = -1;
 
     // Test stimulus (levels, durations, time and on under the queue lock).
     double stimulusLevelA = 100;

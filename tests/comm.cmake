@@ -11,3 +11,5 @@ vorlane_add_test(NAME tst_connection_transfer SOURCES tst_connection_transfer.cp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_control SOURCES tst_connection_control.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+vorlane_add_test(NAME tst_connection_status SOURCES tst_connection_status.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)

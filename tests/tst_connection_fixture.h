@@ -48,6 +48,20 @@ public:
                     parameterSets.append(p);
                     add("parametersRetreived", {fromFile});
                 });
+        connect(c, &Connection::deviceStatusBitsUpdated, this,
+                [this](int stats, int faults) { add("deviceStatusBitsUpdated", {stats, faults}); });
+        connect(c, &Connection::suggestDeviceRestart, this,
+                [this] { add("suggestDeviceRestart", {}); });
+        connect(c, &Connection::physInputsUpdated, this,
+                [this](const QString &t) { add("physInputsUpdated", {t}); });
+        connect(c, &Connection::statusRegisterUpdated, this,
+                [this](const QString &t) { add("statusRegisterUpdated", {t}); });
+        connect(c, &Connection::faultRegisterUpdated, this,
+                [this](const QString &t) { add("faultRegisterUpdated", {t}); });
+        connect(c, &Connection::readings1Updated, this,
+                [this](const QString &t) { add("readings1Updated", {t}); });
+        connect(c, &Connection::readings2Updated, this,
+                [this](const QString &t) { add("readings2Updated", {t}); });
         connect(c, &Connection::availableBusNodes, this, [this](const QList<NodeType> &nodes) {
             nodeLists.append(nodes);
             add("availableBusNodes", {int(nodes.size())});

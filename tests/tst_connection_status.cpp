@@ -1,0 +1,155 @@
+#include <QtTest>
+
+#include "tst_connection_fixture.h"
+
+namespace {
+
+// The addresses one status poll reads, in order, starting at the status register.
+QList<qint32> onePoll(const QList<qint32> &reads, int length)
+{
+    const int start = reads.indexOf(553);
+    return start < 0 ? QList<qint32>() : reads.mid(start, length);
+}
+
+void setValue(Parameters &set, const char *name, double value)
+{
+    Parameter p = set.byName(QLatin1String(name));
+    p.value = value;
+    set.replaceByName(p);
+}
+
+} // namespace
+
+// The status poll that runs while a connected drive is idle.
+class TstConnectionStatus : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        DebugLog::install();
+    }
+
+    void pollReads_data()
+    {
+        QTest::addColumn<int>("hwType");
+        QTest::addColumn<int>("custom");
+        QTest::addColumn<QList<qint32>>("addresses");
+        const QList<qint32> head{553, 552, 2534, 8110, 8111, 551, 5011, 128, 2533};
+        const QList<qint32> tail{902, 903, 8100, 8101, 8102, 8103, 8104, 8105, 13};
+        QTest::newRow("Pelton without temperature")
+            << 4000 << 0 << head + QList<qint32>{168, 169, 8009, 170, 171, 8008, 900, 901} + tail;
+        QTest::newRow("Varo with temperature")
+            << 11001 << 0
+            << head + QList<qint32>{168, 169, 8009, 170, 171, 8008, 900, 901, 8007} + tail;
+        QTest::newRow("custom address")
+            << 11001 << 573
+            << head + QList<qint32>{573, 168, 169, 8009, 170, 171, 8008, 900, 901, 8007} + tail;
+    }
+    void pollReads()
+    {
+        QFETCH(int, hwType);
+        QFETCH(int, custom);
+        QFETCH(QList<qint32>, addresses);
+        TestBus bus({driveAt(1, hwType)});
+        Connection c;
+        c.setCustomDisplayAddress(custom);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        bus.clearLog();
+        QTRY_VERIFY_WITH_TIMEOUT(readAddresses(bus.writes()).count(553) >= 2, 20000);
+        QCOMPARE(onePoll(readAddresses(bus.writes()), addresses.size()), addresses);
+    }
+
+    void pollReports()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        sim::Drive *d = bus.bus.drive(1);
+        d->setValue(552, 0x0006);
+        d->setReadHook(553, [](const sim::RegisterFile &, sim::Micros) { return 0x3010; });
+        d->setValue(551, 321);
+        d->setValue(903, -4321);
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        rec.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 2, 20000);
+        QCOMPARE(rec.args("deviceStatusBitsUpdated").first(), QVariantList({0x3010, 0x0006}));
+        QCOMPARE(rec.args("setpointChanged").first(), QVariantList{321.0});
+        QCOMPARE(c.positionFeedback(), -4321);
+        QCOMPARE(rec.count("suggestDeviceRestart"), 0);
+        QCOMPARE(rec.count("error"), 0);
+        QVERIFY(DebugLog::contains("stats  12304  faults  6  digital ins"));
+        QVERIFY(DebugLog::lines().contains("Task  9"));
+    }
+
+    void restartSuggestedOnce()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        bus.bus.drive(1)->setReadHook(553,
+                                      [](const sim::RegisterFile &, sim::Micros) { return 0x8000; });
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        c.publishParameters();
+        QTRY_COMPARE(rec.parameterSets.size(), 1);
+        Parameters set = rec.parameterSets.first();
+        QCOMPARE(set.byName("MT").value, 0.0);   // not read yet: no suggestion
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 2, 20000);
+        QCOMPARE(rec.count("suggestDeviceRestart"), 0);
+
+        setValue(set, "MT", 2);
+        c.setParameters(set);
+        rec.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 4, 20000);
+        QCOMPARE(rec.count("suggestDeviceRestart"), 1);
+    }
+
+    void failedPoll()
+    {
+        TestBus bus({driveAt(1, 4000)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 1, 20000);
+        bus.bus.drive(1)->setSilent(true);
+        rec.clear();
+        QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 60000);
+        const QString none = QStringLiteral("No connection, no data");
+        QCOMPARE(rec.texts("physInputsUpdated"), QStringList{none});
+        QCOMPARE(rec.texts("statusRegisterUpdated"), QStringList{none});
+        QCOMPARE(rec.texts("faultRegisterUpdated"), QStringList{none});
+        QCOMPARE(rec.texts("readings1Updated"), QStringList{none});
+        QCOMPARE(rec.texts("readings2Updated"), QStringList{QString()});
+        QCOMPARE(rec.args("setpointChanged"), QList<QVariantList>{QVariantList{0.0}});
+        QCOMPARE(rec.args("deviceStatusBitsUpdated"), QList<QVariantList>{QVariantList({0, 0})});
+        QCOMPARE(rec.count("error"), 1);
+        QVERIFY(rec.texts("error").first().startsWith("Communication error flags: <br>"));
+    }
+
+    void captureOnApplyCompletes()
+    {
+        sim::DriveConfig cfg = driveAt(1, 11001);
+        cfg.captureMs = 100;
+        TestBus bus({cfg});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        c.queueReadParameters();
+        QVERIFY(settle(c));
+        bus.clearLog();
+        c.configureCapture(2500, 1, {true, true});
+        c.setParameters(rec.parameterSets.last());
+        c.addTask(3);
+        QTRY_VERIFY_WITH_TIMEOUT(rec.texts("updateCaptureButtonText").contains("Downloading.."),
+                                 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(DebugLog::lines().contains("Task  7"), 20000);
+        const QList<BusWrite> w = bus.writes();
+        QCOMPARE(writesTo(w, 5011), QList<qint32>{1});
+        QVERIFY(indexOfWrite(w, 5011, 1) < indexOfWrite(w, 10, 3));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstConnectionStatus)
+#include "tst_connection_status.moc"
