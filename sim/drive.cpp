@@ -31,7 +31,7 @@ Drive::~Drive() = default;
 int Drive::address() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
-    return d_->config.address;
+    return d_->busAddress;
 }
 
 DriveConfig Drive::config() const
@@ -145,6 +145,18 @@ int Drive::restartCount() const
 {
     std::lock_guard<std::mutex> lock(mutex_);
     return d_->restarts;
+}
+
+std::vector<std::int32_t> Drive::flashedWords() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return d_->flashedWords;
+}
+
+std::vector<int> Drive::bootloaderCommands() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return d_->bootloaderCommands;
 }
 
 void Drive::setClock(std::uint16_t clock)

@@ -36,6 +36,8 @@ struct DriveConfig {
     std::int32_t setpointLimit = 1000000; // absolute setpoints are held within +-limit
     int homingMs = 1000;             // duration of a homing run
     int captureMs = 200;             // a scope capture completes this long after its trigger
+    bool verifyFails = false;        // the bootloader's verify command reports a flash error
+    int startAddress = 16;           // one-time bus address of freshly installed firmware
 };
 
 // The config with every left-open field filled in.
@@ -61,7 +63,7 @@ public:
     Drive(const Drive &) = delete;
     Drive &operator=(const Drive &) = delete;
 
-    int address() const;
+    int address() const;   // where it answers: the configured address, 16 after a firmware start
     DriveConfig config() const;
 
     bool hasRegister(int address) const;
@@ -84,6 +86,11 @@ public:
     int bufferFree() const;
     int saveCount() const;             // how many times the save command ran
     int restartCount() const;          // completed restarts (normal and into the bootloader)
+
+    // What the bootloader received: image words of programmed blocks (since the last erase)
+    // and every bootloader command in order.
+    std::vector<std::int32_t> flashedWords() const;
+    std::vector<int> bootloaderCommands() const;
 
     // The 16-bit clock (10 kHz ticks) set to a value as of the drive's current time.
     void setClock(std::uint16_t clock);

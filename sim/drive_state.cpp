@@ -7,7 +7,7 @@
 
 namespace sim {
 
-Drive::State::State(const DriveConfig &cfg) : config(resolvedConfig(cfg))
+Drive::State::State(const DriveConfig &cfg) : config(resolvedConfig(cfg)), busAddress(config.address)
 {
     const bool bootloader = config.bootloader || config.address == 255;
     if (bootloader) {

@@ -33,6 +33,11 @@ struct Drive::State {
     Micros clockBase = 0;
     std::uint16_t clockOffset = 0;
 
+    int busAddress = 0;             // the configured address, or a one-time one after an upgrade
+    std::vector<std::int32_t> pendingWords;   // bootloader: words of the block being uploaded
+    std::vector<std::int32_t> flashedWords;
+    std::vector<int> bootloaderCommands;
+
     int currentAddress = 0;         // target of instant value subcommands
     int bufferAddress = 0;          // target of drained value subcommands
     std::deque<Subcommand> buffer;
@@ -64,10 +69,11 @@ struct Drive::State {
     void afterWrite(int address, std::int32_t value);
     void systemCommand(std::int32_t value);
     void save();
-    void restart(Mode next, int silenceMs);
+    void restart(Mode next, int silenceMs, int address = 0);   // 0: the configured address
     void boot(Mode next);
     void startMeasurement();
     void startHoming(bool start);
+    void bootloaderCommand(std::int32_t command);
 };
 
 } // namespace sim

@@ -52,6 +52,12 @@ void Drive::State::afterWrite(int address, std::int32_t value)
     case reg::kScopeSampleIndex:
         regs.set(reg::kScopeSampleValue, scopeSample(value));
         break;
+    case reg::kBootloaderData:
+        pendingWords.push_back(value);
+        break;
+    case reg::kBootloaderCommand:
+        bootloaderCommand(value);
+        break;
     default:
         break;
     }
@@ -91,16 +97,50 @@ void Drive::State::save()
     ++saves;
 }
 
-// The drive answers this command, then stays silent while it restarts.
-void Drive::State::restart(Mode next, int silenceMs)
+// Erase, program block, verify, flash the core, write-protect, start: the bootloader keeps
+// the programmed words and fails the verification when configured to.
+void Drive::State::bootloaderCommand(std::int32_t command)
 {
-    if (config.bootloader || config.address == 255)
+    bootloaderCommands.push_back(command);
+    switch (command) {
+    case 1:
+    case 11:
+        flashedWords.clear();
+        pendingWords.clear();
+        if (command == 11) {
+            RegisterFile factory;
+            loadFirmwareRegisters(factory, config);
+            for (auto &entry : stored)
+                entry.second = factory.value(entry.first);
+        }
+        break;
+    case 2:
+        flashedWords.insert(flashedWords.end(), pendingWords.begin(), pendingWords.end());
+        pendingWords.clear();
+        break;
+    case 3:
+        if (config.verifyFails)
+            regs.set(reg::kFaults, regs.value(reg::kFaults) | 0x80);
+        break;
+    case 4:
+        restart(Mode::Firmware, config.restartSilenceMs, config.startAddress);
+        break;
+    default:
+        break;
+    }
+}
+
+// The drive answers this command, then stays silent while it restarts.
+void Drive::State::restart(Mode next, int silenceMs, int address)
+{
+    if (address == 0 && (config.bootloader || config.address == 255))
         next = Mode::Bootloader;
     timers.clear();
     clearBuffer();
     homing = false;
     silentUntil = now + silenceMs * kMs;
-    timers.emplace_back(silentUntil, [this, next](RegisterFile &) {
+    timers.emplace_back(silentUntil, [this, next, address](RegisterFile &) {
+        busAddress = address != 0 ? address : config.address;
         boot(next);
         ++restarts;
     });

@@ -56,6 +56,8 @@ private:
     std::vector<std::pair<Micros, Action>> &timers_;
 };
 
+// Hooks run on the bus server's thread with the drive locked: they must not call into the
+// Drive or the SimBus.
 // Runs after a write to its address was accepted and stored (range and read-only checks passed).
 using WriteHook = std::function<void(HookContext &ctx, std::int32_t value)>;
 // Supplies the value of its address when it is read (for readings that change by themselves).

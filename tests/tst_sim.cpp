@@ -73,6 +73,8 @@ private slots:
     void motorMeasurement_data();
     void motorMeasurement();
     void controlModeChangeResetsPosition();
+    void bootloaderUpload_data();
+    void bootloaderUpload();
     void fastUpdateCycle();
     void faults_data();
     void faults();
@@ -592,6 +594,63 @@ void TstSim::controlModeChangeResetsPosition()
     QCOMPARE(drive.value(reg::kCommandErrors), 0);
     call(bus, 1, Subs().write(reg::kSystemCommand, 0x1000));
     QCOMPARE(drive.value(reg::kCommandErrors), int(reg::kErrNack));
+}
+
+void TstSim::bootloaderUpload_data()
+{
+    QTest::addColumn<int>("erase");
+    QTest::addColumn<bool>("verifyFails");
+    QTest::addColumn<int>("kvpAfter");   // KVP of the new firmware
+    QTest::newRow("erase keeps parameters") << 1 << false << 2222;
+    QTest::newRow("erase with factory reset") << 11 << false << 1500;
+    QTest::newRow("verification fails") << 1 << true << 2222;
+}
+
+// The installation's traffic: erase, blocks of 32 words with a program command, verify,
+// start; the new firmware then answers at the one-time address 16.
+void TstSim::bootloaderUpload()
+{
+    QFETCH(int, erase);
+    QFETCH(bool, verifyFails);
+    QFETCH(int, kvpAfter);
+    SimBus bus;
+    DriveConfig config = driveAt(1, 11001);
+    config.verifyFails = verifyFails;
+    sim::Drive &drive = bus.addDrive(config);
+    call(bus, 1, Subs().write(202, 2222).write(reg::kSystemCommand, reg::kCmdSave | reg::kCmdBootloader));
+    Micros now = kStart + 1600000;
+    QCOMPARE(readOne(bus, 1, reg::kBootloaderProbe, now), 0);
+
+    call(bus, 1, Subs().write(reg::kBootloaderCommand, erase).write(reg::kReturnMode, 3), now);
+    std::vector<std::int32_t> image;
+    for (int block = 0; block < 2; ++block) {
+        Subs subs;
+        subs.addr(reg::kBootloaderData);
+        for (int i = 0; i < 32; ++i) {
+            const int word = block == 1 && i > 0 ? 0xEEEE : 0x1000 + block * 32 + i;
+            subs.v24(word);
+            image.push_back(word);
+        }
+        subs.addr(reg::kBootloaderCommand).v24(2);
+        QCOMPARE(subs.bytes.size(), std::size_t(103));
+        const Bytes reply = bus.process(instant(1, subs), now);
+        QCOMPARE(reply.size(), std::size_t(35 + 5));   // one byte per return value
+        std::vector<std::int32_t> values;
+        QVERIFY(returnValues(reply, 0x25, &values));
+    }
+    QCOMPARE(drive.flashedWords(), image);
+    call(bus, 1, Subs().write(reg::kBootloaderCommand, 3), now);
+    QCOMPARE(readOne(bus, 1, reg::kFaults, now) & 0x80, verifyFails ? 0x80 : 0);
+    QCOMPARE(drive.value(reg::kCommandErrors), 0);
+
+    call(bus, 1, Subs().write(reg::kBootloaderCommand, 4), now);
+    QCOMPARE(drive.bootloaderCommands(), (std::vector<int>{erase, 2, 2, 3, 4}));
+    now += 1600000;
+    QVERIFY(bus.process(instant(1, Subs().read(2)), now).empty());
+    QCOMPARE(readOne(bus, 16, reg::kBootloaderProbe, now), 1);
+    QCOMPARE(readOne(bus, 16, 202, now), kvpAfter);
+    QCOMPARE(bus.drive(16), &drive);
+    QVERIFY(!drive.inBootloader());
 }
 
 void TstSim::fastUpdateCycle()
