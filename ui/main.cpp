@@ -1,4 +1,5 @@
 #include "mw.h"
+#include "programoptions.h"
 
 #include <QApplication>
 
@@ -7,7 +8,7 @@ int main(int argc, char *argv[])
     // The help pane's web engine shares its context with the widgets.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
-    const bool developerMode = app.arguments().contains(QStringLiteral("-developermode"));
+    const bool developerMode = developerModeRequested(app.arguments());
     int result = 0;
     {
         MW window(developerMode);

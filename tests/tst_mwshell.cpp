@@ -1,0 +1,188 @@
+#include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QtTest>
+
+#include "mw.h"
+#include "programoptions.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+// The window shell without a drive: entry switch, agreement, pages, busy state, shortcuts.
+class TestMwShell : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void developerSwitch_data();
+    void developerSwitch();
+    void agreementAcceptedHidesDeveloperChannels();
+    void agreementDeclinedClosesWindow();
+    void applyFrameFollowsPage_data();
+    void applyFrameFollowsPage();
+    void busyDialog();
+    void escDisablesEvenWhenAmbiguous();
+    void setpointLabel_data();
+    void setpointLabel();
+    void disconnectedWindowNeverPrompts();
+
+private:
+    MW *window = nullptr;
+};
+
+void TestMwShell::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    qunsetenv("VORLANE_EXTRA_PORTS");
+    window = new MW(true);
+    window->show();
+}
+
+void TestMwShell::cleanupTestCase()
+{
+    delete window;
+}
+
+void TestMwShell::developerSwitch_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("on");
+
+    QTest::newRow("exact") << QStringList{"vorlane", "-developermode"} << true;
+    QTest::newRow("among others") << QStringList{"vorlane", "-x", "-developermode", "y"} << true;
+    QTest::newRow("other case") << QStringList{"vorlane", "-DeveloperMode"} << false;
+    QTest::newRow("two dashes") << QStringList{"vorlane", "--developermode"} << false;
+    QTest::newRow("none") << QStringList{"vorlane"} << false;
+}
+
+void TestMwShell::developerSwitch()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, on);
+    QCOMPARE(developerModeRequested(arguments), on);
+}
+
+void TestMwShell::agreementAcceptedHidesDeveloperChannels()
+{
+    QVERIFY(!widget<QWidget>(window, "ScopeDebug")->isHidden());
+
+    auto agree = mwtest::answerMessageBox(QStringLiteral("I Agree"));
+    MW plain(false);
+    QVERIFY(agree->seen);
+    QVERIFY(agree->text.startsWith(QStringLiteral("Welcome to Vorlane servo drive configuration software!")));
+    QVERIFY(agree->text.contains(QStringLiteral("<h3>Important safety information</h3>")));
+    QVERIFY(agree->text.endsWith(QStringLiteral("<br><br>")));
+    QStringList buttons = agree->buttons;
+    buttons.sort();
+    QCOMPARE(buttons, (QStringList{"Disagree", "I Agree"}));
+    QVERIFY(!plain.isDeveloperMode());
+    for (const char *name : {"ScopeDebug", "ScopeDebug2", "scopeFluxCurrent", "scopeFluxVoltage",
+                             "scopePWM1", "scopePWM2", "scopePWM3"})
+        QVERIFY2(widget<QWidget>(&plain, name)->isHidden(), name);
+}
+
+void TestMwShell::agreementDeclinedClosesWindow()
+{
+    // Escape in the agreement counts as Disagree; the exit notice follows.
+    auto seen = std::make_shared<QList<mwtest::ModalRecord>>();
+    mwtest::answerInTurn({QStringLiteral("(escape)"), QStringLiteral("Quit")}, seen);
+    MW declined(false);
+    QCOMPARE(seen->size(), 2);
+    QVERIFY(seen->at(1).text.startsWith(QStringLiteral("This software will exit as Disagree button was clicked.")));
+    QCOMPARE(seen->at(1).buttons, QStringList{"Quit"});
+    declined.show();
+    QTRY_VERIFY_WITH_TIMEOUT(!declined.isVisible(), 10000);
+}
+
+void TestMwShell::applyFrameFollowsPage_data()
+{
+    QTest::addColumn<int>("page");
+    QTest::addColumn<bool>("applyShown");
+    QTest::addColumn<QString>("pageObject");
+
+    QTest::newRow("welcome") << 0 << false << "page_welcome";
+    QTest::newRow("connect") << 1 << false << "page_connect";
+    QTest::newRow("goals") << 2 << true << "page_goals";
+    QTest::newRow("machine") << 3 << true << "page_motor";
+    QTest::newRow("tuning") << 4 << true << "page_gains";
+    QTest::newRow("fault limits") << 5 << true << "page_fault";
+    QTest::newRow("testing") << 6 << false << "page_testing";
+}
+
+void TestMwShell::applyFrameFollowsPage()
+{
+    QFETCH(int, page);
+    QFETCH(bool, applyShown);
+    QFETCH(QString, pageObject);
+
+    widget<QListWidget>(window, "pageSelector")->setCurrentRow(page);
+    QCOMPARE(!widget<QWidget>(window, "applyGroup")->isHidden(), applyShown);
+    QCOMPARE(widget<QStackedWidget>(window, "pages")->currentWidget()->objectName(), pageObject);
+}
+
+void TestMwShell::busyDialog()
+{
+    QDialog *busy = window->busyDialogWidget();
+    window->setBusy(true, false);
+    QVERIFY(busy->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::BusyCursor);
+    window->setBusy(false, true);
+    QVERIFY(!busy->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+    window->setBusy(true, true);
+    QVERIFY(!busy->isVisible());
+    QCOMPARE(window->cursor().shape(), Qt::BusyCursor);
+    window->setBusy(false, false);
+    QCOMPARE(window->cursor().shape(), Qt::ArrowCursor);
+}
+
+void TestMwShell::escDisablesEvenWhenAmbiguous()
+{
+    QShortcut other(QKeySequence(Qt::Key_Escape), window);
+    QSignalSpy plain(&other, &QShortcut::activated);
+    auto *stimulus = widget<QCheckBox>(window, "stimulusEnabled");
+    stimulus->setChecked(true);
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window, Qt::Key_Escape);
+    QCOMPARE(plain.count(), 0);
+    QVERIFY(!stimulus->isChecked());
+}
+
+void TestMwShell::setpointLabel_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("plain") << 1234.5 << "Setpoint now: 1234.5";
+    QTest::newRow("exponent") << 1e7 << "Setpoint now: 1e+07";
+    QTest::newRow("negative") << -250.0 << "Setpoint now: -250";
+}
+
+void TestMwShell::setpointLabel()
+{
+    QFETCH(double, value);
+    QFETCH(QString, text);
+    window->setpointChanged(value);
+    QCOMPARE(widget<QLabel>(window, "setpointNow")->text(), text);
+}
+
+void TestMwShell::disconnectedWindowNeverPrompts()
+{
+    // The start-up set counts as unapplied, yet without a drive nothing is asked.
+    QVERIFY(window->hasUnappliedChanges());
+    QVERIFY(!window->askApplyChanges(0));
+    QVERIFY(!window->askSaveToDrive());
+    window->on_apply_button_clicked();
+    QVERIFY(window->hasUnappliedChanges());
+}
+
+QTEST_MAIN(TestMwShell)
+#include "tst_mwshell.moc"
