@@ -25,12 +25,12 @@ namespace {
 constexpr int kRuns = 7;
 
 // The addresses of the program's parameter table, in its order.
-const int kTable[75] = {6014, 6010, 6020, 6002, 6016, 573, 6003, 14, 424, 426, 425, 427, 571,
-                        240, 241, 242, 243, 565, 493, 494, 490, 202, 200, 201, 220, 221, 222,
-                        559, 558, 230, 567, 411, 410, 421, 569, 570, 555, 556, 496, 568, 498,
-                        491, 492, 495, 562, 561, 6055, 560, 800, 801, 802, 557, 405, 406, 430,
-                        566, 572, 563, 806, 804, 803, 808, 415, 835, 836, 823, 8120, 8121,
-                        8122, 8125, 8126, 8127, 911, 910, 912};
+const int kTable[75] = {6014, 6010, 6020, 6002, 6016, 573,  6003, 14,   424, 426, 425, 427, 571,
+                        240,  241,  242,  243,  565,  493,  494,  490,  202, 200, 201, 220, 221,
+                        222,  559,  558,  230,  567,  411,  410,  421,  569, 570, 555, 556, 496,
+                        568,  498,  491,  492,  495,  562,  561,  6055, 560, 800, 801, 802, 557,
+                        405,  406,  430,  566,  572,  563,  806,  804,  803, 808, 415, 835, 836,
+                        823,  8120, 8121, 8122, 8125, 8126, 8127, 911,  910, 912};
 
 double secondsSince(std::chrono::steady_clock::time_point start)
 {
@@ -88,7 +88,8 @@ double replay(const std::string &path, const std::vector<sim::LoggedFrame> &fram
     std::uint8_t buffer[256];
     const auto start = std::chrono::steady_clock::now();
     for (const sim::LoggedFrame &frame : frames) {
-        if (::write(fd, frame.request.data(), frame.request.size()) != ssize_t(frame.request.size()))
+        if (::write(fd, frame.request.data(), frame.request.size()) !=
+            ssize_t(frame.request.size()))
             break;
         std::size_t got = 0;
         while (got < frame.reply.size()) {
@@ -104,10 +105,11 @@ double replay(const std::string &path, const std::vector<sim::LoggedFrame> &fram
     return seconds;
 }
 
-struct FullRead {
-    double measured = 0;   // through the bus layer
-    double direct = 0;     // the same frames, replies read into a buffer
-    double bound = 0;      // wire time plus turnaround
+struct FullRead
+{
+    double measured = 0; // through the bus layer
+    double direct = 0;   // the same frames, replies read into a buffer
+    double bound = 0;    // wire time plus turnaround
     std::size_t frames = 0;
     std::size_t bytes = 0;
     bool ok = false;
@@ -152,17 +154,16 @@ bool reportFullReads(int turnaroundUs)
         viaBus.push_back(last.bound / last.measured);
         direct.push_back(last.bound / last.direct);
     }
-    std::printf("(b) 75 reads of value, min and max, line time on, turnaround %d us\n"
-                "    %zu frames, %zu bytes; lower bound %.2f ms (wire %.2f ms + turnaround %.2f ms)\n"
-                "    efficiency = lower bound / measured, over %d runs:\n"
-                "      bus layer:                  median %.3f, best %.3f (last run %.2f ms)\n"
-                "      replies read into a buffer: median %.3f, best %.3f (last run %.2f ms)\n",
-                turnaroundUs, last.frames, last.bytes, last.bound * 1e3,
-                (last.bound - last.frames * turnaroundUs * 1e-6) * 1e3,
-                last.frames * turnaroundUs * 1e-3, kRuns, median(viaBus),
-                *std::max_element(viaBus.begin(), viaBus.end()), last.measured * 1e3,
-                median(direct), *std::max_element(direct.begin(), direct.end()),
-                last.direct * 1e3);
+    std::printf(
+        "(b) 75 reads of value, min and max, line time on, turnaround %d us\n"
+        "    %zu frames, %zu bytes; lower bound %.2f ms (wire %.2f ms + turnaround %.2f ms)\n"
+        "    efficiency = lower bound / measured, over %d runs:\n"
+        "      bus layer:                  median %.3f, best %.3f (last run %.2f ms)\n"
+        "      replies read into a buffer: median %.3f, best %.3f (last run %.2f ms)\n",
+        turnaroundUs, last.frames, last.bytes, last.bound * 1e3,
+        (last.bound - last.frames * turnaroundUs * 1e-6) * 1e3, last.frames * turnaroundUs * 1e-3,
+        kRuns, median(viaBus), *std::max_element(viaBus.begin(), viaBus.end()), last.measured * 1e3,
+        median(direct), *std::max_element(direct.begin(), direct.end()), last.direct * 1e3);
     return true;
 }
 

@@ -13,42 +13,44 @@ namespace sim {
 
 // One simulated drive. Version fields left at 0 take the defaults of the drive's family
 // (Pelton families 4, 5, 6: firmware and Vantix 1090; Varo family 11: 1086).
-struct DriveConfig {
-    int address = 1;                 // bus address 1..255; a drive at 255 is a bootloader
-    int hwType = 11001;              // device type id: 4000, 5000, 6000, 11000, 11001, 11200, ...
+struct DriveConfig
+{
+    int address = 1;    // bus address 1..255; a drive at 255 is a bootloader
+    int hwType = 11001; // device type id: 4000, 5000, 6000, 11000, 11001, 11200, ...
     int fwVersion = 0;
     int fwCompat = 0;
     int vxVersion = 0;
     int vxCompat = 0;
     int protocolVersion = 25;
     int protocolCompat = 25;
-    bool bootloader = false;         // runs its bootloader: parameter 2 reads 0
-    int bootloaderVersion = 1250;    // what the firmware version register reads in the bootloader
+    bool bootloader = false;           // runs its bootloader: parameter 2 reads 0
+    int bootloaderVersion = 1250;      // what the firmware version register reads in the bootloader
     std::int32_t bootloaderFaults = 0; // fault register of the bootloader (288: checksum mismatch)
-    std::int32_t serial = 0;         // 0: derived from the address
-    std::int32_t uid = 0;            // 0: derived from the address
-    std::int32_t buildRevision = 0;  // 0: a fixed default
-    int bufferSize = 2048;           // command buffer bytes
-    int restartSilenceMs = 1500;     // silent time of a restart
-    int bootloaderSilenceMs = 1500;  // silent time of a restart into the bootloader
-    int measureMs = 3000;            // duration of the motor measurement
-    std::int32_t measureResult = 800; // 8104 after the measurement; anything but 800 is a failure
+    std::int32_t serial = 0;           // 0: derived from the address
+    std::int32_t uid = 0;              // 0: derived from the address
+    std::int32_t buildRevision = 0;    // 0: a fixed default
+    int bufferSize = 2048;             // command buffer bytes
+    int restartSilenceMs = 1500;       // silent time of a restart
+    int bootloaderSilenceMs = 1500;    // silent time of a restart into the bootloader
+    int measureMs = 3000;              // duration of the motor measurement
+    std::int32_t measureResult = 800;  // 8104 after the measurement; anything but 800 is a failure
     std::int32_t setpointLimit = 1000000; // absolute setpoints are held within +-limit
-    int homingMs = 1000;             // duration of a homing run
-    int captureMs = 200;             // a scope capture completes this long after its trigger
-    bool verifyFails = false;        // the bootloader's verify command reports a flash error
-    int startAddress = 16;           // one-time bus address of freshly installed firmware
+    int homingMs = 1000;                  // duration of a homing run
+    int captureMs = 200;                  // a scope capture completes this long after its trigger
+    bool verifyFails = false;             // the bootloader's verify command reports a flash error
+    int startAddress = 16;                // one-time bus address of freshly installed firmware
 };
 
 // The config with every left-open field filled in.
 DriveConfig resolvedConfig(const DriveConfig &config);
 
 // One decoded subcommand of a command payload.
-struct Subcommand {
+struct Subcommand
+{
     enum Kind { SetAddress, Value24, Value32, Invalid };
     Kind kind = Invalid;
-    std::int32_t value = 0;   // sign-extended value, or the 14-bit address
-    int size = 1;             // bytes it took in the payload
+    std::int32_t value = 0; // sign-extended value, or the 14-bit address
+    int size = 1;           // bytes it took in the payload
 };
 
 // A simulated drive: parameter memory, subcommand execution, command buffer, system
@@ -63,7 +65,7 @@ public:
     Drive(const Drive &) = delete;
     Drive &operator=(const Drive &) = delete;
 
-    int address() const;   // where it answers: the configured address, 16 after a firmware start
+    int address() const; // where it answers: the configured address, 16 after a firmware start
     DriveConfig config() const;
 
     bool hasRegister(int address) const;
@@ -80,12 +82,12 @@ public:
     std::int32_t storedValue(int address) const;
 
     bool inBootloader() const;
-    bool restarting() const;           // silent while it restarts
-    void setSilent(bool silent);       // a drive that never answers
+    bool restarting() const;     // silent while it restarts
+    void setSilent(bool silent); // a drive that never answers
     bool answers() const;
     int bufferFree() const;
-    int saveCount() const;             // how many times the save command ran
-    int restartCount() const;          // completed restarts (normal and into the bootloader)
+    int saveCount() const;    // how many times the save command ran
+    int restartCount() const; // completed restarts (normal and into the bootloader)
 
     // What the bootloader received: image words of programmed blocks (since the last erase)
     // and every bootloader command in order.

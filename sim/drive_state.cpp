@@ -7,7 +7,8 @@
 
 namespace sim {
 
-Drive::State::State(const DriveConfig &cfg) : config(resolvedConfig(cfg)), busAddress(config.address)
+Drive::State::State(const DriveConfig &cfg)
+    : config(resolvedConfig(cfg)), busAddress(config.address)
 {
     const bool bootloader = config.bootloader || config.address == 255;
     if (bootloader) {
@@ -69,9 +70,12 @@ std::int32_t Drive::State::returnValue() const
     if (!r)
         return 0;
     switch (selector & 0xC000) {
-    case reg::kAttrMin: return r->min;
-    case reg::kAttrMax: return r->max;
-    default: return read(address);
+    case reg::kAttrMin:
+        return r->min;
+    case reg::kAttrMax:
+        return r->max;
+    default:
+        return read(address);
     }
 }
 
@@ -120,10 +124,16 @@ void Drive::State::write(int address, std::int32_t value)
 void Drive::State::apply(const Subcommand &sub, int &target)
 {
     switch (sub.kind) {
-    case Subcommand::SetAddress: target = sub.value; break;
+    case Subcommand::SetAddress:
+        target = sub.value;
+        break;
     case Subcommand::Value24:
-    case Subcommand::Value32: write(target, sub.value); break;
-    default: raise(reg::kErrNack); break;
+    case Subcommand::Value32:
+        write(target, sub.value);
+        break;
+    default:
+        raise(reg::kErrNack);
+        break;
     }
 }
 
@@ -132,17 +142,17 @@ void Drive::State::refreshStatus()
     if (mode == Mode::Bootloader)
         return;
     const bool faulted = regs.value(reg::kFaults) != 0;
-    const bool enabled = (regs.value(reg::kEnable) & 1) && (regs.value(reg::kControlInputs) & 1)
-                         && !faulted;
-    std::int32_t status = 0x1000 | 0x2000 | 0x0100;   // initialized, voltages good, ready
+    const bool enabled =
+        (regs.value(reg::kEnable) & 1) && (regs.value(reg::kControlInputs) & 1) && !faulted;
+    std::int32_t status = 0x1000 | 0x2000 | 0x0100; // initialized, voltages good, ready
     if (enabled)
-        status |= 0x0010 | 0x0008;                     // enabled, run
+        status |= 0x0010 | 0x0008; // enabled, run
     if (faulted)
-        status |= 0x0020;                              // fault stopped
+        status |= 0x0020; // fault stopped
     if (homing)
-        status |= 0x0800;                              // homing active
+        status |= 0x0800; // homing active
     else if (enabled)
-        status |= 0x0002;                              // target reached
+        status |= 0x0002; // target reached
     regs.set(reg::kStatus, status);
 }
 

@@ -10,7 +10,8 @@
 namespace sim {
 
 // Everything a drive holds, with its behaviour. Not locked: Drive guards it.
-struct Drive::State {
+struct Drive::State
+{
     explicit State(const DriveConfig &config);
 
     enum class Mode { Firmware, Bootloader };
@@ -18,28 +19,28 @@ struct Drive::State {
     DriveConfig config;
     Mode mode = Mode::Firmware;
     RegisterFile regs;
-    std::map<int, std::int32_t> stored;   // non-volatile copy of the persistent parameters
+    std::map<int, std::int32_t> stored; // non-volatile copy of the persistent parameters
     std::map<int, WriteHook> userWriteHooks;
     std::map<int, ReadHook> readHooks;
     std::vector<std::pair<Micros, HookContext::Action>> timers;
 
-    Micros now = 0;                 // latest time seen
-    Micros silentUntil = 0;         // restarting until then
+    Micros now = 0;         // latest time seen
+    Micros silentUntil = 0; // restarting until then
     bool forcedSilent = false;
     bool homing = false;
-    int homingRun = 0;              // tells a finished run from an aborted one
+    int homingRun = 0; // tells a finished run from an aborted one
     int saves = 0;
     int restarts = 0;
     Micros clockBase = 0;
     std::uint16_t clockOffset = 0;
 
-    int busAddress = 0;             // the configured address, or a one-time one after an upgrade
-    std::vector<std::int32_t> pendingWords;   // bootloader: words of the block being uploaded
+    int busAddress = 0; // the configured address, or a one-time one after an upgrade
+    std::vector<std::int32_t> pendingWords; // bootloader: words of the block being uploaded
     std::vector<std::int32_t> flashedWords;
     std::vector<int> bootloaderCommands;
 
-    int currentAddress = 0;         // target of instant value subcommands
-    int bufferAddress = 0;          // target of drained value subcommands
+    int currentAddress = 0; // target of instant value subcommands
+    int bufferAddress = 0;  // target of drained value subcommands
     std::deque<Subcommand> buffer;
     int bufferUsed = 0;
     Micros lastDrain = -1;
@@ -69,7 +70,7 @@ struct Drive::State {
     void afterWrite(int address, std::int32_t value);
     void systemCommand(std::int32_t value);
     void save();
-    void restart(Mode next, int silenceMs, int address = 0);   // 0: the configured address
+    void restart(Mode next, int silenceMs, int address = 0); // 0: the configured address
     void boot(Mode next);
     void startMeasurement();
     void startHoming(bool start);

@@ -66,9 +66,8 @@ void Drive::State::afterWrite(int address, std::int32_t value)
 // The system command's bits, the stored ones first and a restart last.
 void Drive::State::systemCommand(std::int32_t value)
 {
-    const std::int32_t known = reg::kCmdSave | reg::kCmdRestart | reg::kCmdStopStream
-                               | reg::kCmdBootloader | reg::kCmdMeasure
-                               | reg::kCmdControlModeChanged;
+    const std::int32_t known = reg::kCmdSave | reg::kCmdRestart | reg::kCmdStopStream |
+                               reg::kCmdBootloader | reg::kCmdMeasure | reg::kCmdControlModeChanged;
     if (value & ~known)
         raise(reg::kErrNack);
     if (value & reg::kCmdSave)
@@ -172,8 +171,8 @@ void Drive::State::startMeasurement()
     after(config.measureMs * kMs, [result](RegisterFile &r) {
         r.set(reg::kMeasureResult, result);
         if (result == reg::kMeasureOk) {
-            r.set(405, 1850);   // MR: coil resistance, mOhm
-            r.set(406, 2350);   // ML: coil inductance, uH
+            r.set(405, 1850); // MR: coil resistance, mOhm
+            r.set(406, 2350); // ML: coil inductance, uH
         }
     });
 }

@@ -43,18 +43,30 @@ bool parseDrive(const std::string &spec, DriveConfig *drive, std::string *error)
         bool ok = false;
         if (key == "bootloader" && eq == std::string::npos) {
             drive->bootloader = ok = true;
+        } else if (key == "verifyfail" && eq == std::string::npos) {
+            drive->verifyFails = ok = true;
         } else {
-            struct Field { const char *name; int *target; long min; long max; };
+            struct Field
+            {
+                const char *name;
+                int *target;
+                long min;
+                long max;
+            };
             int serial = 0;
             int measure = 0;
             const Field fields[] = {
-                {"addr", &drive->address, 1, 255},     {"type", &drive->hwType, 0, 0x3FFFFFFF},
-                {"fw", &drive->fwVersion, 1, 65535},   {"fwcompat", &drive->fwCompat, 1, 65535},
-                {"vx", &drive->vxVersion, 1, 65535},   {"vxcompat", &drive->vxCompat, 1, 65535},
+                {"addr", &drive->address, 1, 255},
+                {"type", &drive->hwType, 0, 0x3FFFFFFF},
+                {"fw", &drive->fwVersion, 1, 65535},
+                {"fwcompat", &drive->fwCompat, 1, 65535},
+                {"vx", &drive->vxVersion, 1, 65535},
+                {"vxcompat", &drive->vxCompat, 1, 65535},
                 {"proto", &drive->protocolVersion, 0, 65535},
                 {"protocompat", &drive->protocolCompat, 0, 65535},
                 {"blver", &drive->bootloaderVersion, 0, 65535},
-                {"serial", &serial, 1, 0x1FFFFFFF},    {"measure", &measure, -32768, 32767},
+                {"serial", &serial, 1, 0x1FFFFFFF},
+                {"measure", &measure, -32768, 32767},
             };
             for (const Field &f : fields)
                 if (key == f.name)
@@ -136,8 +148,8 @@ bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions 
             return false;
         }
     }
-    if (out->faults.kind != FaultConfig::None && out->faults.everyNth == 0
-        && out->faults.probability == 0.0)
+    if (out->faults.kind != FaultConfig::None && out->faults.everyNth == 0 &&
+        out->faults.probability == 0.0)
         out->faults.everyNth = 1;
     if (out->drives.empty())
         out->drives.push_back(DriveConfig());
@@ -151,15 +163,19 @@ const char *drivesimUsage()
            "terminal's path; the simulator serves until interrupted (SIGINT or SIGTERM).\n"
            "\n"
            "  --drive SPEC            add a drive; SPEC is a comma-separated list of\n"
-           "                          addr=N        bus address 1..255 (default 1; 255 is a bootloader)\n"
+           "                          addr=N        bus address 1..255 (default 1; 255 is a "
+           "bootloader)\n"
            "                          type=N        device type id (default 11001, Varo Pro)\n"
            "                          fw=N fwcompat=N vx=N vxcompat=N\n"
-           "                                        firmware and Vantix versions (family defaults)\n"
+           "                                        firmware and Vantix versions (family "
+           "defaults)\n"
            "                          proto=N protocompat=N  protocol versions (default 25)\n"
            "                          bootloader    the drive runs its bootloader\n"
            "                          blver=N       bootloader version (default 1250)\n"
            "                          serial=N      serial number\n"
            "                          measure=N     motor measurement result (800 = success)\n"
+           "                          verifyfail    the bootloader fails the firmware "
+           "verification\n"
            "                          e.g. --drive addr=3,type=4000 --drive addr=255,bootloader\n"
            "                          Without --drive: one Varo Pro at address 1.\n"
            "  --line-time             replies take the wire time of 460800 baud\n"

@@ -7,7 +7,8 @@
 namespace sim {
 
 // Command line of vorlane-drivesim.
-struct DrivesimOptions {
+struct DrivesimOptions
+{
     std::vector<DriveConfig> drives;
     bool lineTime = false;
     int turnaroundUs = 50;

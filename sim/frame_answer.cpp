@@ -41,9 +41,10 @@ std::vector<std::uint8_t> fastCycleReply(Drive &drive, const RequestFrame &reque
     int r1 = 0;
     int r2 = 0;
     drive.fastCycle(p[0] | (p[1] << 8), p[2] | (p[3] << 8), &r1, &r2, now);
-    std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(kFastCycleRet),
-                                    static_cast<std::uint8_t>(r1), static_cast<std::uint8_t>(r1 >> 8),
-                                    static_cast<std::uint8_t>(r2), static_cast<std::uint8_t>(r2 >> 8)};
+    std::vector<std::uint8_t> frame{
+        static_cast<std::uint8_t>(kFastCycleRet), static_cast<std::uint8_t>(r1),
+        static_cast<std::uint8_t>(r1 >> 8), static_cast<std::uint8_t>(r2),
+        static_cast<std::uint8_t>(r2 >> 8)};
     frame.push_back(crc8(frame.data(), frame.size()));
     return frame;
 }
@@ -61,14 +62,14 @@ std::vector<std::uint8_t> answerFrame(Drive &drive, const RequestFrame &request,
         const auto subs = decodeSubcommands(request.payload.data(), request.payload.size());
         const bool buffered = request.id == kBufferedCmd;
         auto values = buffered ? drive.executeBuffered(subs, now) : drive.executeInstant(subs, now);
-        return commandReply(buffered ? kBufferedCmdRet : kInstantCmdRet, address, std::move(values));
+        return commandReply(buffered ? kBufferedCmdRet : kInstantCmdRet, address,
+                            std::move(values));
     }
     case kGetClock: {
         const std::uint16_t clock = drive.clock(now);
-        std::vector<std::uint8_t> frame{static_cast<std::uint8_t>(kGetClockRet),
-                                        static_cast<std::uint8_t>(address),
-                                        static_cast<std::uint8_t>(clock & 0xFF),
-                                        static_cast<std::uint8_t>(clock >> 8)};
+        std::vector<std::uint8_t> frame{
+            static_cast<std::uint8_t>(kGetClockRet), static_cast<std::uint8_t>(address),
+            static_cast<std::uint8_t>(clock & 0xFF), static_cast<std::uint8_t>(clock >> 8)};
         appendCrc16(frame);
         return frame;
     }

@@ -33,7 +33,8 @@ bool Pty::open(std::string *error)
         tcsetattr(master_, TCSANOW, &tio);
     }
     char name[128] = {};
-    if (grantpt(master_) != 0 || unlockpt(master_) != 0 || ptsname_r(master_, name, sizeof name) != 0) {
+    if (grantpt(master_) != 0 || unlockpt(master_) != 0 ||
+        ptsname_r(master_, name, sizeof name) != 0) {
         fail(error, "pty set-up");
         close();
         return false;

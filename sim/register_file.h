@@ -10,12 +10,13 @@ namespace sim {
 using Micros = std::int64_t;
 
 // One drive parameter: its value and the range the drive reports for it.
-struct Register {
+struct Register
+{
     std::int32_t value = 0;
     std::int32_t min = 0;
     std::int32_t max = 0;
     bool readOnly = false;
-    bool persistent = false;   // kept by the save command, restored by a restart
+    bool persistent = false; // kept by the save command, restored by a restart
 };
 
 // The drive's parameter memory. Not locked: the owning Drive guards it.
@@ -29,7 +30,7 @@ public:
     bool has(int address) const;
     Register *find(int address);
     const Register *find(int address) const;
-    std::int32_t value(int address) const;   // 0 for an address the drive does not have
+    std::int32_t value(int address) const; // 0 for an address the drive does not have
     // Stores without a range check; defines a register with the full 30-bit range when missing.
     void set(int address, std::int32_t value);
     std::vector<int> addresses() const;
@@ -47,7 +48,10 @@ public:
         : regs(regs), now(now), timers_(timers)
     {
     }
-    void after(Micros delayUs, Action action) { timers_.emplace_back(now + delayUs, std::move(action)); }
+    void after(Micros delayUs, Action action)
+    {
+        timers_.emplace_back(now + delayUs, std::move(action));
+    }
 
     RegisterFile &regs;
     const Micros now;

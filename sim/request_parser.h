@@ -8,11 +8,12 @@
 namespace sim {
 
 // A request frame as a drive receives it.
-struct RequestFrame {
-    std::vector<std::uint8_t> bytes;     // the whole frame
+struct RequestFrame
+{
+    std::vector<std::uint8_t> bytes; // the whole frame
     int id = 0;
     int address = 0;
-    std::vector<std::uint8_t> payload;   // general frames; the two words of a fast cycle
+    std::vector<std::uint8_t> payload; // general frames; the two words of a fast cycle
     bool crcOk = false;
 };
 

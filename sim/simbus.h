@@ -13,7 +13,8 @@ namespace sim {
 Micros monotonicMicros();
 
 // One request frame the bus received, with what went back.
-struct LoggedFrame {
+struct LoggedFrame
+{
     Micros timeUs = 0;                   // when the request's last byte arrived
     int id = 0;                          // command identifier
     int address = 0;                     // bus address of the request
@@ -25,19 +26,20 @@ struct LoggedFrame {
 };
 
 // Faults injected into replies, either on every N-th reply or with a probability.
-struct FaultConfig {
+struct FaultConfig
+{
     enum Kind {
         None,
-        Silent,        // the drive does not answer
-        BadChecksum,   // the last checksum byte is flipped
-        Truncated,     // the reply loses its last bytes (half of it)
-        Noise          // noise bytes go out in front of the reply
+        Silent,      // the drive does not answer
+        BadChecksum, // the last checksum byte is flipped
+        Truncated,   // the reply loses its last bytes (half of it)
+        Noise        // noise bytes go out in front of the reply
     };
     Kind kind = None;
     int everyNth = 0;         // > 0: affects replies N, 2N, 3N, ...
     double probability = 0.0; // used when everyNth is 0
     unsigned seed = 1;
-    int address = 0;          // 0: any drive, else only this bus address
+    int address = 0; // 0: any drive, else only this bus address
     int noiseBytes = 3;
 };
 
@@ -46,15 +48,15 @@ class SimBus
 {
 public:
     SimBus();
-    ~SimBus();   // stops the server
+    ~SimBus(); // stops the server
     SimBus(const SimBus &) = delete;
     SimBus &operator=(const SimBus &) = delete;
 
     Drive &addDrive(const DriveConfig &config);
     Drive *drive(int address);
 
-    bool start(std::string *error = nullptr);   // opens the pty and starts serving
-    std::string path() const;                   // slave path, e.g. /dev/pts/7
+    bool start(std::string *error = nullptr); // opens the pty and starts serving
+    std::string path() const;                 // slave path, e.g. /dev/pts/7
     void stop();
     bool running() const;
 
@@ -63,7 +65,7 @@ public:
     void setLineTimeEmulation(bool on, int turnaroundUs = 50);
     void setFaults(const FaultConfig &faults);
     std::vector<LoggedFrame> takeLog();
-    void setLogLimit(std::size_t frames);   // oldest frames are dropped beyond it (default 100000)
+    void setLogLimit(std::size_t frames); // oldest frames are dropped beyond it (default 100000)
 
     // Feeds received bytes at a time and returns what the bus sends back, without the pty
     // (faults apply, line time does not). The server thread uses the same path.

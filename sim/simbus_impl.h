@@ -12,14 +12,16 @@
 namespace sim {
 
 // A reply waiting to go out, with what its line time is computed from.
-struct Outgoing {
+struct Outgoing
+{
     std::vector<std::uint8_t> bytes;
-    Micros arrivedUs = 0;          // the request's last byte
+    Micros arrivedUs = 0; // the request's last byte
     std::size_t requestBytes = 0;
 };
 
-struct SimBus::Impl {
-    mutable std::mutex mutex;      // drives list, parser, faults, log, line-time settings
+struct SimBus::Impl
+{
+    mutable std::mutex mutex; // drives list, parser, faults, log, line-time settings
     std::vector<std::unique_ptr<Drive>> drives;
     RequestParser parser;
     FaultInjector faults;
@@ -40,7 +42,7 @@ struct SimBus::Impl {
 
     // Server thread.
     void serve();
-    bool send(const Outgoing &out);   // true when it waited for the line time
+    bool send(const Outgoing &out); // true when it waited for the line time
     bool writeAll(const std::uint8_t *data, std::size_t length);
 };
 

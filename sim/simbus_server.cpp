@@ -11,9 +11,9 @@ namespace sim {
 
 namespace {
 
-constexpr int kTickMs = 5;        // timed drive behaviour advances at least this often
-constexpr Micros kSpinUs = 100;    // the last stretch before a deadline is waited out awake
-constexpr Micros kWatchUs = 0;   // the line is watched awake this long after a reply
+constexpr int kTickMs = 5;      // timed drive behaviour advances at least this often
+constexpr Micros kSpinUs = 100; // the last stretch before a deadline is waited out awake
+constexpr Micros kWatchUs = 0;  // the line is watched awake this long after a reply
 
 // Sleeps most of the way, then watches the clock: a sleeping thread wakes up late by a few
 // tens of microseconds, which is a noticeable part of a 2 ms exchange.
@@ -96,7 +96,8 @@ void SimBus::Impl::serve()
         if (ready > 0 && (fds[0].revents & POLLIN)) {
             const ssize_t got = read(pty.master(), buffer, sizeof buffer);
             if (got > 0) {
-                for (const Outgoing &out : handle(buffer, static_cast<std::size_t>(got), monotonicMicros()))
+                for (const Outgoing &out :
+                     handle(buffer, static_cast<std::size_t>(got), monotonicMicros()))
                     if (send(out))
                         watchUntil = monotonicMicros() + kWatchUs;
                 continue;

@@ -21,10 +21,22 @@ std::vector<Subcommand> decodeSubcommands(const std::uint8_t *payload, std::size
         Subcommand sub;
         const std::uint8_t b0 = payload[pos];
         switch (b0 >> 6) {
-        case 2: sub.kind = Subcommand::SetAddress; sub.size = 2; break;
-        case 1: sub.kind = Subcommand::Value24; sub.size = 3; break;
-        case 0: sub.kind = Subcommand::Value32; sub.size = 4; break;
-        default: sub.kind = Subcommand::Invalid; sub.size = 1; break;
+        case 2:
+            sub.kind = Subcommand::SetAddress;
+            sub.size = 2;
+            break;
+        case 1:
+            sub.kind = Subcommand::Value24;
+            sub.size = 3;
+            break;
+        case 0:
+            sub.kind = Subcommand::Value32;
+            sub.size = 4;
+            break;
+        default:
+            sub.kind = Subcommand::Invalid;
+            sub.size = 1;
+            break;
         }
         // A subcommand cut off by the end of the payload is not executed.
         if (pos + static_cast<std::size_t>(sub.size) > length) {

@@ -18,7 +18,8 @@ sim::DriveConfig driveAt(int address, int hwType = 11001)
 }
 
 // A started simulator with an open bus handle on it.
-struct Session {
+struct Session
+{
     sim::SimBus bus;
     int handle = -1;
 
@@ -85,7 +86,9 @@ void TstBusSim::readThreeParameters()
     s.bus.addDrive(driveAt(4, 4000));
     QVERIFY(s.open());
     std::int32_t v = 0, lo = 0, hi = 0;
-    QCOMPARE(readParameters(s.handle, 4, 559, &v, 559 | reg::kAttrMin, &lo, 559 | reg::kAttrMax, &hi), 1);
+    QCOMPARE(
+        readParameters(s.handle, 4, 559, &v, 559 | reg::kAttrMin, &lo, 559 | reg::kAttrMax, &hi),
+        1);
     QCOMPARE(v, 2);
     QCOMPARE(lo, 1);
     QCOMPARE(hi, 3);
@@ -119,7 +122,7 @@ void TstBusSim::thirtyFirstSubcommandIsRefused()
         QCOMPARE(queueSubcommand(s.handle, kValue32, i), 1);
     QCOMPARE(queueSubcommand(s.handle, kValue32, 30), 32);
     QCOMPARE(executeInstant(s.handle, 1), 1);
-    QVERIFY(s.bus.takeLog().empty());   // nothing went out
+    QVERIFY(s.bus.takeLog().empty()); // nothing went out
     // The queue starts empty again: 30 subcommands fill one frame and get 30 answers.
     QCOMPARE(queueSubcommand(s.handle, kSetAddress, 7000), 1);
     for (int i = 0; i < 29; ++i)
@@ -196,7 +199,7 @@ void TstBusSim::bufferedStreamDrains()
     Session s;
     sim::Drive &drive = s.bus.addDrive(driveAt(1));
     QVERIFY(s.open());
-    QCOMPARE(writeParameter(s.handle, 1, reg::kBufferRate, 10), 1);   // 1000 values a second
+    QCOMPARE(writeParameter(s.handle, 1, reg::kBufferRate, 10), 1); // 1000 values a second
     for (int packet = 0; packet < 8; ++packet) {
         queueSubcommand(s.handle, kSetAddress, reg::kAbsoluteSetpoint);
         for (int i = 0; i < 29; ++i)
@@ -222,7 +225,9 @@ void TstBusSim::lineTimeKeepsWorking()
     QVERIFY(s.open());
     std::int32_t a = 0, b = 0, c = 0;
     for (int i = 0; i < 20; ++i) {
-        QCOMPARE(readParameters(s.handle, 1, 202, &a, 202 | reg::kAttrMin, &b, 202 | reg::kAttrMax, &c), 1);
+        QCOMPARE(
+            readParameters(s.handle, 1, 202, &a, 202 | reg::kAttrMin, &b, 202 | reg::kAttrMax, &c),
+            1);
         QCOMPARE(c, 32767);
     }
 }
@@ -246,11 +251,13 @@ void TstBusSim::drivesimExecutable()
     QVERIFY(h >= 0);
     std::int32_t type = 0, probe = -1, version = 0;
     QCOMPARE(readParameters(h, 3, reg::kDeviceType, &type, reg::kBootloaderProbe, &probe,
-                            reg::kFirmwareVersion, &version), 1);
+                            reg::kFirmwareVersion, &version),
+             1);
     QCOMPARE(type, 4000);
     QCOMPARE(probe, 1);
     QCOMPARE(version, 1090);
-    QCOMPARE(readParameters(h, 255, reg::kBootloaderProbe, &probe, reg::kFirmwareVersion, &version), 1);
+    QCOMPARE(readParameters(h, 255, reg::kBootloaderProbe, &probe, reg::kFirmwareVersion, &version),
+             1);
     QCOMPARE(probe, 0);
     QCOMPARE(version, 1250);
     busClose(h);

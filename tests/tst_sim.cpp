@@ -100,7 +100,8 @@ void TstSim::readClockReply()
     const Bytes reply = bus.process(requestFrame(0x50, 1), kStart);
     const Bytes body{0x53, 0x01, 0x34, 0x12};
     const std::uint16_t crc = sim::crc16(body.data(), body.size());
-    QCOMPARE(hex(reply), hex(Bytes{0x53, 0x01, 0x34, 0x12, std::uint8_t(crc), std::uint8_t(crc >> 8)}));
+    QCOMPARE(hex(reply),
+             hex(Bytes{0x53, 0x01, 0x34, 0x12, std::uint8_t(crc), std::uint8_t(crc >> 8)}));
     // The clock runs at 10 kHz.
     const Bytes later = bus.process(requestFrame(0x50, 1), kStart + 1000);
     QCOMPARE(later.size(), std::size_t(6));
@@ -161,7 +162,7 @@ void TstSim::returnModeForms_data()
 {
     QTest::addColumn<int>("mode");
     QTest::addColumn<int>("value");
-    QTest::addColumn<QByteArray>("bytes");   // the fourth return value
+    QTest::addColumn<QByteArray>("bytes"); // the fourth return value
     QTest::addColumn<int>("decoded");
     QTest::newRow("32-bit -1") << 0 << -1 << QByteArray("3f ff ff ff") << -1;
     QTest::newRow("32-bit large") << 0 << 300000000 << QByteArray("11 e1 a3 00") << 300000000;
@@ -185,7 +186,8 @@ void TstSim::returnModeForms()
     SimBus bus;
     sim::Drive &drive = bus.addDrive(driveAt(1));
     drive.defineRegister(7000, value, -(1 << 29), (1 << 29) - 1);
-    const Bytes reply = bus.process(instant(1, Subs().addr(9).v24(7000).addr(10).v24(mode)), kStart);
+    const Bytes reply =
+        bus.process(instant(1, Subs().addr(9).v24(7000).addr(10).v24(mode)), kStart);
     std::vector<std::int32_t> values;
     QVERIFY(returnValues(reply, 0x25, &values));
     QCOMPARE(int(values.size()), 4);
@@ -200,7 +202,7 @@ void TstSim::returnValueAfterEachSubcommand()
 {
     SimBus bus;
     bus.addDrive(driveAt(1));
-    call(bus, 1, Subs().addr(10).v24(3));   // leave one-byte returns behind
+    call(bus, 1, Subs().addr(10).v24(3)); // leave one-byte returns behind
     const Bytes reply = bus.process(instant(1, Subs().read(559)), kStart);
     // Set-address 10 still answers in the one-byte form; 10 := 0 switches to 32 bits; the
     // selection is still parameter 10 (value 0) until 9 := 559 selects CM.
@@ -222,7 +224,7 @@ void TstSim::writeAndErrorFlags_data()
     QTest::addColumn<int>("param");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("flags");
-    QTest::addColumn<int>("after");   // value read back
+    QTest::addColumn<int>("after"); // value read back
     QTest::newRow("in range") << 202 << 2000 << 0 << 2000;
     QTest::newRow("at maximum") << 202 << 32767 << 0 << 32767;
     QTest::newRow("too high") << 202 << 32768 << int(reg::kErrTooHigh) << 1500;
@@ -231,7 +233,8 @@ void TstSim::writeAndErrorFlags_data()
     QTest::newRow("unknown address") << 7777 << 1 << int(reg::kErrInvalidAddress) << INT32_MIN;
     QTest::newRow("read-only HWTYPE") << 6020 << 4000 << int(reg::kErrNack) << 11001;
     QTest::newRow("read-only firmware version") << 6010 << 1 << int(reg::kErrNack) << 1086;
-    QTest::newRow("Pro row on a plain Varo") << 424 << 1 << int(reg::kErrInvalidAddress) << INT32_MIN;
+    QTest::newRow("Pro row on a plain Varo")
+        << 424 << 1 << int(reg::kErrInvalidAddress) << INT32_MIN;
 }
 
 void TstSim::writeAndErrorFlags()
@@ -249,7 +252,8 @@ void TstSim::writeAndErrorFlags()
     else
         QVERIFY(!drive.hasRegister(param));
     // Read and clear in one command, as the program does after a transfer.
-    const auto values = call(bus, 1, Subs().read(reg::kCommandErrors).write(reg::kCommandErrors, 0));
+    const auto values =
+        call(bus, 1, Subs().read(reg::kCommandErrors).write(reg::kCommandErrors, 0));
     QCOMPARE(int(values.size()), 6);
     QCOMPARE(values[3], flags);
     QCOMPARE(drive.value(reg::kCommandErrors), 0);
@@ -266,7 +270,7 @@ void TstSim::silentForOthersAndBadFrames()
     Bytes badCrc = instant(1, Subs().write(202, 99));
     badCrc.back() ^= 0xFF;
     QVERIFY(bus.process(badCrc, kStart).empty());
-    QCOMPARE(bus.drive(1)->value(202), 1500);   // nothing executed
+    QCOMPARE(bus.drive(1)->value(202), 1500); // nothing executed
     // The next good frame is answered.
     QCOMPARE(readOne(bus, 1, 6020), 11001);
     // A reply identifier never starts a request.
@@ -311,7 +315,7 @@ void TstSim::identification_data()
     QTest::addColumn<int>("address");
     QTest::addColumn<int>("hwType");
     QTest::addColumn<bool>("bootloader");
-    QTest::addColumn<int>("probe");        // parameter 2
+    QTest::addColumn<int>("probe"); // parameter 2
     QTest::addColumn<int>("fwVersion");
     QTest::addColumn<int>("vxVersion");
     QTest::newRow("Varo Pro") << 1 << 11001 << false << 1 << 1086 << 1086;
@@ -358,9 +362,9 @@ void TstSim::identification()
 void TstSim::parameterRowsPerModel_data()
 {
     QTest::addColumn<int>("hwType");
-    QTest::addColumn<int>("rows");           // table rows present (of 75)
-    QTest::addColumn<bool>("varoRows");      // e.g. UID, CEI
-    QTest::addColumn<bool>("proRows");       // e.g. TRF1, NOTCHFILT
+    QTest::addColumn<int>("rows");      // table rows present (of 75)
+    QTest::addColumn<bool>("varoRows"); // e.g. UID, CEI
+    QTest::addColumn<bool>("proRows");  // e.g. TRF1, NOTCHFILT
     // 75 rows less 4 for all Varo models and 9 for the Pro ones; the firmware version
     // row exists on every drive.
     QTest::newRow("Pelton") << 4000 << 62 << false << false;
@@ -379,20 +383,20 @@ void TstSim::parameterRowsPerModel()
     QFETCH(bool, varoRows);
     QFETCH(bool, proRows);
     // Every address of the program's parameter table, in its order.
-    const int table[75] = {6014, 6010, 6020, 6002, 6016, 573, 6003, 14, 424, 426, 425, 427, 571,
-                           240, 241, 242, 243, 565, 493, 494, 490, 202, 200, 201, 220, 221, 222,
-                           559, 558, 230, 567, 411, 410, 421, 569, 570, 555, 556, 496, 568, 498,
-                           491, 492, 495, 562, 561, 6055, 560, 800, 801, 802, 557, 405, 406, 430,
-                           566, 572, 563, 806, 804, 803, 808, 415, 835, 836, 823, 8120, 8121,
-                           8122, 8125, 8126, 8127, 911, 910, 912};
+    const int table[75] = {6014, 6010, 6020, 6002, 6016, 573,  6003, 14,   424, 426, 425, 427, 571,
+                           240,  241,  242,  243,  565,  493,  494,  490,  202, 200, 201, 220, 221,
+                           222,  559,  558,  230,  567,  411,  410,  421,  569, 570, 555, 556, 496,
+                           568,  498,  491,  492,  495,  562,  561,  6055, 560, 800, 801, 802, 557,
+                           405,  406,  430,  566,  572,  563,  806,  804,  803, 808, 415, 835, 836,
+                           823,  8120, 8121, 8122, 8125, 8126, 8127, 911,  910, 912};
     sim::Drive drive(driveAt(1, hwType));
     int present = 0;
     for (int address : table) {
         if (!drive.hasRegister(address))
             continue;
         ++present;
-        QVERIFY2(drive.minimum(address) <= drive.value(address)
-                     && drive.value(address) <= drive.maximum(address),
+        QVERIFY2(drive.minimum(address) <= drive.value(address) &&
+                     drive.value(address) <= drive.maximum(address),
                  qPrintable(QString::number(address)));
     }
     QCOMPARE(present, rows);
@@ -402,9 +406,9 @@ void TstSim::parameterRowsPerModel()
     QCOMPARE(drive.hasRegister(240), proRows);
     QCOMPARE(drive.hasRegister(reg::kTemperature), hwType >= 11000);
     // Control and reading registers exist on every model.
-    for (int address : {6, 8, 9, 10, 13, 15, 128, 168, 171, 550, 551, 552, 553, 554, 900, 903,
-                        2533, 2534, 5011, 5012, 5020, 5333, 5334, 7532, 8008, 8009, 8100, 8105,
-                        8110, 8111})
+    for (int address :
+         {6,   8,    9,    10,   13,   15,   128,  168,  171,  550,  551,  552,  553,  554,  900,
+          903, 2533, 2534, 5011, 5012, 5020, 5333, 5334, 7532, 8008, 8009, 8100, 8105, 8110, 8111})
         QVERIFY2(drive.hasRegister(address), qPrintable(QString::number(address)));
 }
 
@@ -413,7 +417,7 @@ void TstSim::bufferFillAndDrain()
     SimBus bus;
     sim::Drive &drive = bus.addDrive(driveAt(1));
     QCOMPARE(readOne(bus, 1, reg::kBufferFree), 2048);
-    call(bus, 1, Subs().write(reg::kBufferRate, 200));   // 50 samples a second
+    call(bus, 1, Subs().write(reg::kBufferRate, 200)); // 50 samples a second
     // The stream's first packet: set-up and 25 samples, 112 bytes.
     Subs first;
     first.addr(9).v24(6).addr(10).v24(2).addr(551);
@@ -422,7 +426,7 @@ void TstSim::bufferFillAndDrain()
     QCOMPARE(first.bytes.size(), std::size_t(112));
     std::vector<std::int32_t> values;
     QVERIFY(returnValues(bus.process(buffered(1, first), kStart), 0x35, &values));
-    QCOMPARE(int(values.size()), 30);   // answered at once, one value per subcommand
+    QCOMPARE(int(values.size()), 30); // answered at once, one value per subcommand
     QCOMPARE(drive.bufferFree(), 2048 - 112);
     QCOMPARE(drive.value(551), 0);
 
@@ -462,7 +466,7 @@ void TstSim::bufferRefusesOverflow()
     QCOMPARE(drive.bufferFree(), 200 - 118);
     QVERIFY(returnValues(bus.process(buffered(1, packet), kStart), 0x35, &values));
     QCOMPARE(int(values.size()), 30);
-    QCOMPARE(drive.bufferFree(), 200 - 118);   // the whole packet was refused
+    QCOMPARE(drive.bufferFree(), 200 - 118); // the whole packet was refused
     QCOMPARE(drive.value(reg::kCommandErrors), int(reg::kErrNack));
 }
 
@@ -495,7 +499,7 @@ void TstSim::enableFaultsAndStatus()
     call(bus, 1, Subs().write(reg::kEnable, 1).write(reg::kControlInputs, 7));
     QCOMPARE(drive.value(reg::kControlInputs), 7);
     QCOMPARE(readOne(bus, 1, reg::kStatus), base | 0x10 | 0x08 | 0x02);
-    drive.setValue(reg::kFaults, 0x0004);   // over current
+    drive.setValue(reg::kFaults, 0x0004); // over current
     QCOMPARE(readOne(bus, 1, reg::kStatus), base | 0x20);
     call(bus, 1, Subs().write(reg::kFaults, 0));
     QCOMPARE(readOne(bus, 1, reg::kFaults), 0);
@@ -600,7 +604,7 @@ void TstSim::bootloaderUpload_data()
 {
     QTest::addColumn<int>("erase");
     QTest::addColumn<bool>("verifyFails");
-    QTest::addColumn<int>("kvpAfter");   // KVP of the new firmware
+    QTest::addColumn<int>("kvpAfter"); // KVP of the new firmware
     QTest::newRow("erase keeps parameters") << 1 << false << 2222;
     QTest::newRow("erase with factory reset") << 11 << false << 1500;
     QTest::newRow("verification fails") << 1 << true << 2222;
@@ -617,7 +621,8 @@ void TstSim::bootloaderUpload()
     DriveConfig config = driveAt(1, 11001);
     config.verifyFails = verifyFails;
     sim::Drive &drive = bus.addDrive(config);
-    call(bus, 1, Subs().write(202, 2222).write(reg::kSystemCommand, reg::kCmdSave | reg::kCmdBootloader));
+    call(bus, 1,
+         Subs().write(202, 2222).write(reg::kSystemCommand, reg::kCmdSave | reg::kCmdBootloader));
     Micros now = kStart + 1600000;
     QCOMPARE(readOne(bus, 1, reg::kBootloaderProbe, now), 0);
 
@@ -634,7 +639,7 @@ void TstSim::bootloaderUpload()
         subs.addr(reg::kBootloaderCommand).v24(2);
         QCOMPARE(subs.bytes.size(), std::size_t(103));
         const Bytes reply = bus.process(instant(1, subs), now);
-        QCOMPARE(reply.size(), std::size_t(35 + 5));   // one byte per return value
+        QCOMPARE(reply.size(), std::size_t(35 + 5)); // one byte per return value
         std::vector<std::int32_t> values;
         QVERIFY(returnValues(reply, 0x25, &values));
     }
@@ -696,7 +701,7 @@ void TstSim::faults()
     faults.address = 1;
     faults.noiseBytes = 4;
     bus.setFaults(faults);
-    const Bytes good = SimBus().process(Bytes(), kStart);   // nothing in, nothing out
+    const Bytes good = SimBus().process(Bytes(), kStart); // nothing in, nothing out
     QVERIFY(good.empty());
 
     SimBus clean;
@@ -707,12 +712,13 @@ void TstSim::faults()
     switch (faults.kind) {
     case sim::FaultConfig::Silent:
         QVERIFY(reply.empty());
-        QCOMPARE(bus.drive(1)->value(202), 1500);   // a missed request is not executed
+        QCOMPARE(bus.drive(1)->value(202), 1500); // a missed request is not executed
         break;
     case sim::FaultConfig::BadChecksum:
         QCOMPARE(reply.size(), expected.size());
         QVERIFY(!returnValues(reply, 0x25, &values));
-        QCOMPARE(hex(Bytes(reply.begin(), reply.end() - 1)), hex(Bytes(expected.begin(), expected.end() - 1)));
+        QCOMPARE(hex(Bytes(reply.begin(), reply.end() - 1)),
+                 hex(Bytes(expected.begin(), expected.end() - 1)));
         break;
     case sim::FaultConfig::Truncated:
         QCOMPARE(hex(reply), hex(Bytes(expected.begin(), expected.begin() + expected.size() / 2)));
@@ -748,7 +754,7 @@ void TstSim::faultEveryNthAndSeeded()
     random.probability = 0.5;
     random.seed = 7;
     const QString first = pattern(random);
-    QCOMPARE(pattern(random), first);   // the same seed gives the same faults
+    QCOMPARE(pattern(random), first); // the same seed gives the same faults
     QVERIFY(first.count('x') > 5 && first.count('x') < 35);
     random.seed = 8;
     QVERIFY(pattern(random) != first);

@@ -31,7 +31,8 @@ inline Bytes requestFrame(int id, int address, const Bytes &payload = {})
 }
 
 // Subcommands packed as the bus master packs them.
-struct Subs {
+struct Subs
+{
     Bytes bytes;
     Subs &addr(int a)
     {
@@ -59,8 +60,14 @@ struct Subs {
     Subs &write(int a, std::int32_t v) { return addr(a).v32(v); }
 };
 
-inline Bytes instant(int address, const Subs &subs) { return requestFrame(0x24, address, subs.bytes); }
-inline Bytes buffered(int address, const Subs &subs) { return requestFrame(0x34, address, subs.bytes); }
+inline Bytes instant(int address, const Subs &subs)
+{
+    return requestFrame(0x24, address, subs.bytes);
+}
+inline Bytes buffered(int address, const Subs &subs)
+{
+    return requestFrame(0x34, address, subs.bytes);
+}
 
 // Checks a command reply's frame and decodes its return values; false when malformed.
 inline bool returnValues(const Bytes &reply, int expectId, std::vector<std::int32_t> *values)
