@@ -22,15 +22,12 @@ const FlagLine kBusLines[] = {
 
 // The drive's command error flags (address 13) in report order.
 const FlagLine kDeviceLines[] = {
-    {0x01, "* Command fail (NACK)<br>"},
-    {0x02, "* Invalid param address<br>"},
-    {0x04, "* Invalid param value<br>"},
-    {0x08, "* Value too high<br>"},
+    {0x01, "* Command fail (NACK)<br>"}, {0x02, "* Invalid param address<br>"},
+    {0x04, "* Invalid param value<br>"}, {0x08, "* Value too high<br>"},
     {0x10, "* Value too low<br>"},
 };
 
-template <std::size_t N>
-QString flagList(const FlagLine (&lines)[N], int flags)
+template <std::size_t N> QString flagList(const FlagLine (&lines)[N], int flags)
 {
     QString list;
     for (const FlagLine &l : lines) {
@@ -50,23 +47,23 @@ QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *en
     const QString deviceList = flagList(kDeviceLines, deviceStatus);
     QString text;
     if (!busList.isEmpty()) {
-        const QString link = documentationSite()
-                             + QStringLiteral("/wiki/Device_connection_troubleshooting");
-        text = QStringLiteral("Communication error flags: <br>") + busList
-               + QStringLiteral("<br>Disconnected. See troubleshooting at <a href=\"") + link
-               + QStringLiteral("\">") + link + QStringLiteral("</a>");
+        const QString link =
+            documentationSite() + QStringLiteral("/wiki/Device_connection_troubleshooting");
+        text = QStringLiteral("Communication error flags: <br>") + busList +
+               QStringLiteral("<br>Disconnected. See troubleshooting at <a href=\"") + link +
+               QStringLiteral("\">") + link + QStringLiteral("</a>");
     } else {
         text = QStringLiteral("Communication error, disconnected.");
     }
     if (!deviceList.isEmpty())
         text += QStringLiteral("<br>Device errors: <br>") + deviceList;
     if (entry) {
-        text += QStringLiteral("Occurred while accessing parameter: name=%1, addr=%2, GUI value=%3, "
-                               "HW value=%4")
-                    .arg(entry->name, QString::number(entry->addr),
-                         QString::number(entry->value, 'g', 6),
-                         QString::number(static_cast<double>(entry->toDrive(entry->value)), 'g',
-                                         6));
+        text +=
+            QStringLiteral("Occurred while accessing parameter: name=%1, addr=%2, GUI value=%3, "
+                           "HW value=%4")
+                .arg(entry->name, QString::number(entry->addr),
+                     QString::number(entry->value, 'g', 6),
+                     QString::number(static_cast<double>(entry->toDrive(entry->value)), 'g', 6));
     }
     return text;
 }

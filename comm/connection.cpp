@@ -7,7 +7,6 @@
 #include "bus.h"
 #include "modelname.h"
 #include "parametertable.h"
-#include "registers.h"
 #include "taskqueue.h"
 #include "tasks.h"
 
@@ -239,7 +238,8 @@ void Connection::run()
         if (code != task::None) {
             if (task::needsConnection(code) && !connected) {
                 qDebug() << "Last command failed because not connected. Task:" << code;
-                emit statusChanged(false, QStringLiteral("Last command failed because not connected"));
+                emit statusChanged(false,
+                                   QStringLiteral("Last command failed because not connected"));
             } else {
                 qDebug() << "Task " << code;
                 if (task::isInvalid(code))
@@ -287,32 +287,29 @@ void Connection::connectionUpdate()
 void Connection::runTask(int code)
 {
     switch (code) {
-    case task::Connect: connectTask(); break;
-    case task::Disconnect: disconnectTask(); break;
-    case task::Apply: applyTask(); break;
-    case task::ReadAll: readAllTask(); break;
-    case task::StatusPoll: statusPollTask(); break;
-    case task::ReadDeviceStatus: readDeviceStatus(); break;
-    case task::ClearFaults:
-        qDebug() << "clearfaults";
-        instantWrite(reg::kFaults, 0);
+    case task::Connect:
+        connectTask();
         break;
-    case task::EnableDisable: enableTask(); break;
-    case task::StimulusTopUp: stimulusTopUpTask(); break;
-    case task::SaveToDrive: instantWrite(reg::kSystemCommand, reg::kCmdSave); break;
-    case task::StartHoming: instantWrite(reg::kHoming, 1); break;
-    case task::AbortHoming: instantWrite(reg::kHoming, 0); break;
-    case task::ScanBus: scanTask(); break;
-    case task::Restart: restartTask(); break;
-    case task::StopStimulus: instantWrite(reg::kSystemCommand, reg::kCmdStopStream); break;
-    case task::AbsoluteSetpoint: setpointTask(reg::kAbsoluteSetpoint); break;
-    case task::IncrementalSetpoint: setpointTask(reg::kIncrementalSetpoint); break;
-    case task::RestartBootloader: restartBootloaderTask(); break;
-    case task::Measure: measureTask(); break;
-    case task::ControlModeChanged:
-        writeParam(reg::kSystemCommand, reg::kCmdControlModeChanged);
+    case task::Disconnect:
+        disconnectTask();
         break;
-    case task::FastCycleExercise: fastCycleTask(); break;
-    default: break;   // the other codes have no bus work of their own
+    case task::Apply:
+        applyTask();
+        break;
+    case task::ReadAll:
+        readAllTask();
+        break;
+    case task::StatusPoll:
+        statusPollTask();
+        break;
+    case task::ReadDeviceStatus:
+        readDeviceStatus();
+        break;
+    case task::ScanBus:
+        scanTask();
+        break;
+    default:
+        runControlTask(code);
+        break;
     }
 }

@@ -94,6 +94,7 @@ protected:
 private:
     // Task bodies (connection_*.cpp by subject).
     void runTask(int code);
+    void runControlTask(int code);
     void statusPollTask();
     void readStatusRegisters();
     void afterTask(int code);

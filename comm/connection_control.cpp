@@ -33,6 +33,58 @@ void Connection::setStimulus(double levelA, double durationA, double levelB, dou
     stimulusOn = on;
 }
 
+// Drive control tasks; the codes without a body of their own fall through.
+void Connection::runControlTask(int code)
+{
+    switch (code) {
+    case task::ClearFaults:
+        qDebug() << "clearfaults";
+        instantWrite(reg::kFaults, 0);
+        break;
+    case task::EnableDisable:
+        enableTask();
+        break;
+    case task::StimulusTopUp:
+        stimulusTopUpTask();
+        break;
+    case task::SaveToDrive:
+        instantWrite(reg::kSystemCommand, reg::kCmdSave);
+        break;
+    case task::StartHoming:
+        instantWrite(reg::kHoming, 1);
+        break;
+    case task::AbortHoming:
+        instantWrite(reg::kHoming, 0);
+        break;
+    case task::Restart:
+        restartTask();
+        break;
+    case task::StopStimulus:
+        instantWrite(reg::kSystemCommand, reg::kCmdStopStream);
+        break;
+    case task::AbsoluteSetpoint:
+        setpointTask(reg::kAbsoluteSetpoint);
+        break;
+    case task::IncrementalSetpoint:
+        setpointTask(reg::kIncrementalSetpoint);
+        break;
+    case task::RestartBootloader:
+        restartBootloaderTask();
+        break;
+    case task::Measure:
+        measureTask();
+        break;
+    case task::ControlModeChanged:
+        writeParam(reg::kSystemCommand, reg::kCmdControlModeChanged);
+        break;
+    case task::FastCycleExercise:
+        fastCycleTask();
+        break;
+    default:
+        break;
+    }
+}
+
 void Connection::enableTask()
 {
     instantWrite(reg::kEnable, enableRequested ? 1 : 0);
@@ -78,11 +130,21 @@ double Connection::stimulusSample()
 void Connection::queueStreamSubcommand()
 {
     switch (streamPosition) {
-    case 0: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnAddress); break;
-    case 1: busStatus |= queueSubcommand(busHandle, kValue24, reg::kBufferFree); break;
-    case 2: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnMode); break;
-    case 3: busStatus |= queueSubcommand(busHandle, kValue24, 2); break;
-    case 4: busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kAbsoluteSetpoint); break;
+    case 0:
+        busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnAddress);
+        break;
+    case 1:
+        busStatus |= queueSubcommand(busHandle, kValue24, reg::kBufferFree);
+        break;
+    case 2:
+        busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnMode);
+        break;
+    case 3:
+        busStatus |= queueSubcommand(busHandle, kValue24, 2);
+        break;
+    case 4:
+        busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kAbsoluteSetpoint);
+        break;
     default:
         busStatus |= queueSubcommand(busHandle, kValue32, truncateToInt32(stimulusSample()));
         stimulusStreaming = true;
@@ -112,8 +174,8 @@ void Connection::stimulusTopUpTask()
         driveBufferSize = freeBytes;
     qDebug() << "buffree " << freeBytes;
 
-    const int threshold = qMax(
-        120, static_cast<int>(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
+    const int threshold =
+        qMax(120, static_cast<int>(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
     while (freeBytes >= threshold) {
         freeBytes -= kStreamPacketBytes;
         for (int i = 0; i < kStreamPacketSubcommands; ++i) {
@@ -129,7 +191,7 @@ void Connection::stimulusTopUpTask()
                 break;
         }
         if (executed != kStatusOk)
-            break;   // the drive stopped answering: report now rather than after every packet
+            break; // the drive stopped answering: report now rather than after every packet
     }
     int clock = 0;
     busStatus |= readClock(busHandle, currentNode, &clock);
@@ -156,9 +218,9 @@ void Connection::measureTask()
         emit setUnsavedState();
     } else {
         emit error(QStringLiteral("Measurement failed. Ensure that all required conditions are "
-                                  "met. See <i>")
-                   + documentationSite()
-                   + QStringLiteral("/wiki/Measure_motor_resistance_and_inductance_in_Vorlane</i>"));
+                                  "met. See <i>") +
+                   documentationSite() +
+                   QStringLiteral("/wiki/Measure_motor_resistance_and_inductance_in_Vorlane</i>"));
     }
 }
 

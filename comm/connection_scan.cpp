@@ -59,7 +59,7 @@ void Connection::scanTask()
     }
     emit busy(true, true);
     qint32 unused = 0;
-    readParameters(busHandle, 1, reg::kDeviceType, &unused);   // wakes the line; result unused
+    readParameters(busHandle, 1, reg::kDeviceType, &unused); // wakes the line; result unused
 
     for (int address : scanAddresses()) {
         busStatus = 0;
@@ -80,7 +80,7 @@ void Connection::scanTask()
 void Connection::connectTask()
 {
     if (busHandle >= 0)
-        busClose(busHandle);   // a connect while connected leaves no stale handle behind
+        busClose(busHandle); // a connect while connected leaves no stale handle behind
     forceEnable = false;
     qDebug() << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
@@ -136,8 +136,8 @@ bool Connection::identifyDrive()
         emit statusChanged(false,
                            QStringLiteral("Unsupported device connected, try upgrading Vorlane"));
         emit error(QStringLiteral("Unsupported device model connected. Try upgrading Vorlane to "
-                                  "latest version. Connected device ID ")
-                   + QString::number(type));
+                                  "latest version. Connected device ID ") +
+                   QString::number(type));
         return false;
     }
     const QString site = documentationSite();

@@ -29,8 +29,8 @@ void Connection::readStatusRegisters()
         readParam(custom, &r.customValue);
     readParam3(reg::kAnalogIn1, &r.analogIn1, reg::kAnalogIn2, &r.analogIn2, reg::kLimitReason,
                &r.limitReason);
-    readParam3(reg::kAnalogEncA, &r.analogEncA, reg::kAnalogEncB, &r.analogEncB,
-               reg::kCurrentLimit, &r.currentLimit);
+    readParam3(reg::kAnalogEncA, &r.analogEncA, reg::kAnalogEncB, &r.analogEncB, reg::kCurrentLimit,
+               &r.currentLimit);
     if (hasFeature(4)) {
         readParam2(reg::kBusVoltage, &r.busVoltage, reg::kOutputCurrent, &r.outputCurrent);
         r.temperature = kTemperatureNotRead;
@@ -51,8 +51,8 @@ void Connection::statusPollTask()
 {
     readStatusRegisters();
     const StatusReadings &r = readings;
-    if ((r.statusWord & kPermanentStop) && !restartSuggested
-        && parameterValue(QStringLiteral("MT")) != 0) {
+    if ((r.statusWord & kPermanentStop) && !restartSuggested &&
+        parameterValue(QStringLiteral("MT")) != 0) {
         restartSuggested = true;
         emit suggestDeviceRestart();
     }

@@ -7,4 +7,7 @@ QString deviceModelName(int hwType, bool withMaker);
 // Feature query about a drive of the given type and Vantix firmware version.
 bool deviceHasFeature(int hwType, int vxFwVersion, int kind);
 // Device family: the type id divided by 1000.
-inline int deviceFamily(int hwType) { return hwType / 1000; }
+inline int deviceFamily(int hwType)
+{
+    return hwType / 1000;
+}

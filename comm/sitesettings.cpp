@@ -15,9 +15,9 @@ QString siteSetting(const char *key, const QString &fallback)
         value.chop(1);
     const QUrl url(value, QUrl::StrictMode);
     const QString scheme = url.scheme().toLower();
-    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http"))
-        || url.host().isEmpty() || value.contains(QLatin1Char('"'))
-        || value.contains(QLatin1Char('<')))
+    if (!url.isValid() || (scheme != QLatin1String("https") && scheme != QLatin1String("http")) ||
+        url.host().isEmpty() || value.contains(QLatin1Char('"')) ||
+        value.contains(QLatin1Char('<')))
         return fallback;
     return value;
 }

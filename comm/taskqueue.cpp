@@ -26,8 +26,8 @@ bool needsConnection(int code)
 
 bool passesUpgradeMode(int code)
 {
-    return code == InstallFirmware || code == ReadDeviceStatus || code == Quit
-           || code == Disconnect;
+    return code == InstallFirmware || code == ReadDeviceStatus || code == Quit ||
+           code == Disconnect;
 }
 
 } // namespace task
@@ -38,8 +38,8 @@ void enqueueTask(QList<int> &queue, int code, bool enableRequested)
         queue.prepend(code);
         return;
     }
-    if (code == task::Disconnect && !queue.contains(task::Restart)
-        && !queue.contains(task::RestartBootloader))
+    if (code == task::Disconnect && !queue.contains(task::Restart) &&
+        !queue.contains(task::RestartBootloader))
         queue.clear();
     queue.append(code);
 }

@@ -21,7 +21,7 @@ const VersionRow *findVersionRow(const QList<VersionRow> &table, int family);
 // Versions a drive reported at connect.
 struct DriveVersions
 {
-    int fw = 0;            // firmware version; the bootloader's version in upgrade mode
+    int fw = 0; // firmware version; the bootloader's version in upgrade mode
     int fwCompat = 0;
     int vantixFw = 0;
     int vantixCompat = 0;

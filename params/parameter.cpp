@@ -41,8 +41,8 @@ bool Parameter::existsOnDevice(const QString &modelName) const
 
 bool Parameter::appliesTo(const QString &modelName, int controlModeIndex, int motorTypeIndex) const
 {
-    return existsOnDevice(modelName) && !hiddenForControlModes.contains(controlModeIndex)
-           && !hiddenForMotorTypes.contains(motorTypeIndex);
+    return existsOnDevice(modelName) && !hiddenForControlModes.contains(controlModeIndex) &&
+           !hiddenForMotorTypes.contains(motorTypeIndex);
 }
 
 qint32 truncateToInt32(double value)

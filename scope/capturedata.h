@@ -8,7 +8,7 @@
 // One scope channel of the drive with the points of its last capture.
 struct CaptureData
 {
-    QList<QPointF> points;   // x: seconds from the first sample, y: sample * scale
+    QList<QPointF> points; // x: seconds from the first sample, y: sample * scale
     QString label;
     QString name;
     QString unit;

@@ -143,7 +143,7 @@ private slots:
                  QList<QVariantList>({QVariantList{true, true}, QVariantList{false, true}}));
         const QList<BusWrite> w = bus.writes();
         QCOMPARE(writesTo(w, 554), QList<qint32>{64});
-        QVERIFY(writesTo(w, 15).isEmpty());   // the restarting drive gets no disconnect mark
+        QVERIFY(writesTo(w, 15).isEmpty()); // the restarting drive gets no disconnect mark
         QCOMPARE(rec.count("error"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(bus.bus.drive(1)->inBootloader(), 10000);
     }
@@ -268,12 +268,12 @@ private slots:
         bus.clearLog();
         c.addTask(30);
         QVERIFY(settle(c));
-        QVERIFY(settle(c));   // the read-all queued by a success ran before the second marker
+        QVERIFY(settle(c)); // the read-all queued by a success ran before the second marker
         QCOMPARE(rec.texts("error"), error.isEmpty() ? QStringList() : QStringList{error});
         const bool success = measured && error.isEmpty();
         QCOMPARE(writesTo(bus.writes(), 554), measured ? QList<qint32>{256} : QList<qint32>{});
         QCOMPARE(rec.args("busy"), measured ? QList<QVariantList>({QVariantList{true, false},
-                                                                  QVariantList{false, false}})
+                                                                   QVariantList{false, false}})
                                             : QList<QVariantList>{});
         QCOMPARE(rec.count("setUnsavedState"), success ? 1 : 0);
         QCOMPARE(rec.count("parametersRetreived"), success ? 1 : 0);

@@ -26,12 +26,13 @@ public:
 
     explicit WorkerRecorder(Connection *c)
     {
-        connect(c, &Connection::statusChanged, this,
-                [this](bool on, const QString &text) { add("statusChanged", {on, text}); });
-        connect(c, &Connection::error, this,
-                [this](const QString &text) { add("error", {text}); });
-        connect(c, &Connection::busy, this,
-                [this](bool on, bool nonBlocking) { add("busy", {on, nonBlocking}); });
+        connect(c, &Connection::statusChanged, this, [this](bool on, const QString &text) {
+            add("statusChanged", {on, text});
+        });
+        connect(c, &Connection::error, this, [this](const QString &text) { add("error", {text}); });
+        connect(c, &Connection::busy, this, [this](bool on, bool nonBlocking) {
+            add("busy", {on, nonBlocking});
+        });
         connect(c, &Connection::firmwareUpgradeMsg, this,
                 [this](const QString &m, bool done, bool failed) {
                     add("firmwareUpgradeMsg", {m, done, failed});
@@ -48,8 +49,9 @@ public:
                     parameterSets.append(p);
                     add("parametersRetreived", {fromFile});
                 });
-        connect(c, &Connection::deviceStatusBitsUpdated, this,
-                [this](int stats, int faults) { add("deviceStatusBitsUpdated", {stats, faults}); });
+        connect(c, &Connection::deviceStatusBitsUpdated, this, [this](int stats, int faults) {
+            add("deviceStatusBitsUpdated", {stats, faults});
+        });
         connect(c, &Connection::suggestDeviceRestart, this,
                 [this] { add("suggestDeviceRestart", {}); });
         connect(c, &Connection::physInputsUpdated, this,
@@ -111,10 +113,7 @@ private:
 class DebugLog
 {
 public:
-    static void install()
-    {
-        qInstallMessageHandler(&DebugLog::handler);
-    }
+    static void install() { qInstallMessageHandler(&DebugLog::handler); }
     static QStringList lines()
     {
         QMutexLocker locker(&mutex());
@@ -277,7 +276,7 @@ inline bool settle(Connection &c, int marker = 13, int timeoutMs = 30000)
     const int before = seen();
     c.addTask(marker);
     const bool done = QTest::qWaitFor([&] { return seen() > before; }, timeoutMs);
-    QCoreApplication::processEvents();   // signals emitted before the marker
+    QCoreApplication::processEvents(); // signals emitted before the marker
     return done;
 }
 

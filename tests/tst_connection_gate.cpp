@@ -68,7 +68,7 @@ private slots:
     {
         QTest::addColumn<int>("hwType");
         QTest::addColumn<int>("vx");
-        QTest::addColumn<QList<int>>("kinds");   // the kinds that hold, out of 0..9
+        QTest::addColumn<QList<int>>("kinds"); // the kinds that hold, out of 0..9
         QTest::newRow("Pelton") << 4000 << 1090 << QList<int>{4};
         QTest::newRow("Varo") << 11000 << 1086 << QList<int>{0, 1, 2, 3};
         QTest::newRow("Varo Pro 1086") << 11001 << 1086 << QList<int>{0, 1, 2, 3, 5, 6, 7, 8};
@@ -111,56 +111,72 @@ private slots:
         const QString vorlane = "https://docs.test/wiki/Vorlane";
         const QString firmware = "https://docs.test/wiki/Firmware";
         const QString older = ".<br/><br/>You <i>may</i> need to use older Vorlane version to "
-                              "upgrade firmware. Old Vorlane release can be found from " + vorlane;
+                              "upgrade firmware. Old Vorlane release can be found from " +
+                              vorlane;
 
-        QTest::newRow("current Pelton") << 4 << false << versions(1090, 1090, 1090, 1090, 25, 25)
-                                        << true << false << QString();
+        QTest::newRow("current Pelton")
+            << 4 << false << versions(1090, 1090, 1090, 1090, 25, 25) << true << false << QString();
         QTest::newRow("Pelton 1100 compatible with 1090")
             << 4 << false << versions(1100, 1090, 1090, 1090, 25, 25) << true << false << QString();
         QTest::newRow("firmware too new")
             << 4 << false << versions(1100, 1095, 1090, 1090, 25, 25) << false << false
             << "Device firmware version too new, not supported by this software version. Check "
-               "for Vorlane upgrades from " + vorlane + ". Connected FW version: 1100" + note();
+               "for Vorlane upgrades from " +
+                   vorlane + ". Connected FW version: 1100" + note();
         QTest::newRow("Varo firmware too old restarts")
             << 11 << true << versions(1085, 1085, 1086, 1086, 25, 25) << false << true
             << "Device firmware version too old, not supported by this software version. Check "
-               "for firmware upgrades at " + firmware + ". Connected FW Version is 1085 and the "
-               "olders supported FW version is 1086" + older
-                   + "<br/><br/><b>Device now has been restarted in firmware upgrade mode. Try "
-                     "connecting again and installing a newer firmware to it.</b>" + note();
+               "for firmware upgrades at " +
+                   firmware +
+                   ". Connected FW Version is 1085 and the "
+                   "olders supported FW version is 1086" +
+                   older +
+                   "<br/><br/><b>Device now has been restarted in firmware upgrade mode. Try "
+                   "connecting again and installing a newer firmware to it.</b>" +
+                   note();
         QTest::newRow("Pelton firmware too old, no restart")
             << 4 << false << versions(1080, 1080, 1090, 1090, 25, 25) << false << false
             << "Device firmware version too old, not supported by this software version. Check "
-               "for firmware upgrades at " + firmware + ". Connected FW Version is 1080 and the "
-               "olders supported FW version is 1090" + older + note();
+               "for firmware upgrades at " +
+                   firmware +
+                   ". Connected FW Version is 1080 and the "
+                   "olders supported FW version is 1090" +
+                   older + note();
         QTest::newRow("Vantix too new")
             << 11 << true << versions(1086, 1086, 1099, 1087, 25, 25) << false << false
             << "Device Vantix firmware version too new, not supported by this software version. "
-               "Check for Vorlane upgrades from " + vorlane + ". Connected VX FW version: 1099"
-                   + note();
+               "Check for Vorlane upgrades from " +
+                   vorlane + ". Connected VX FW version: 1099" + note();
         QTest::newRow("Varo Vantix too old restarts")
             << 11 << true << versions(1086, 1086, 1080, 1070, 25, 25) << false << true
             << "Device Vantix firmware version too old, not supported by this software version. "
-               "Check for firmware upgrades at " + firmware + ". Connected VX FW Version is 1080 "
-               "and the olders supported VX FW version is 1086" + older
-                   + "<br/><br/><b>Device now has been restarted in firmware upgrade mode. Try "
-                     "connecting again and installing a newer firmware to it</b>." + note();
+               "Check for firmware upgrades at " +
+                   firmware +
+                   ". Connected VX FW Version is 1080 "
+                   "and the olders supported VX FW version is 1086" +
+                   older +
+                   "<br/><br/><b>Device now has been restarted in firmware upgrade mode. Try "
+                   "connecting again and installing a newer firmware to it</b>." +
+                   note();
         QTest::newRow("Vantix outdated but compatible: accepted without protocol test")
             << 11 << true << versions(1086, 1086, 1085, 1086, 10, 10) << true << false
             << "Connected device firmware version is outdated, an upgrade is recommended. "
-               "Download the latest FW from <i>" + firmware + "</i>";
+               "Download the latest FW from <i>" +
+                   firmware + "</i>";
         QTest::newRow("protocol 24 compatible with 25")
             << 11 << true << versions(1086, 1086, 1086, 1086, 24, 25) << true << false << QString();
         QTest::newRow("protocol too old")
             << 11 << true << versions(1086, 1086, 1086, 1086, 24, 24) << false << false
             << "Ombus protocol version too old, not supported by this software version. Check "
-               "older Vorlane versions from " + vorlane + ". Connected OBV2 Version: 24" + note();
+               "older Vorlane versions from " +
+                   vorlane + ". Connected OBV2 Version: 24" + note();
         QTest::newRow("protocol 26 compatible with 25")
             << 4 << false << versions(1090, 1090, 1090, 1090, 26, 25) << true << false << QString();
         QTest::newRow("protocol too new")
             << 4 << false << versions(1090, 1090, 1090, 1090, 27, 26) << false << false
             << "Ombus protocol version too new, not supported by this software version. Check "
-               "for Vorlane upgrades. Connected OBV2 Version: 27" + note();
+               "for Vorlane upgrades. Connected OBV2 Version: 27" +
+                   note();
     }
     void firmwareGate()
     {
@@ -187,17 +203,19 @@ private slots:
         QTest::newRow("too new")
             << versions(1301, 1301, 0, 0, 25, 25) << false
             << "Bootloader version too new, not supported by this software version. Check for "
-               "Vorlane upgrades. Connected BL Version: 1301" + note();
+               "Vorlane upgrades. Connected BL Version: 1301" +
+                   note();
         QTest::newRow("1199 too old")
             << versions(1199, 1199, 0, 0, 25, 25) << false
             << "Bootloader version too old, not supported by this software version. Check older "
-               "Vorlane versions from https://docs.test/wiki/Vorlane. Connected BL Version: 1199"
-                   + note();
+               "Vorlane versions from https://docs.test/wiki/Vorlane. Connected BL Version: 1199" +
+                   note();
         QTest::newRow("protocol 19 too old")
             << versions(1250, 1250, 0, 0, 19, 19) << false
             << "Ombus protocol version too old, not supported by this software version. Check "
                "older Vorlane versions from https://docs.test/wiki/Vorlane. Connected OBV2 "
-               "Version: 19" + note();
+               "Version: 19" +
+                   note();
         QTest::newRow("protocol 20 accepted")
             << versions(1250, 1250, 0, 0, 20, 20) << true << QString();
         QTest::newRow("protocol 19 compatible with 20")
@@ -205,7 +223,8 @@ private slots:
         QTest::newRow("protocol too new")
             << versions(1250, 1250, 0, 0, 26, 26) << false
             << "Ombus protocol version too new, not supported by this software version. Check for "
-               "Vorlane upgrades. Connected OBV2 Version: 26" + note();
+               "Vorlane upgrades. Connected OBV2 Version: 26" +
+                   note();
     }
     void bootloaderGate()
     {

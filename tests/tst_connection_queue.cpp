@@ -30,7 +30,8 @@ private slots:
             << QList<int>{25} << 2 << false << QList<int>{25, 2};
         QTest::newRow("disconnect keeps everything behind a bootloader restart")
             << QList<int>{3, 29, 5} << 2 << false << QList<int>{3, 29, 5, 2};
-        QTest::newRow("disconnect after disconnect") << QList<int>{2} << 2 << false << QList<int>{2};
+        QTest::newRow("disconnect after disconnect")
+            << QList<int>{2} << 2 << false << QList<int>{2};
         QTest::newRow("other tasks append") << QList<int>{5} << 4 << false << QList<int>{5, 4};
         QTest::newRow("invalid codes append") << QList<int>{5} << 40 << false << QList<int>{5, 40};
     }

@@ -14,8 +14,8 @@ private:
     QString link() const
     {
         const QString target = site + "/wiki/Device_connection_troubleshooting";
-        return "<br>Disconnected. See troubleshooting at <a href=\"" + target + "\">" + target
-               + "</a>";
+        return "<br>Disconnected. See troubleshooting at <a href=\"" + target + "\">" + target +
+               "</a>";
     }
 
 private slots:
@@ -36,14 +36,14 @@ private slots:
         QTest::newRow("no device, comm, data length")
             << 0x2A << 0
             << "Communication error flags: <br>* NoDevice (interface)<br>"
-               "* Communication (cheksum mismatch)<br>* DataLegth (timeout or app error)<br>"
-                   + link();
+               "* Communication (cheksum mismatch)<br>* DataLegth (timeout or app error)<br>" +
+                   link();
         QTest::newRow("all bus flags in report order")
             << 0x3F << 0
             << "Communication error flags: <br>* NoDevice (interface)<br>"
                "* InvalidParameter (API)<br>* Communication (cheksum mismatch)<br>"
-               "* DataLegth (timeout or app error)<br>* BusError<br>"
-                   + link();
+               "* DataLegth (timeout or app error)<br>* BusError<br>" +
+                   link();
         QTest::newRow("device flags only")
             << 1 << 0x0C
             << QStringLiteral("Communication error, disconnected.<br>Device errors: <br>"
@@ -55,10 +55,10 @@ private slots:
                               "* Invalid param value<br>* Value too high<br>* Value too low<br>");
         QTest::newRow("bus and device")
             << 0x09 << 0x10
-            << "Communication error flags: <br>* Communication (cheksum mismatch)<br>" + link()
-                   + "<br>Device errors: <br>* Value too low<br>";
-        QTest::newRow("unknown bus bit") << 0x41 << 0
-                                         << QStringLiteral("Communication error, disconnected.");
+            << "Communication error flags: <br>* Communication (cheksum mismatch)<br>" + link() +
+                   "<br>Device errors: <br>* Value too low<br>";
+        QTest::newRow("unknown bus bit")
+            << 0x41 << 0 << QStringLiteral("Communication error, disconnected.");
     }
     void report()
     {
@@ -101,8 +101,8 @@ private slots:
         p.scaling = scaling;
         p.value = value;
         QCOMPARE(commErrorReportText(1, 0x08, &p),
-                 "Communication error, disconnected.<br>Device errors: <br>* Value too high<br>"
-                     + sentence);
+                 "Communication error, disconnected.<br>Device errors: <br>* Value too high<br>" +
+                     sentence);
         QVERIFY(commErrorReportText(0x08, 0, &p).endsWith("</a>" + sentence));
         QCOMPARE(commErrorReportText(1, 0, &p), QString());
     }
@@ -116,9 +116,12 @@ private slots:
                                   << "http://docs.example.test:8080";
         QTest::newRow("trailing slash dropped") << "https://docs.example.test/"
                                                 << "https://docs.example.test";
-        QTest::newRow("script refused") << "javascript:alert(1)" << "https://wiki.quillmark.fi";
-        QTest::newRow("local file refused") << "file:///etc" << "https://wiki.quillmark.fi";
-        QTest::newRow("markup refused") << "https://x.test/\"><b" << "https://wiki.quillmark.fi";
+        QTest::newRow("script refused") << "javascript:alert(1)"
+                                        << "https://wiki.quillmark.fi";
+        QTest::newRow("local file refused") << "file:///etc"
+                                            << "https://wiki.quillmark.fi";
+        QTest::newRow("markup refused") << "https://x.test/\"><b"
+                                        << "https://wiki.quillmark.fi";
     }
     void siteSettings()
     {

@@ -6,8 +6,8 @@ namespace {
 
 const QString kSite = QStringLiteral("https://wiki.quillmark.fi");
 const QString kNote = "<br/><br/>Note: it's also possible that this message is caused by "
-                      "connection instability. For troubleshooting, see "
-                      + kSite + "/wiki/Device_connection_troubleshooting";
+                      "connection instability. For troubleshooting, see " +
+                      kSite + "/wiki/Device_connection_troubleshooting";
 
 sim::DriveConfig versionsAt(int address, int hwType, int fw, int fwCompat, int vx, int vxCompat,
                             int protocol, int protocolCompat)
@@ -64,8 +64,7 @@ private slots:
         QCOMPARE(nodes.at(1).address, 255);
         QCOMPARE(nodes.at(1).upgradeMode, true);
         QCOMPARE(nodes.at(1).hwType, 11001);
-        QCOMPARE(rec.names().mid(0, 3),
-                 QStringList({"busy", "busy", "availableBusNodes"}));
+        QCOMPARE(rec.names().mid(0, 3), QStringList({"busy", "busy", "availableBusNodes"}));
         QCOMPARE(rec.args("busy"),
                  QList<QVariantList>({QVariantList{true, true}, QVariantList{false, true}}));
         QVERIFY(!c.isConnected());
@@ -123,7 +122,7 @@ private slots:
         QTest::addColumn<int>("node");
         QTest::addColumn<bool>("connected");
         QTest::addColumn<QString>("status");
-        QTest::addColumn<QString>("error");   // prefix of the only error; empty for none
+        QTest::addColumn<QString>("error"); // prefix of the only error; empty for none
 
         QTest::newRow("Pelton") << driveAt(1, 4000) << 1 << true << "Connected" << QString();
         QTest::newRow("Varo Pro HC") << driveAt(2, 11201) << 2 << true << "Connected" << QString();
@@ -146,26 +145,27 @@ private slots:
         QTest::newRow("firmware too new")
             << versionsAt(1, 4000, 1100, 1100, 1090, 1090, 25, 25) << 1 << false << QString()
             << "Device firmware version too new, not supported by this software version. Check "
-               "for Vorlane upgrades from " + kSite + "/wiki/Vorlane. Connected FW version: 1100"
-                   + kNote;
+               "for Vorlane upgrades from " +
+                   kSite + "/wiki/Vorlane. Connected FW version: 1100" + kNote;
         QTest::newRow("Vantix outdated accepted")
             << versionsAt(1, 11001, 1086, 1086, 1085, 1086, 10, 10) << 1 << true << "Connected"
             << "Connected device firmware version is outdated, an upgrade is recommended. "
-               "Download the latest FW from <i>" + kSite + "/wiki/Firmware</i>";
+               "Download the latest FW from <i>" +
+                   kSite + "/wiki/Firmware</i>";
         QTest::newRow("protocol too old")
             << versionsAt(1, 11001, 1086, 1086, 1086, 1086, 24, 24) << 1 << false << QString()
             << "Ombus protocol version too old, not supported by this software version. Check "
-               "older Vorlane versions from " + kSite + "/wiki/Vorlane. Connected OBV2 Version: 24"
-                   + kNote;
-        QTest::newRow("bootloader 1250") << bootloaderAt(4, 1250) << 4 << true << "Connected"
-                                         << QString();
+               "older Vorlane versions from " +
+                   kSite + "/wiki/Vorlane. Connected OBV2 Version: 24" + kNote;
+        QTest::newRow("bootloader 1250")
+            << bootloaderAt(4, 1250) << 4 << true << "Connected" << QString();
         QTest::newRow("node 255 always upgrade mode")
             << bootloaderAt(255, 1250) << 255 << true << "Connected" << QString();
         QTest::newRow("bootloader 1199")
             << bootloaderAt(4, 1199) << 4 << false << QString()
             << "Bootloader version too old, not supported by this software version. Check older "
-               "Vorlane versions from " + kSite + "/wiki/Vorlane. Connected BL Version: 1199"
-                   + kNote;
+               "Vorlane versions from " +
+                   kSite + "/wiki/Vorlane. Connected BL Version: 1199" + kNote;
     }
     void connectGate()
     {
@@ -225,12 +225,14 @@ private slots:
         QCOMPARE(rec.count("error"), 1);
         const QString text = rec.texts("error").first();
         QVERIFY(text.startsWith("Device firmware version too old, not supported by this software "
-                                "version. Check for firmware upgrades at "
-                                + kSite + "/wiki/Firmware. Connected FW Version is 1085 and the "
-                                          "olders supported FW version is 1086.<br/><br/>"));
+                                "version. Check for firmware upgrades at " +
+                                kSite +
+                                "/wiki/Firmware. Connected FW Version is 1085 and the "
+                                "olders supported FW version is 1086.<br/><br/>"));
         QVERIFY(text.endsWith("<br/><br/><b>Device now has been restarted in firmware upgrade "
                               "mode. Try connecting again and installing a newer firmware to "
-                              "it.</b>" + kNote));
+                              "it.</b>" +
+                              kNote));
         QCOMPARE(writesTo(bus.writes(), 554), QList<qint32>{64});
         QVERIFY(DebugLog::lines().contains("waiting reset"));
 

@@ -87,15 +87,15 @@ private slots:
     void restartSuggestedOnce()
     {
         TestBus bus({driveAt(1, 11001)});
-        bus.bus.drive(1)->setReadHook(553,
-                                      [](const sim::RegisterFile &, sim::Micros) { return 0x8000; });
+        bus.bus.drive(1)->setReadHook(
+            553, [](const sim::RegisterFile &, sim::Micros) { return 0x8000; });
         Connection c;
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         c.publishParameters();
         QTRY_COMPARE(rec.parameterSets.size(), 1);
         Parameters set = rec.parameterSets.first();
-        QCOMPARE(set.byName("MT").value, 0.0);   // not read yet: no suggestion
+        QCOMPARE(set.byName("MT").value, 0.0); // not read yet: no suggestion
         QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 2, 20000);
         QCOMPARE(rec.count("suggestDeviceRestart"), 0);
 

@@ -12,9 +12,9 @@ void setValue(Parameters &set, const char *name, double value)
     QVERIFY(set.replaceByName(p) || p.value == set.byName(QLatin1String(name)).value);
 }
 
-const QString kLink = QStringLiteral(
-    "<a href=\"https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting\">"
-    "https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting</a>");
+const QString kLink =
+    QStringLiteral("<a href=\"https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting\">"
+                   "https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting</a>");
 
 } // namespace
 
@@ -121,7 +121,8 @@ private slots:
         // One report for the entry, one from the worker's check of the drive's error flags.
         const QString flags = "Communication error flags: <br>* Communication (cheksum mismatch)"
                               "<br>* DataLegth (timeout or app error)<br><br>Disconnected. See "
-                              "troubleshooting at " + kLink;
+                              "troubleshooting at " +
+                              kLink;
         QCOMPARE(rec.texts("error"),
                  QStringList({flags + "Occurred while accessing parameter: name=undefined, "
                                       "addr=6014, GUI value=-1, HW value=-1",
@@ -169,14 +170,14 @@ private slots:
         const QList<BusWrite> w = bus.writes();
         const int returnMode = indexOfWrite(w, 10, 3);
         QVERIFY(returnMode >= 0);
-        QVERIFY(returnMode < indexOfWrite(w, 573, 0));   // before the first parameter
+        QVERIFY(returnMode < indexOfWrite(w, 573, 0)); // before the first parameter
         for (int i = 0; i < set.count(); ++i) {
             const Parameter p = set.at(i);
             const QList<qint32> sent = writesTo(w, p.addr);
             if (p.readonly)
                 QVERIFY2(sent.isEmpty(), qPrintable(p.name));
             else if (p.name == "CEI")
-                QCOMPARE(sent, QList<qint32>({0, 1}));   // the override comes last
+                QCOMPARE(sent, QList<qint32>({0, 1})); // the override comes last
             else
                 QVERIFY2(sent == QList<qint32>{p.toDrive(p.value)}, qPrintable(p.name));
         }

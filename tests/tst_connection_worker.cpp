@@ -23,7 +23,7 @@ private slots:
             c.addTask(code);
         QVERIFY(settle(c));
         const QStringList status = rec.texts("statusChanged");
-        QCOMPARE(status.size(), 6);   // five tasks and the marker
+        QCOMPARE(status.size(), 6); // five tasks and the marker
         for (const QString &s : status)
             QCOMPARE(s, QStringLiteral("Last command failed because not connected"));
         for (const QVariantList &a : rec.args("statusChanged"))
@@ -143,14 +143,14 @@ private slots:
         QVERIFY(DebugLog::lines().contains("Task  24"));
         QCOMPARE(rec.count("error"), 0);
         QVERIFY(!rec.texts("statusChanged").contains("Last command failed because not connected"));
-        QVERIFY(!DebugLog::contains("tick"));   // no polling of a bootloader
+        QVERIFY(!DebugLog::contains("tick")); // no polling of a bootloader
         // Only the marker's read-and-clear of the command error flags reached the drive.
         QCOMPARE(writesTo(bus.writes(), 13), QList<qint32>{0});
         QCOMPARE(readAddresses(bus.writes()), QList<qint32>{13});
 
         c.addTask(2);
         QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 10000);
-        QVERIFY(writesTo(bus.writes(), 15).isEmpty());   // a bootloader gets no disconnect mark
+        QVERIFY(writesTo(bus.writes(), 15).isEmpty()); // a bootloader gets no disconnect mark
     }
 
     void idleTicksPollWhileConnected()

@@ -123,7 +123,7 @@ private slots:
 
         kvp.min = -5;
         kvp.max = 500;
-        QVERIFY(!set.replaceAt(index, kvp));   // only the range changed
+        QVERIFY(!set.replaceAt(index, kvp)); // only the range changed
         QCOMPARE(set.at(index).max, 500.0);
 
         kvp.value = 12;
@@ -155,16 +155,26 @@ private slots:
         QTest::addColumn<QString>("deviceTypes");
         QTest::addColumn<QString>("model");
         QTest::addColumn<bool>("exists");
-        QTest::newRow("Pro HC in Varo Pro") << "Varo Pro" << "VARO Pro HC" << true;
-        QTest::newRow("Pro HC in Varo,Varo Pro") << "Varo,Varo Pro" << "VARO Pro HC" << true;
-        QTest::newRow("VARO not in Varo Pro") << "Varo Pro" << "VARO" << false;
-        QTest::newRow("VARO HC not in Varo Pro") << "Varo Pro" << "VARO HC" << false;
-        QTest::newRow("PELTON S in Pelton") << "Pelton" << "PELTON S" << true;
-        QTest::newRow("PELTON not in Varo") << "Varo,Varo Pro" << "PELTON" << false;
-        QTest::newRow("case ignored") << "pelton" << "Pelton r" << true;
-        QTest::newRow("maker prefix does not match") << "Varo" << "Quillmark VARO" << false;
-        QTest::newRow("empty piece matches all") << "Varo," << "PELTON" << true;
-        QTest::newRow("unknown model") << "Pelton,Varo,Varo Pro" << "Unknown device type: 0" << false;
+        QTest::newRow("Pro HC in Varo Pro") << "Varo Pro"
+                                            << "VARO Pro HC" << true;
+        QTest::newRow("Pro HC in Varo,Varo Pro") << "Varo,Varo Pro"
+                                                 << "VARO Pro HC" << true;
+        QTest::newRow("VARO not in Varo Pro") << "Varo Pro"
+                                              << "VARO" << false;
+        QTest::newRow("VARO HC not in Varo Pro") << "Varo Pro"
+                                                 << "VARO HC" << false;
+        QTest::newRow("PELTON S in Pelton") << "Pelton"
+                                            << "PELTON S" << true;
+        QTest::newRow("PELTON not in Varo") << "Varo,Varo Pro"
+                                            << "PELTON" << false;
+        QTest::newRow("case ignored") << "pelton"
+                                      << "Pelton r" << true;
+        QTest::newRow("maker prefix does not match") << "Varo"
+                                                     << "Quillmark VARO" << false;
+        QTest::newRow("empty piece matches all") << "Varo,"
+                                                 << "PELTON" << true;
+        QTest::newRow("unknown model") << "Pelton,Varo,Varo Pro"
+                                       << "Unknown device type: 0" << false;
     }
     void existsOnDevice()
     {
@@ -183,14 +193,22 @@ private slots:
         QTest::addColumn<int>("controlMode");
         QTest::addColumn<int>("motorType");
         QTest::addColumn<bool>("applies");
-        QTest::newRow("TED CM 0") << "TED" << "VARO Pro" << 0 << 0 << false;
-        QTest::newRow("TED CM 1") << "TED" << "VARO Pro" << 1 << 0 << false;
-        QTest::newRow("TED CM 2") << "TED" << "VARO Pro" << 2 << 0 << true;
-        QTest::newRow("TED not on VARO") << "TED" << "VARO" << 2 << 0 << false;
-        QTest::newRow("MPP MT 4") << "MPP" << "VARO Pro" << 2 << 4 << false;
-        QTest::newRow("MPP MT 3") << "MPP" << "VARO Pro HC" << 2 << 3 << true;
-        QTest::newRow("FWVER on Pelton") << "FWVER" << "PELTON" << 0 << 4 << true;
-        QTest::newRow("FWVER on Varo") << "FWVER" << "VARO Pro" << 0 << 0 << false;
+        QTest::newRow("TED CM 0") << "TED"
+                                  << "VARO Pro" << 0 << 0 << false;
+        QTest::newRow("TED CM 1") << "TED"
+                                  << "VARO Pro" << 1 << 0 << false;
+        QTest::newRow("TED CM 2") << "TED"
+                                  << "VARO Pro" << 2 << 0 << true;
+        QTest::newRow("TED not on VARO") << "TED"
+                                         << "VARO" << 2 << 0 << false;
+        QTest::newRow("MPP MT 4") << "MPP"
+                                  << "VARO Pro" << 2 << 4 << false;
+        QTest::newRow("MPP MT 3") << "MPP"
+                                  << "VARO Pro HC" << 2 << 3 << true;
+        QTest::newRow("FWVER on Pelton") << "FWVER"
+                                         << "PELTON" << 0 << 4 << true;
+        QTest::newRow("FWVER on Varo") << "FWVER"
+                                       << "VARO Pro" << 0 << 0 << false;
     }
     void appliesTo()
     {
@@ -226,16 +244,18 @@ private slots:
         QCOMPARE(html.count("<td>"), 150);
         const QStringList rows = html.split('\n');
         QCOMPARE(rows.size(), 20);
-        QCOMPARE(rows.at(18).count("<td>"), 6);   // the last row holds three entries
-        QVERIFY(rows.at(0).endsWith("<tr><td>VXFWVER</td><td>1086</td><td>FWVER</td><td>0</td>"
-                                    "<td>HWTYPE</td><td>0</td><td>HWSERIAL</td><td>123456</td></tr>"));
+        QCOMPARE(rows.at(18).count("<td>"), 6); // the last row holds three entries
+        QVERIFY(
+            rows.at(0).endsWith("<tr><td>VXFWVER</td><td>1086</td><td>FWVER</td><td>0</td>"
+                                "<td>HWTYPE</td><td>0</td><td>HWSERIAL</td><td>123456</td></tr>"));
         QVERIFY(html.contains("<td>UID</td><td>3fffffff</td>"));
         QVERIFY(html.contains("<td>BUILDREVISION</td><td>1eadbeef</td>"));
         QVERIFY(html.contains("<td>FOC</td><td>0.333333</td>"));
         QVERIFY(html.contains("<td>AXS</td><td>1.23457e+06</td>"));
-        QVERIFY(html.contains("<td>overrideVal2</td><td>0</td><td>overrideVal3</td><td>0</td></tr>\n"
-                              "<tr><td>BED</td><td>0</td><td>BER</td><td>0</td>"
-                              "<td>BDD</td><td>0</td></tr>\n</table>"));
+        QVERIFY(
+            html.contains("<td>overrideVal2</td><td>0</td><td>overrideVal3</td><td>0</td></tr>\n"
+                          "<tr><td>BED</td><td>0</td><td>BER</td><td>0</td>"
+                          "<td>BDD</td><td>0</td></tr>\n</table>"));
 
         QCOMPARE(Parameters().toHtmlTable(),
                  QStringLiteral("<h2>Parameters</h2><table class=\"paramslist\"></table>"));
