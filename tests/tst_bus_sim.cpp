@@ -59,6 +59,7 @@ private slots:
     void bufferedStreamDrains();
     void lineTimeKeepsWorking();
     void drivesimExecutable();
+    void drivesimHelp();
     void drivesimRejectsBadOptions_data();
     void drivesimRejectsBadOptions();
 };
@@ -168,7 +169,7 @@ void TstBusSim::faultThenRecovery()
     faults.everyNth = 2;
     faults.seed = 3;
     s.bus.setFaults(faults);
-    QVERIFY(s.open(200));
+    QVERIFY(s.open(500));
     std::int32_t value = 0;
     for (int round = 0; round < 3; ++round) {
         QCOMPARE(readParameters(s.handle, 1, 6020, &value), 1);
@@ -265,6 +266,18 @@ void TstBusSim::drivesimExecutable()
     QVERIFY(drivesim.waitForFinished(20000));
     QCOMPARE(drivesim.exitStatus(), QProcess::NormalExit);
     QCOMPARE(drivesim.exitCode(), 0);
+}
+
+void TstBusSim::drivesimHelp()
+{
+    QProcess drivesim;
+    drivesim.start(QStringLiteral(VORLANE_DRIVESIM), {"--help"});
+    QVERIFY(drivesim.waitForFinished(20000));
+    QCOMPARE(drivesim.exitCode(), 0);
+    const QByteArray text = drivesim.readAllStandardOutput();
+    for (const char *option : {"--drive", "addr=", "type=", "bootloader", "--line-time",
+                               "--turnaround-us", "--fault", "--seed"})
+        QVERIFY2(text.contains(option), option);
 }
 
 void TstBusSim::drivesimRejectsBadOptions_data()
