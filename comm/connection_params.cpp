@@ -9,22 +9,22 @@
 
 namespace {
 
-// Reads the value, minimum and maximum of one parameter in one instant command; returns the
-// status of the execution alone through *executed.
-int readValueAndRange(int handle, int node, int addr, qint32 raw[3], int *executed)
+// Reads the value, minimum and maximum of one parameter in one instant command, ORing every
+// status into busStatus; returns the status of the execution alone.
+int readValueAndRange(int handle, int node, int addr, qint32 raw[3], int &busStatus)
 {
-    int status = queueParameterRead(handle, addr);
-    status |= queueParameterRead(handle, addr | reg::kAttrMin);
-    status |= queueParameterRead(handle, addr | reg::kAttrMax);
-    if (status != kStatusOk)
-        qDebug() << "err1 " << status;
-    *executed = executeInstant(handle, node);
-    status |= *executed;
+    busStatus |= queueParameterRead(handle, addr);
+    busStatus |= queueParameterRead(handle, addr | reg::kAttrMin);
+    busStatus |= queueParameterRead(handle, addr | reg::kAttrMax);
+    if (busStatus != kStatusOk)
+        qDebug() << "err1 " << busStatus;
+    const int executed = executeInstant(handle, node);
+    busStatus |= executed;
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 4; ++k)
-            status |= nextReturnValue(handle, &raw[i]);
+            busStatus |= nextReturnValue(handle, &raw[i]);
     }
-    return status;
+    return executed;
 }
 
 } // namespace
@@ -41,8 +41,7 @@ void Connection::readAllTask()
             continue;
         }
         qint32 raw[3] = {0, 0, 0};
-        int executed = 0;
-        busStatus |= readValueAndRange(busHandle, currentNode, p.addr, raw, &executed);
+        const int executed = readValueAndRange(busHandle, currentNode, p.addr, raw, busStatus);
         p.value = p.fromDrive(raw[0]);
         p.min = p.fromDrive(raw[1]);
         p.max = p.fromDrive(raw[2]);
