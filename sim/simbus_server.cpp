@@ -79,40 +79,34 @@ std::string SimBus::path() const
 }
 
 // Reads whatever the program sent, answers complete frames, and keeps the drives' clocks
-// moving while the line is quiet. With line time on, the line is watched awake for a moment
-// after each reply: a program in a burst of exchanges sends its next request right away, and
-// a wake-up from sleep would add its delay to every exchange.
+// moving while the line is quiet.
 void SimBus::Impl::serve()
 {
+    // Precise wake-ups for the line-time deadlines.
     prctl(PR_SET_TIMERSLACK, 1UL, 0, 0, 0);
     std::uint8_t buffer[4096];
-    Micros watchUntil = 0;
     while (running) {
-        const bool watching = monotonicMicros() < watchUntil;
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {wake[0], POLLIN, 0}};
-        const int ready = poll(fds, 2, watching ? 0 : kTickMs);
+        const int ready = poll(fds, 2, kTickMs);
         if (!running)
             break;
         if (ready > 0 && (fds[0].revents & POLLIN)) {
             const ssize_t got = read(pty.master(), buffer, sizeof buffer);
             if (got > 0) {
-                for (const Outgoing &out :
-                     handle(buffer, static_cast<std::size_t>(got), monotonicMicros()))
-                    if (send(out))
-                        watchUntil = monotonicMicros() + kWatchUs;
+                const Micros now = monotonicMicros();
+                for (const Outgoing &out : handle(buffer, static_cast<std::size_t>(got), now))
+                    send(out);
                 continue;
             }
         } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR))) {
             poll(nullptr, 0, kTickMs);
         }
-        if (watching)
-            continue;
         std::lock_guard<std::mutex> lock(mutex);
         advanceAll(monotonicMicros());
     }
 }
 
-bool SimBus::Impl::send(const Outgoing &out)
+void SimBus::Impl::send(const Outgoing &out)
 {
     bool emulate = false;
     Micros deadline = 0;
@@ -124,7 +118,6 @@ bool SimBus::Impl::send(const Outgoing &out)
     if (emulate)
         waitUntil(deadline);
     writeAll(out.bytes.data(), out.bytes.size());
-    return emulate;
 }
 
 bool SimBus::Impl::writeAll(const std::uint8_t *data, std::size_t length)
