@@ -42,7 +42,7 @@ struct SimBus::Impl
 
     // Server thread.
     void serve();
-    bool send(const Outgoing &out); // true when it waited for the line time
+    void send(const Outgoing &out);
     bool writeAll(const std::uint8_t *data, std::size_t length);
 };
 

@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kTickMs = 5;      // timed drive behaviour advances at least this often
 constexpr Micros kSpinUs = 100; // the last stretch before a deadline is waited out awake
-constexpr Micros kWatchUs = 0;  // the line is watched awake this long after a reply
 
 // Sleeps most of the way, then watches the clock: a sleeping thread wakes up late by a few
 // tens of microseconds, which is a noticeable part of a 2 ms exchange.
