@@ -174,8 +174,8 @@ bool Drive::State::store(const std::vector<Subcommand> &subs)
     return true;
 }
 
-// One value subcommand leaves the buffer per sample period (rate parameter x 100 us);
-// address subcommands in front of it go with it.
+// One 4-byte value leaves the buffer per sample period (rate parameter x 100 us); the
+// shorter subcommands in front of it go with it.
 void Drive::State::drain()
 {
     if (mode != Mode::Firmware || buffer.empty()) {
@@ -190,7 +190,7 @@ void Drive::State::drain()
             buffer.pop_front();
             bufferUsed -= sub.size;
             apply(sub, bufferAddress);
-            if (sub.kind == Subcommand::Value24 || sub.kind == Subcommand::Value32)
+            if (sub.kind == Subcommand::Value32)
                 break;
         }
     }

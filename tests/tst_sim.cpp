@@ -430,18 +430,20 @@ void TstSim::bufferFillAndDrain()
     QCOMPARE(drive.bufferFree(), 2048 - 112);
     QCOMPARE(drive.value(551), 0);
 
-    // Two value periods (20 ms each) pass: 9 := 6 and 10 := 2 are applied.
-    drive.advance(kStart + 40000);
+    // One sample period (20 ms): the set-up and the first sample are applied.
+    drive.advance(kStart + 20000);
     QCOMPARE(drive.value(reg::kReturnAddress), 6);
     QCOMPARE(drive.value(reg::kReturnMode), 2);
-    // Five more periods: the first five samples reached the setpoint.
-    drive.advance(kStart + 140000);
+    QCOMPARE(drive.value(551), 10);
+    QCOMPARE(drive.bufferFree(), 2048 - 112 + 2 + 3 + 2 + 3 + 2 + 4);
+    // Four more periods: four more samples.
+    drive.advance(kStart + 100000);
     QCOMPARE(drive.value(551), 50);
-    QCOMPARE(drive.bufferFree(), 2048 - 112 + 3 + 3 + 2 * 3 + 5 * 4);
-    // Everything drains in 27 periods, then the free space is back.
-    drive.advance(kStart + 27 * 20000);
+    QCOMPARE(drive.bufferFree(), 2048 - 112 + 12 + 5 * 4);
+    // Everything drains in 25 periods, then the free space is back.
+    drive.advance(kStart + 25 * 20000);
     QCOMPARE(drive.value(551), 250);
-    QCOMPARE(readOne(bus, 1, reg::kBufferFree, kStart + 27 * 20000), 2048);
+    QCOMPARE(readOne(bus, 1, reg::kBufferFree, kStart + 25 * 20000), 2048);
 
     // The stop command empties the buffer at once.
     QVERIFY(returnValues(bus.process(buffered(1, Subs().addr(551).v32(1).v32(2)), kStart + kSecond),
