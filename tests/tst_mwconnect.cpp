@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QCheckBox>
+#include <QTextEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
@@ -23,10 +25,13 @@ private slots:
     void nodeDialogListsEveryDrive();
     void connectFillsPagesAndDisconnectClears();
     void peltonHidesVaroControls();
+    void driveActionsReachDrive();
+    void positionResetQuestion();
+    void firmwareModeOpensUpgradeDialog();
     void cancelledDialogStaysDisconnected();
 
 private:
-    void waitConnected(int address);
+    void waitConnected(int address, int hwType);
     void disconnectAndWait();
 
     std::unique_ptr<sim::SimBus> bus;
@@ -48,13 +53,15 @@ void TestMwConnect::cleanupTestCase()
     bus.reset();
 }
 
-void TestMwConnect::waitConnected(int address)
+void TestMwConnect::waitConnected(int address, int hwType)
 {
     auto *kvp = widget<QSpinBox>(window, "KVP");
     const Parameter entry = window->parameterCopy().byName(QStringLiteral("KVP"));
     sim::Drive *drive = bus->drive(address);
     QVERIFY(drive);
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "disconnect_button")->isEnabled(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "HWMODEL")->text(),
+                              Connection::modelName(hwType, true), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(kvp->maximum(), int(entry.fromDrive(drive->maximum(entry.addr))), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(kvp->value(), int(entry.fromDrive(drive->value(entry.addr))), 30000);
 }
@@ -87,7 +94,7 @@ void TestMwConnect::connectFillsPagesAndDisconnectClears()
 {
     auto record = mwtest::connectRow(window, 0);
     QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
-    waitConnected(1);
+    waitConnected(1, 11001);
     sim::Drive *drive = bus->drive(1);
 
     // Values and ranges of a decimal spin box go through the parameter's scaling.
@@ -136,7 +143,7 @@ void TestMwConnect::peltonHidesVaroControls()
 {
     auto record = mwtest::connectRow(window, 1);
     QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
-    waitConnected(3);
+    waitConnected(3, 4000);
     QCOMPARE(widget<QLabel>(window, "HWMODEL")->text(), Connection::modelName(4000, true));
     QVERIFY(widget<QWidget>(window, "restartToDFUMode")->isHidden());
     QVERIFY(widget<QWidget>(window, "measureRLbutton")->isHidden());
@@ -171,6 +178,100 @@ void TestMwConnect::cancelledDialogStaysDisconnected()
     QTest::qWait(500);
     QVERIFY(widget<QPushButton>(window, "connect_button")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "disconnect_button")->isEnabled());
+    QVERIFY(!window->worker().isConnected());
+}
+
+void TestMwConnect::driveActionsReachDrive()
+{
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    waitConnected(1, 11001);
+    sim::Drive *drive = bus->drive(1);
+    widget<QSpinBox>(window, "stimulusTarget1")->setValue(300);
+    widget<QSpinBox>(window, "stimulusTarget2")->setValue(-100);
+
+    widget<QPushButton>(window, "setAbs1")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(551), 300, 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "setpointNow")->text(),
+                              QStringLiteral("Setpoint now: 300"), 30000);
+    widget<QPushButton>(window, "setInc2")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(551), 200, 30000);
+    widget<QPushButton>(window, "setZero")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(551), 0, 30000);
+
+    // Jogging is blocked while the stimulus runs, from the buttons and their shortcuts alike.
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(true);
+    window->on_setAbs1_clicked();
+    window->on_setInc1_clicked();
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(false);
+    window->on_setAbs2_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(551), -100, 30000);
+
+    widget<QPushButton>(window, "start_homing")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(7532), 1, 30000);
+    widget<QPushButton>(window, "abort_homing")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(7532), 0, 30000);
+    window->on_setZero_clicked();
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(551), 0, 30000);
+}
+
+void TestMwConnect::positionResetQuestion()
+{
+    sim::Drive *drive = bus->drive(1);
+    QVERIFY(window->worker().isConnected());
+    const int revolution = 4 * widget<QSpinBox>(window, "FBR")->value();
+
+    auto setPosition = [&](int p) {
+        drive->setValue(903, p);
+        QTRY_COMPARE_WITH_TIMEOUT(window->worker().positionFeedback(), p, 30000);
+    };
+    setPosition(revolution);
+    auto none = mwtest::answerMessageBox(QStringLiteral("Don't reset"));
+    window->deviceControlModeChanged(0);
+    QVERIFY(!none->seen);
+    mwtest::disarm(none);
+
+    setPosition(revolution + 100000);
+    auto asked = mwtest::answerMessageBox(QStringLiteral("Never reset"));
+    window->deviceControlModeChanged(0);
+    QVERIFY(asked->seen);
+    QCOMPARE(asked->text, QStringLiteral("Drive control mode changed to position control "));
+    QVERIFY(asked->informativeText.startsWith(
+        QStringLiteral("Current position is %1, thus").arg(revolution + 100000)));
+    QCOMPARE(asked->buttons.size(), 4);
+
+    auto again = mwtest::answerMessageBox(QStringLiteral("Don't reset"));
+    window->deviceControlModeChanged(0);
+    QVERIFY(!again->seen);
+    mwtest::disarm(again);
+    setPosition(0);
+    disconnectAndWait();
+}
+
+void TestMwConnect::firmwareModeOpensUpgradeDialog()
+{
+    auto record = mwtest::connectRow(window, 2);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QDialog *dialog = window->firmwareDialogWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
+    auto *log = dialog->findChild<QTextEdit *>(QStringLiteral("log"));
+    QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains("Connected to device in firmware upgrade mode"),
+                             30000);
+    auto *openFile = dialog->findChild<QPushButton *>(QStringLiteral("openFile"));
+    auto *close = dialog->findChild<QPushButton *>(QStringLiteral("close"));
+
+    // Cancelling the file dialog leaves everything as it was.
+    auto cancel = mwtest::onNextModal([](QDialog *d, mwtest::ModalRecord &) { d->reject(); });
+    openFile->click();
+    QVERIFY(cancel->seen);
+    QVERIFY(openFile->isEnabled());
+    QVERIFY(close->isEnabled());
+    QVERIFY(window->worker().isConnected());
+
+    close->click();
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(log->toPlainText().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), 30000);
     QVERIFY(!window->worker().isConnected());
 }
 

@@ -28,12 +28,21 @@ struct ModalRecord
     QString informativeText;
     QStringList buttons;
     QStringList rows;
+    QPointer<QTimer> timer;
 };
+
+// Stops waiting for a dialog that did not come.
+inline void disarm(const std::shared_ptr<ModalRecord> &record)
+{
+    if (record->timer)
+        delete record->timer.data();
+}
 
 inline std::shared_ptr<ModalRecord> onNextModal(std::function<void(QDialog *, ModalRecord &)> handler)
 {
     auto record = std::make_shared<ModalRecord>();
     auto *timer = new QTimer;
+    record->timer = timer;
     timer->setInterval(20);
     QObject::connect(timer, &QTimer::timeout, [timer, record, handler]() {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
