@@ -23,7 +23,7 @@ bool fail(std::string *error, const char *what)
 bool Pty::open(std::string *error)
 {
     close();
-    master_ = posix_openpt(O_RDWR | O_NOCTTY);
+    master_ = posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
     if (master_ < 0)
         return fail(error, "posix_openpt");
     // Raw before anyone can open the slave, so nothing is ever echoed or translated.
@@ -40,7 +40,7 @@ bool Pty::open(std::string *error)
         return false;
     }
     path_ = name;
-    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK);
+    slave_ = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (slave_ < 0) {
         fail(error, "open slave");
         close();

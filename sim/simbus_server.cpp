@@ -39,13 +39,16 @@ bool SimBus::start(std::string *error)
             *error = "already running";
         return false;
     }
-    if (!d_->pty.open(error))
-        return false;
-    if (pipe2(d_->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
-        if (error)
-            *error = "pipe failed";
-        d_->pty.close();
-        return false;
+    {
+        std::lock_guard<std::mutex> lock(d_->mutex);
+        if (!d_->pty.open(error))
+            return false;
+        if (pipe2(d_->wake, O_CLOEXEC | O_NONBLOCK) != 0) {
+            if (error)
+                *error = "pipe failed";
+            d_->pty.close();
+            return false;
+        }
     }
     d_->running = true;
     d_->thread = std::thread([this] { d_->serve(); });
@@ -63,6 +66,7 @@ void SimBus::stop()
     close(d_->wake[0]);
     close(d_->wake[1]);
     d_->wake[0] = d_->wake[1] = -1;
+    std::lock_guard<std::mutex> lock(d_->mutex);
     d_->pty.close();
 }
 
