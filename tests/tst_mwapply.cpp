@@ -118,17 +118,21 @@ void TestMwApply::sanityWarnings_data()
 
     QTest::newRow("hard stop above tracking limit")
         << 1 << 0 << 300 << 399 << 100 << 1000 << QStringList{kHomingWarning};
-    QTest::newRow("hard stop at tracking limit") << 1 << 0 << 300 << 400 << 100 << 1000 << QStringList{};
-    QTest::newRow("hard stop ignored without homing") << 0 << 0 << 300 << 399 << 100 << 1000 << QStringList{};
+    QTest::newRow("hard stop at tracking limit")
+        << 1 << 0 << 300 << 400 << 100 << 1000 << QStringList{};
+    QTest::newRow("hard stop ignored without homing")
+        << 0 << 0 << 300 << 399 << 100 << 1000 << QStringList{};
     QTest::newRow("velocity limit near over speed")
         << 0 << 0 << 0 << 100 << 901 << 1000 << QStringList{kSpeedWarning};
-    QTest::newRow("velocity limit at 90 percent") << 0 << 0 << 0 << 100 << 900 << 1000 << QStringList{};
+    QTest::newRow("velocity limit at 90 percent")
+        << 0 << 0 << 0 << 100 << 900 << 1000 << QStringList{};
     QTest::newRow("over speed not checked in torque control")
         << 0 << 2 << 0 << 100 << 901 << 1000 << QStringList{};
     QTest::newRow("homing in velocity control")
         << 1 << 1 << 0 << 100 << 100 << 1000 << QStringList{kModeWarning};
-    QTest::newRow("three warnings in order") << 1 << 1 << 300 << 399 << 901 << 1000
-                                             << QStringList{kHomingWarning, kSpeedWarning, kModeWarning};
+    QTest::newRow("three warnings in order")
+        << 1 << 1 << 300 << 399 << 901 << 1000
+        << QStringList{kHomingWarning, kSpeedWarning, kModeWarning};
 }
 
 void TestMwApply::sanityWarnings()
@@ -210,8 +214,10 @@ void TestMwApply::saveToDriveOffersApplyFirst()
     const int savesBefore = drive->saveCount();
     save->click();
     QVERIFY(abort->seen);
-    QCOMPARE(abort->informativeText,
-             QStringLiteral("Do you wish to apply changes to drive now? You may also choose Abort to go back."));
+    QCOMPARE(
+        abort->informativeText,
+        QStringLiteral(
+            "Do you wish to apply changes to drive now? You may also choose Abort to go back."));
     QCOMPARE(abort->buttons.size(), 3);
     QVERIFY(window->hasUnappliedChanges());
 
@@ -241,10 +247,12 @@ void TestMwApply::closingAsksAndAbortKeepsWindowOpen()
     QVERIFY(window->isSavedToDrive());
     window->setUnsavedStatus();
     auto seen = std::make_shared<QList<mwtest::ModalRecord>>();
-    mwtest::answerInTurn({QStringLiteral("Continue without applying"), QStringLiteral("Abort")}, seen);
+    mwtest::answerInTurn({QStringLiteral("Continue without applying"), QStringLiteral("Abort")},
+                         seen);
     QVERIFY(!window->close());
     QCOMPARE(seen->size(), 2);
-    QVERIFY(seen->at(1).text.startsWith(QStringLiteral("Some paramets have been changed since last Save to drive.")));
+    QVERIFY(seen->at(1).text.startsWith(
+        QStringLiteral("Some paramets have been changed since last Save to drive.")));
     QVERIFY(window->isVisible());
     QVERIFY(!window->hasUnappliedChanges());
     QSettings after(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));

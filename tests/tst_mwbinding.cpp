@@ -32,7 +32,7 @@ private slots:
     void valueCouplings();
 
 private:
-    template<class T> T *w(const char *name)
+    template <class T> T *w(const char *name)
     {
         T *found = window->findChild<T *>(QString::fromLatin1(name));
         if (!found)
@@ -80,12 +80,12 @@ void TestMwBinding::packedWords_data()
     QTest::newRow("FLAGS inverted-Hall bit alone") << "FLAGS" << 0x2000 << "FBH" << 0 << 0;
     QTest::newRow("FLAGS Hall enabled") << "FLAGS" << 0x4000 << "FBH" << 1 << 0x4000;
     QTest::newRow("FLAGS Hall inverted") << "FLAGS" << 0x6000 << "FBH" << 2 << 0x6000;
-    QTest::newRow("FLAGS unlisted bits dropped") << "FLAGS" << (0x883D | 0x0742) << "CEN" << 1 << 0x883D;
+    QTest::newRow("FLAGS unlisted bits dropped")
+        << "FLAGS" << (0x883D | 0x0742) << "CEN" << 1 << 0x883D;
     QTest::newRow("HOMING bit 5 alone") << "HOMING" << 0x20 << "HME" << 0 << 0;
     QTest::newRow("HOMING on power-on") << "HOMING" << 0xA0 << "HME" << 2 << 0xA0;
     QTest::newRow("HOMING external command") << "HOMING" << 0x80 << "HME" << 1 << 0x80;
-    QTest::newRow("HOMING switch and index, homing off")
-        << "HOMING" << 0x5E << "HMS" << 2 << 0x5E;
+    QTest::newRow("HOMING switch and index, homing off") << "HOMING" << 0x5E << "HMS" << 2 << 0x5E;
     QTest::newRow("HOMING index negative") << "HOMING" << 0x90 << "HMI" << 1 << 0x90;
 }
 

@@ -1,12 +1,12 @@
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QCheckBox>
-#include <QTextEdit>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "mw.h"
@@ -41,8 +41,8 @@ private:
 void TestMwConnect::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
-    bus = mwtest::startBus({mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000),
-                            mwtest::driveAt(255, 11001, true)});
+    bus = mwtest::startBus(
+        {mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000), mwtest::driveAt(255, 11001, true)});
     window = new MW(true);
     window->show();
 }
@@ -62,7 +62,8 @@ void TestMwConnect::waitConnected(int address, int hwType)
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "disconnect_button")->isEnabled(), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "HWMODEL")->text(),
                               Connection::modelName(hwType, true), 30000);
-    QTRY_COMPARE_WITH_TIMEOUT(kvp->maximum(), int(entry.fromDrive(drive->maximum(entry.addr))), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(kvp->maximum(), int(entry.fromDrive(drive->maximum(entry.addr))),
+                              30000);
     QTRY_COMPARE_WITH_TIMEOUT(kvp->value(), int(entry.fromDrive(drive->value(entry.addr))), 30000);
 }
 
@@ -103,7 +104,8 @@ void TestMwConnect::connectFillsPagesAndDisconnectClears()
     QCOMPARE(mmcBox->maximum(), mmc.fromDrive(drive->maximum(mmc.addr)));
     QCOMPARE(mmcBox->value(), mmc.fromDrive(drive->value(mmc.addr)));
     const Parameter cm = window->parameterCopy().byName(QStringLiteral("CM"));
-    QCOMPARE(widget<QComboBox>(window, "CM")->currentIndex(), int(cm.fromDrive(drive->value(cm.addr))));
+    QCOMPARE(widget<QComboBox>(window, "CM")->currentIndex(),
+             int(cm.fromDrive(drive->value(cm.addr))));
 
     QCOMPARE(widget<QLabel>(window, "HWMODEL")->text(), Connection::modelName(11001, true));
     QCOMPARE(widget<QLabel>(window, "HWVER")->text(), QStringLiteral("11000"));
@@ -255,8 +257,8 @@ void TestMwConnect::firmwareModeOpensUpgradeDialog()
     QDialog *dialog = window->firmwareDialogWidget();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
     auto *log = dialog->findChild<QTextEdit *>(QStringLiteral("log"));
-    QTRY_VERIFY_WITH_TIMEOUT(log->toPlainText().contains("Connected to device in firmware upgrade mode"),
-                             30000);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        log->toPlainText().contains("Connected to device in firmware upgrade mode"), 30000);
     auto *openFile = dialog->findChild<QPushButton *>(QStringLiteral("openFile"));
     auto *close = dialog->findChild<QPushButton *>(QStringLiteral("close"));
 

@@ -56,7 +56,8 @@ void TestMwPorts::rules_data()
     QTest::addColumn<QString>("portName");
 
     QTest::newRow("COM1 and COM7 adapter")
-        << QList<PortRecord>{port("COM1", "\\\\.\\COM1"), port("COM7", "\\\\.\\COM7", 0x0403, 0x6015)}
+        << QList<PortRecord>{port("COM1", "\\\\.\\COM1"),
+                             port("COM7", "\\\\.\\COM7", 0x0403, 0x6015)}
         << QStringList{"COM1", "COM7 Ombus V2 adapter"} << 1 << "COM7";
     QTest::newRow("two adapters, last wins")
         << QList<PortRecord>{port("COM3", "", 0x0403, 0x6001), port("COM4", ""),

@@ -76,7 +76,8 @@ void TestMwShell::agreementAcceptedHidesDeveloperChannels()
     auto agree = mwtest::answerMessageBox(QStringLiteral("I Agree"));
     MW plain(false);
     QVERIFY(agree->seen);
-    QVERIFY(agree->text.startsWith(QStringLiteral("Welcome to Vorlane servo drive configuration software!")));
+    QVERIFY(agree->text.startsWith(
+        QStringLiteral("Welcome to Vorlane servo drive configuration software!")));
     QVERIFY(agree->text.contains(QStringLiteral("<h3>Important safety information</h3>")));
     QVERIFY(agree->text.endsWith(QStringLiteral("<br><br>")));
     QStringList buttons = agree->buttons;
@@ -95,7 +96,8 @@ void TestMwShell::agreementDeclinedClosesWindow()
     mwtest::answerInTurn({QStringLiteral("(escape)"), QStringLiteral("Quit")}, seen);
     MW declined(false);
     QCOMPARE(seen->size(), 2);
-    QVERIFY(seen->at(1).text.startsWith(QStringLiteral("This software will exit as Disagree button was clicked.")));
+    QVERIFY(seen->at(1).text.startsWith(
+        QStringLiteral("This software will exit as Disagree button was clicked.")));
     QCOMPARE(seen->at(1).buttons, QStringList{"Quit"});
     declined.show();
     QTRY_VERIFY_WITH_TIMEOUT(!declined.isVisible(), 10000);

@@ -14,8 +14,8 @@
 #include <functional>
 #include <memory>
 
-#include "parametertable.h"
 #include "parameters.h"
+#include "parametertable.h"
 
 namespace mwtest {
 
@@ -38,7 +38,8 @@ inline void disarm(const std::shared_ptr<ModalRecord> &record)
         delete record->timer.data();
 }
 
-inline std::shared_ptr<ModalRecord> onNextModal(std::function<void(QDialog *, ModalRecord &)> handler)
+inline std::shared_ptr<ModalRecord>
+onNextModal(std::function<void(QDialog *, ModalRecord &)> handler)
 {
     auto record = std::make_shared<ModalRecord>();
     auto *timer = new QTimer;
@@ -67,7 +68,8 @@ inline std::shared_ptr<ModalRecord> onNextModal(std::function<void(QDialog *, Mo
     return record;
 }
 
-// Clicks the message box button with this text, mnemonics ignored (or closes the dialog with reject()).
+// Clicks the message box button with this text, mnemonics ignored (or closes the dialog with
+// reject()).
 inline std::shared_ptr<ModalRecord> answerMessageBox(const QString &buttonText)
 {
     return onNextModal([buttonText](QDialog *dialog, ModalRecord &) {
@@ -169,7 +171,7 @@ inline sim::DriveConfig driveAt(int address, int hwType, bool bootloader = false
     return c;
 }
 
-template<class T> T *widget(QObject *window, const char *name)
+template <class T> T *widget(QObject *window, const char *name)
 {
     T *found = window->findChild<T *>(QString::fromLatin1(name));
     if (!found)

@@ -62,8 +62,10 @@ void TestMwUnits::labels_data()
     QTest::addColumn<QString>("expected");
 
     QTest::newRow("velocity") << "CVL" << 100.0 << "CVLrvel" << QStringLiteral("= 156 mm/s");
-    QTest::newRow("acceleration") << "CAL" << 10.0 << "CALracc" << QStringLiteral("= 3.91e+04 mm/s²");
-    QTest::newRow("tracking error in counts") << "FPT" << 8000.0 << "FPThpos" << QStringLiteral("= 5 mm");
+    QTest::newRow("acceleration") << "CAL" << 10.0 << "CALracc"
+                                  << QStringLiteral("= 3.91e+04 mm/s²");
+    QTest::newRow("tracking error in counts")
+        << "FPT" << 8000.0 << "FPThpos" << QStringLiteral("= 5 mm");
     QTest::newRow("over speed raw") << "FEV" << 64.0 << "FEVhvel" << QStringLiteral("= 100 mm/s");
     QTest::newRow("soft limit") << "HHL" << -3200.0 << "HHLrpos" << QStringLiteral("= -2 mm");
 }

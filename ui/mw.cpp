@@ -44,8 +44,8 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     appDir = QDir::currentPath();
     if (!QFileInfo::exists(appDir + QLatin1String("/flot")))
         appDir = QCoreApplication::applicationDirPath();
-    ui->wellcomeText->setText(
-        ui->wellcomeText->text().replace(QLatin1String("%VORLANE_VERSION"), QLatin1String(kVersion)));
+    ui->wellcomeText->setText(ui->wellcomeText->text().replace(QLatin1String("%VORLANE_VERSION"),
+                                                               QLatin1String(kVersion)));
 
     setUpDialogs();
     qRegisterMetaType<Parameters>("Parameters");
@@ -57,35 +57,50 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     initPageSelector();
     setUpStatusBar();
     connectWorker();
+    runChangeHandlers();
+    createShortcuts();
+    ui->menuBar->hide();
+    ui->mainToolBar->hide();
+    setUpHelpView();
+    if (!developerMode)
+        hideDeveloperWidgets();
+    setUpUnitLabels();
+    fillPortList();
+    restoreWindowSettings();
+    lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    finishConstruction();
+}
 
+void MW::runChangeHandlers()
+{
     on_FB2D_currentIndexChanged(0);
     on_MT_currentIndexChanged(0);
     on_CRI_currentIndexChanged(0);
     on_HME_currentIndexChanged(0);
     on_AXT_currentIndexChanged(0);
+}
 
-    createShortcuts();
-    ui->menuBar->hide();
-    ui->mainToolBar->hide();
+void MW::setUpHelpView()
+{
     auto *page = new HelpPage(ui->helpView);
     ui->helpView->setPage(page);
     connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked);
     connect(ui->helpView, &QWebEngineView::loadFinished, this, &MW::helpViewLoadFinished);
+}
 
-    if (!developerMode)
-        hideDeveloperWidgets();
-
+void MW::setUpUnitLabels()
+{
     updateUnitLabels();
     connect(ui->DIV, qOverload<int>(&QSpinBox::valueChanged), this, &MW::updateUnitLabels);
     connect(ui->MUL, qOverload<int>(&QSpinBox::valueChanged), this, &MW::updateUnitLabels);
     connect(ui->AXS, qOverload<double>(&QDoubleSpinBox::valueChanged), this, &MW::updateUnitLabels);
     connect(ui->AXT, qOverload<int>(&QComboBox::currentIndexChanged), this, &MW::updateUnitLabels);
     connectUnitLabels();
-    fillPortList();
+}
 
-    restoreWindowSettings();
-    lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-
+// The worker's default set, the disconnected state and the last widget adjustments.
+void MW::finishConstruction()
+{
     connection.publishParameters();
     connectionStatusChanged(false, tr("Not connected"));
 
@@ -167,7 +182,8 @@ void MW::connectWorker()
 {
     Connection *w = &connection;
     connect(w, &Connection::statusChanged, this, &MW::connectionStatusChanged);
-    connect(w, &Connection::error, errorDialog, qOverload<const QString &>(&QErrorMessage::showMessage));
+    connect(w, &Connection::error, errorDialog,
+            qOverload<const QString &>(&QErrorMessage::showMessage));
     connect(w, &Connection::parametersRetreived, this, &MW::paramsRetreived);
     connect(w, &Connection::plotReady, this, &MW::plotCapture);
     connect(w, &Connection::updateCaptureButtonText, this, &MW::changeScopeButtonText);
@@ -219,11 +235,11 @@ void MW::createShortcuts()
 
 void MW::hideDeveloperWidgets()
 {
-    for (QWidget *w : {static_cast<QWidget *>(ui->ScopeDebug), static_cast<QWidget *>(ui->ScopeDebug2),
-                       static_cast<QWidget *>(ui->scopeFluxCurrent),
-                       static_cast<QWidget *>(ui->scopeFluxVoltage),
-                       static_cast<QWidget *>(ui->scopePWM1), static_cast<QWidget *>(ui->scopePWM2),
-                       static_cast<QWidget *>(ui->scopePWM3)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->ScopeDebug), static_cast<QWidget *>(ui->ScopeDebug2),
+          static_cast<QWidget *>(ui->scopeFluxCurrent),
+          static_cast<QWidget *>(ui->scopeFluxVoltage), static_cast<QWidget *>(ui->scopePWM1),
+          static_cast<QWidget *>(ui->scopePWM2), static_cast<QWidget *>(ui->scopePWM3)})
         w->hide();
 }
 

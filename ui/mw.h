@@ -155,6 +155,10 @@ private:
     enum class ModeChoice { Unset, Always, Never };
 
     void setUpDialogs();
+    void runChangeHandlers();
+    void setUpHelpView();
+    void setUpUnitLabels();
+    void finishConstruction();
     void setUpStatusBar();
     void connectWorker();
     void createShortcuts();

@@ -78,8 +78,8 @@ bool MW::askApplyChanges(int mode)
     box.setInformativeText(
         tr("Do you wish to apply changes to drive now? You may also choose Abort to go back."));
     box.addButton(QMessageBox::Abort);
-    QPushButton *skip = box.addButton(QStringLiteral("Continue without applying"),
-                                      QMessageBox::DestructiveRole);
+    QPushButton *skip =
+        box.addButton(QStringLiteral("Continue without applying"), QMessageBox::DestructiveRole);
     QPushButton *apply = box.addButton(QStringLiteral("Apply settings"), QMessageBox::YesRole);
     box.setDefaultButton(apply);
     box.exec();

@@ -44,8 +44,8 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     form.setupUi(&dialog);
     ui->connect_button->setText(tr("Connect to drive"));
     for (const NodeType &node : list) {
-        QString row = Connection::modelName(node.hwType, true) + QLatin1String(" at bus address ")
-                      + QString::number(node.address);
+        QString row = Connection::modelName(node.hwType, true) + QLatin1String(" at bus address ") +
+                      QString::number(node.address);
         if (node.upgradeMode)
             row += QLatin1String(" in firmware upgrade mode");
         form.nodeList->addItem(row);
@@ -81,14 +81,14 @@ void MW::connectionStatusChanged(bool connected, QString text)
     statusLabel->setText(text);
     if (!connected)
         restartNeededLabel->hide();
-    for (QWidget *w : {static_cast<QWidget *>(ui->driveControlsGroup),
-                       static_cast<QWidget *>(ui->disconnect_button),
-                       static_cast<QWidget *>(ui->applyGroup), static_cast<QWidget *>(ui->start_homing),
-                       static_cast<QWidget *>(ui->abort_homing),
-                       static_cast<QWidget *>(ui->ScopeCaptureNow), static_cast<QWidget *>(ui->setAbs1),
-                       static_cast<QWidget *>(ui->setAbs2), static_cast<QWidget *>(ui->setInc1),
-                       static_cast<QWidget *>(ui->setInc2), static_cast<QWidget *>(ui->clear_faults_2),
-                       static_cast<QWidget *>(ui->measureRLbutton)})
+    for (QWidget *w :
+         {static_cast<QWidget *>(ui->driveControlsGroup),
+          static_cast<QWidget *>(ui->disconnect_button), static_cast<QWidget *>(ui->applyGroup),
+          static_cast<QWidget *>(ui->start_homing), static_cast<QWidget *>(ui->abort_homing),
+          static_cast<QWidget *>(ui->ScopeCaptureNow), static_cast<QWidget *>(ui->setAbs1),
+          static_cast<QWidget *>(ui->setAbs2), static_cast<QWidget *>(ui->setInc1),
+          static_cast<QWidget *>(ui->setInc2), static_cast<QWidget *>(ui->clear_faults_2),
+          static_cast<QWidget *>(ui->measureRLbutton)})
         w->setEnabled(connected);
     ui->connect_button->setEnabled(!connected);
     ui->communicationInterface->setEnabled(!connected);
@@ -102,10 +102,11 @@ void MW::connectionStatusChanged(bool connected, QString text)
         qDebug() << "max rate" << rate;
         const int last = ui->ScopeSampleRate->count() - 1;
         if (last >= 0)
-            ui->ScopeSampleRate->setItemText(last, QString::number(rate, 'g', 6) + QLatin1String(" Hz"));
+            ui->ScopeSampleRate->setItemText(last,
+                                             QString::number(rate, 'g', 6) + QLatin1String(" Hz"));
     } else {
-        for (QLabel *label : {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER,
-                              ui->BUILDREVISION})
+        for (QLabel *label :
+             {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER, ui->BUILDREVISION})
             label->clear();
     }
 }

@@ -6,8 +6,8 @@
 #include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
-#include <QTextEdit>
 #include <QPushButton>
+#include <QTextEdit>
 
 void MW::firmwareUpgradeMsg(QString msg, bool done, bool failed)
 {

@@ -30,11 +30,26 @@ void MW::sendStimulus()
         b->setEnabled(!on);
 }
 
-void MW::on_stimulusTarget1_editingFinished() { sendStimulus(); }
-void MW::on_stimulusDelay1_editingFinished() { sendStimulus(); }
-void MW::on_stimulusTarget2_editingFinished() { sendStimulus(); }
-void MW::on_stimulusDelay2_editingFinished() { sendStimulus(); }
-void MW::on_stimulusEnabled_stateChanged(int) { sendStimulus(); }
+void MW::on_stimulusTarget1_editingFinished()
+{
+    sendStimulus();
+}
+void MW::on_stimulusDelay1_editingFinished()
+{
+    sendStimulus();
+}
+void MW::on_stimulusTarget2_editingFinished()
+{
+    sendStimulus();
+}
+void MW::on_stimulusDelay2_editingFinished()
+{
+    sendStimulus();
+}
+void MW::on_stimulusEnabled_stateChanged(int)
+{
+    sendStimulus();
+}
 
 void MW::on_stimulusTarget1_valueChanged(int value)
 {

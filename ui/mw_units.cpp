@@ -52,17 +52,18 @@ QString MW::convertHWtoMachinePositionUnitsLabel(double hwunits, bool rawHWscale
 QString MW::convertHWtoMachineAccelerationUnitsLabel(double hwunits)
 {
     const double a = machineAcceleration(currentScale(), hwunits);
-    return QLatin1String("= ") + formatG(a, 3) + QLatin1Char(' ') + unitName + QStringLiteral("/s²");
+    return QLatin1String("= ") + formatG(a, 3) + QLatin1Char(' ') + unitName +
+           QStringLiteral("/s²");
 }
 
 QString MW::convertHWtoMachineUnitsLabel(double hwunits, QString labelname)
 {
     if (labelname.endsWith(QLatin1String("rpos"))) {
-        const bool rawName = labelname == QLatin1String("HHLrpos")
-                             || labelname == QLatin1String("HLLrpos")
-                             || labelname == QLatin1String("HMFrpos");
-        return convertHWtoMachinePositionUnitsLabel(hwunits,
-                                                    rawName && connection.hasFeature(kRawSoftLimits));
+        const bool rawName = labelname == QLatin1String("HHLrpos") ||
+                             labelname == QLatin1String("HLLrpos") ||
+                             labelname == QLatin1String("HMFrpos");
+        return convertHWtoMachinePositionUnitsLabel(
+            hwunits, rawName && connection.hasFeature(kRawSoftLimits));
     }
     if (labelname.endsWith(QLatin1String("rvel")))
         return convertHWtoMachineVelocityUnitsLabel(hwunits, false, false);
@@ -86,8 +87,8 @@ QString MW::convertHWrefToUnitsLabel(double ref)
         return convertHWtoMachineVelocityUnitsLabel(v, true, false);
     }
     case 2: {
-        const double i = connection.parameterValue(QStringLiteral("MMC")) * ref / 16384
-                         * ui->MUL->value() / ui->DIV->value();
+        const double i = connection.parameterValue(QStringLiteral("MMC")) * ref / 16384 *
+                         ui->MUL->value() / ui->DIV->value();
         return QLatin1String("= ") + formatG(i, 6) + QLatin1String(" A");
     }
     default:

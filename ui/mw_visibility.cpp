@@ -1,7 +1,7 @@
 #include "mw.h"
 
-#include "tasks.h"
 #include "sitesettings.h"
+#include "tasks.h"
 #include "ui_mw.h"
 
 #include <QFileDialog>
@@ -29,8 +29,8 @@ void MW::updateWidgetVisibility()
         w->setVisible(showAdvanced);
     ui->notchFilterGroup->setVisible(showAdvanced && connection.hasFeature(kNotchFilter));
 
-    const QString model =
-        Connection::modelName(static_cast<int>(params.byName(QStringLiteral("HWTYPE")).value), false);
+    const QString model = Connection::modelName(
+        static_cast<int>(params.byName(QStringLiteral("HWTYPE")).value), false);
     const int cm = ui->CM->currentIndex();
     const int mt = ui->MT->currentIndex();
     for (int i = 0; i < params.count(); ++i) {
@@ -106,9 +106,11 @@ void MW::on_FB2D_currentIndexChanged(int index)
 void MW::on_FBD_currentTextChanged(const QString &text)
 {
     if (text.contains(QLatin1String("SinCos")))
-        ui->FBDhelp->setText(guideLink(QStringLiteral("Using_SinCos_encoder"), tr("Using SinCos encoder")));
+        ui->FBDhelp->setText(
+            guideLink(QStringLiteral("Using_SinCos_encoder"), tr("Using SinCos encoder")));
     else if (text.contains(QLatin1String("Resolver")))
-        ui->FBDhelp->setText(guideLink(QStringLiteral("Using_resolver_feedback_device"), tr("Using resolver")));
+        ui->FBDhelp->setText(
+            guideLink(QStringLiteral("Using_resolver_feedback_device"), tr("Using resolver")));
     else
         ui->FBDhelp->clear();
 }
