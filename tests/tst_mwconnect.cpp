@@ -28,6 +28,7 @@ private slots:
     void driveActionsReachDrive();
     void positionResetQuestion();
     void firmwareModeOpensUpgradeDialog();
+    void restartDriveRescansTheBus();
     void cancelledDialogStaysDisconnected();
 
 private:
@@ -274,6 +275,32 @@ void TestMwConnect::firmwareModeOpensUpgradeDialog()
     QVERIFY(!dialog->isVisible());
     QVERIFY(log->toPlainText().isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), 30000);
+    QVERIFY(!window->worker().isConnected());
+}
+
+void TestMwConnect::restartDriveRescansTheBus()
+{
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    waitConnected(1, 11001);
+    sim::Drive *drive = bus->drive(1);
+    const int restarts = drive->restartCount();
+
+    // Declining the suggested restart leaves the drive alone.
+    auto decline = mwtest::answerMessageBox(QStringLiteral("Don't restart"));
+    window->suggestDeviceRestart();
+    QVERIFY(decline->seen);
+    QCOMPARE(decline->informativeText, QStringLiteral("Do you wish to restart device now?"));
+    QVERIFY(window->worker().isConnected());
+
+    auto rescan = mwtest::onNextModal([](QDialog *d, mwtest::ModalRecord &) { d->reject(); });
+    widget<QPushButton>(window, "restartDrive")->click();
+    QCOMPARE(widget<QLabel>(window, "statusLabel")->text(), QStringLiteral("Restarting device"));
+    QVERIFY(widget<QPushButton>(window, "connect_button")->isEnabled());
+    QVERIFY(!widget<QWidget>(window, "driveControlsGroup")->isEnabled());
+    QTRY_VERIFY_WITH_TIMEOUT(rescan->seen, 60000);
+    QCOMPARE(drive->restartCount(), restarts + 1);
+    QVERIFY(rescan->rows.contains(Connection::modelName(11001, true) + " at bus address 1"));
     QVERIFY(!window->worker().isConnected());
 }
 

@@ -163,11 +163,13 @@ void MW::setUpStatusBar()
     errorDialog = new QErrorMessage(this);
     errorDialog->setMinimumSize(460, 340);
     statusLabel = new QLabel(tr("Not connected"), this);
+    statusLabel->setObjectName(QStringLiteral("statusLabel"));
     statusLabel->setMargin(2);
     restartNeededLabel = new QLabel(
         tr("<b>Drive needs to be restarted to continue operation. You may restart manually from "
            "the Connect tab.</b>"),
         this);
+    restartNeededLabel->setObjectName(QStringLiteral("restartNeededLabel"));
     restartNeededLabel->setStyleSheet(
         QStringLiteral("background-color:#ffcc00;padding-left:5px;padding-right:5px;"));
     restartNeededLabel->hide();
