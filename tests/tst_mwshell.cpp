@@ -1,12 +1,16 @@
 #include <QCheckBox>
+#include <QErrorMessage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTextEdit>
+#include <QWebEngineView>
 #include <QtTest>
 
+#include "helppage.h"
 #include "mw.h"
 #include "programoptions.h"
 #include "tst_mwsupport.h"
@@ -32,6 +36,8 @@ private slots:
     void setpointLabel_data();
     void setpointLabel();
     void disconnectedWindowNeverPrompts();
+    void helpLinksGoToWindow();
+    void workerErrorsShowInErrorDialog();
 
 private:
     MW *window = nullptr;
@@ -184,6 +190,53 @@ void TestMwShell::disconnectedWindowNeverPrompts()
     QVERIFY(!window->askSaveToDrive());
     window->on_apply_button_clicked();
     QVERIFY(window->hasUnappliedChanges());
+}
+
+void TestMwShell::helpLinksGoToWindow()
+{
+    auto *view = widget<QWebEngineView>(window, "helpView");
+    auto *page = qobject_cast<HelpPage *>(view->page());
+    QVERIFY(page);
+    QSignalSpy clicked(page, &HelpPage::linkClicked);
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    view->setHtml(QStringLiteral("<html><body style='margin:0'><a href='qmext://showhelp' "
+                                 "style='display:block;width:100%;height:2000px'>back</a>"
+                                 "</body></html>"));
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy() != nullptr, 30000);
+    loaded.clear();
+    // The first frames may not take clicks yet: click until the link answers.
+    QDeadlineTimer deadline(30000);
+    while (clicked.isEmpty() && !deadline.hasExpired()) {
+        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, QPoint(50, 50));
+        clicked.wait(300);
+    }
+    QVERIFY(!clicked.isEmpty());
+    QVERIFY(
+        clicked.first().first().toUrl().toString().startsWith(QStringLiteral("qmext://showhelp")));
+    // The help link brings the local guide back into the pane.
+    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(view->title() == QStringLiteral("Vorlane"), 30000);
+}
+
+void TestMwShell::workerErrorsShowInErrorDialog()
+{
+    QCOMPARE(window->lastDirectory(),
+             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    qputenv("VORLANE_EXTRA_PORTS", "/dev/vorlane-no-such-port");
+    window->fillPortList({});
+    qunsetenv("VORLANE_EXTRA_PORTS");
+    widget<QPushButton>(window, "connect_button")->click();
+    QErrorMessage *errors = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 30000);
+    QVERIFY(errors->minimumWidth() >= 460 && errors->minimumHeight() >= 340);
+    auto *text = errors->findChild<QTextEdit *>();
+    QVERIFY(text);
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(QStringLiteral("Unable to connect")),
+                             30000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "statusLabel")->text(),
+                              QStringLiteral("Connect failed"), 30000);
+    errors->hide();
 }
 
 QTEST_MAIN(TestMwShell)
