@@ -1,11 +1,14 @@
 #include <QCheckBox>
 #include <QErrorMessage>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QWebEngineView>
 #include <QtTest>
@@ -38,6 +41,7 @@ private slots:
     void disconnectedWindowNeverPrompts();
     void helpLinksGoToWindow();
     void workerErrorsShowInErrorDialog();
+    void settingsFileDialogs();
 
 private:
     MW *window = nullptr;
@@ -237,6 +241,46 @@ void TestMwShell::workerErrorsShowInErrorDialog()
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "statusLabel")->text(),
                               QStringLiteral("Connect failed"), 30000);
     errors->hide();
+}
+
+void TestMwShell::settingsFileDialogs()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString startDir = window->lastDirectory();
+    QString title;
+    QStringList filters;
+    QStringList proposed;
+    auto save = mwtest::onNextModal([&](QDialog *d, mwtest::ModalRecord &) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        title = d->windowTitle();
+        filters = files->nameFilters();
+        proposed = files->selectedFiles();
+        files->selectFile(dir.filePath(QStringLiteral("axis1.drc")));
+        d->accept();
+    });
+    window->on_save_settings_to_file_clicked();
+    QVERIFY(save->seen);
+    QCOMPARE(title, QStringLiteral("Save settings to file"));
+    QCOMPARE(filters, QStringList{"Drive settings (*.drc)"});
+    // The dialog falls back to the working directory when the documents folder is missing.
+    QCOMPARE(proposed.size(), 1);
+    QCOMPARE(QFileInfo(proposed.first()).fileName(), QStringLiteral("settings.drc"));
+    if (QFileInfo::exists(startDir))
+        QCOMPARE(proposed.first(), startDir + "/settings.drc");
+    QCOMPARE(window->lastDirectory(), dir.path());
+
+    QString openDir;
+    auto load = mwtest::onNextModal([&](QDialog *d, mwtest::ModalRecord &) {
+        title = d->windowTitle();
+        openDir = qobject_cast<QFileDialog *>(d)->directory().absolutePath();
+        d->reject();
+    });
+    window->on_load_settings_from_file_clicked();
+    QVERIFY(load->seen);
+    QCOMPARE(title, QStringLiteral("Open settings file"));
+    QCOMPARE(openDir, dir.path());
+    QCOMPARE(window->lastDirectory(), dir.path());
 }
 
 QTEST_MAIN(TestMwShell)
