@@ -1,5 +1,8 @@
 #include "parameters.h"
 
+#include <cmath>
+#include <limits>
+
 namespace {
 
 Parameter nullEntry()
@@ -9,12 +12,25 @@ Parameter nullEntry()
     return p;
 }
 
+// A value from a file can be anything: truncate toward zero, saturating, NaN as 0.
+qint64 truncateToInt64(double value)
+{
+    constexpr double kLimit = 9.2233720368547758e18; // 2^63
+    if (std::isnan(value))
+        return 0;
+    if (value >= kLimit)
+        return std::numeric_limits<qint64>::max();
+    if (value <= -kLimit)
+        return std::numeric_limits<qint64>::min();
+    return static_cast<qint64>(value);
+}
+
 QString htmlValue(const Parameter &p)
 {
     if (p.name == QLatin1String("HWSERIAL"))
-        return QString::number(static_cast<qint64>(p.value));
+        return QString::number(truncateToInt64(p.value));
     if (p.name == QLatin1String("UID") || p.name == QLatin1String("BUILDREVISION"))
-        return QString::number(static_cast<qint64>(p.value) & 0x3FFFFFFF, 16);
+        return QString::number(truncateToInt64(p.value) & 0x3FFFFFFF, 16);
     return QString::number(p.value, 'g', 6);
 }
 

@@ -261,6 +261,33 @@ private slots:
                  QStringLiteral("<h2>Parameters</h2><table class=\"paramslist\"></table>"));
     }
 
+    // Values loaded from a file may lie far outside any drive integer.
+    void htmlIntegerCellsOutOfRange_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("cell");
+        QTest::newRow("serial huge") << "HWSERIAL" << 1e300 << "9223372036854775807";
+        QTest::newRow("serial huge negative") << "HWSERIAL" << -1e300 << "-9223372036854775808";
+        QTest::newRow("serial nan") << "HWSERIAL" << qQNaN() << "0";
+        QTest::newRow("serial infinite") << "HWSERIAL" << qInf() << "9223372036854775807";
+        QTest::newRow("uid huge") << "UID" << 1e300 << "3fffffff";
+        QTest::newRow("revision nan") << "BUILDREVISION" << qQNaN() << "0";
+        QTest::newRow("revision huge negative") << "BUILDREVISION" << -1e300 << "0";
+    }
+    void htmlIntegerCellsOutOfRange()
+    {
+        QFETCH(QString, name);
+        QFETCH(double, value);
+        QFETCH(QString, cell);
+        Parameters set = buildParameterTable();
+        Parameter p = set.byName(name);
+        p.value = value;
+        set.replaceByName(p);
+        const QString html = set.toHtmlTable();
+        QVERIFY2(html.contains("<td>" + name + "</td><td>" + cell + "</td>"), qPrintable(html));
+    }
+
     void queuedSignalType()
     {
         registerParametersMetaType();
