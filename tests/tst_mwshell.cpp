@@ -157,15 +157,27 @@ void TestMwShell::busyDialog()
 
 void TestMwShell::escDisablesEvenWhenAmbiguous()
 {
-    QShortcut other(QKeySequence(Qt::Key_Escape), window);
-    QSignalSpy plain(&other, &QShortcut::activated);
     auto *stimulus = widget<QCheckBox>(window, "stimulusEnabled");
-    stimulus->setChecked(true);
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
-    QTest::keyClick(window, Qt::Key_Escape);
-    QCOMPARE(plain.count(), 0);
+    widget<QWidget>(window, "pageSelector")->setFocus();
+    {
+        QShortcut other(QKeySequence(Qt::Key_Escape), window);
+        QSignalSpy plain(&other, &QShortcut::activated);
+        stimulus->setChecked(true);
+        QTest::keyClick(window, Qt::Key_Escape);
+        QCOMPARE(plain.count(), 0);
+        QVERIFY(!stimulus->isChecked());
+    }
+
+    // Also while the help pane has the keyboard focus.
+    auto *view = widget<QWebEngineView>(window, "helpView");
+    QTRY_VERIFY_WITH_TIMEOUT(view->focusProxy() != nullptr, 30000);
+    view->focusProxy()->setFocus();
+    stimulus->setChecked(true);
+    QTest::keyClick(view->focusProxy(), Qt::Key_Escape);
     QVERIFY(!stimulus->isChecked());
+    widget<QWidget>(window, "pageSelector")->setFocus();
 }
 
 void TestMwShell::setpointLabel_data()
