@@ -79,8 +79,13 @@ void Connection::scanTask()
 
 void Connection::connectTask()
 {
-    if (busHandle >= 0)
-        busClose(busHandle); // a connect while connected leaves no stale handle behind
+    if (busHandle >= 0) {
+        // A connect while connected drops the old connection: no stale handle, and no
+        // connected state without a handle should the port fail to open.
+        busClose(busHandle);
+        busHandle = -1;
+        connected = false;
+    }
     forceEnable = false;
     qDebug() << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);

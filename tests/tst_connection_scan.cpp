@@ -116,6 +116,25 @@ private slots:
         QCOMPARE(rec.count("availableBusNodes"), 0);
     }
 
+    // A connect while connected gives up the old connection, also when the new port fails.
+    void reconnectToMissingPort()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        rec.clear();
+        c.connectNode(QStringLiteral("/nonexistent/port"), 1);
+        QVERIFY(settle(c));
+        QVERIFY(!c.isConnected());
+        QCOMPARE(rec.texts("error"),
+                 QStringList{"Unable to connect. Possibly incompatible COM adapter selected or "
+                             "device is already used by another application"});
+        QCOMPARE(rec.texts("statusChanged").first(), QStringLiteral("Connect failed"));
+        // The first port is free again.
+        QVERIFY(connectWorker(c, bus.path(), 1));
+    }
+
     void connectGate_data()
     {
         QTest::addColumn<sim::DriveConfig>("drive");
