@@ -55,6 +55,8 @@ private slots:
     void closingAsksAndAbortKeepsWindowOpen();
     void testingPageAsksYesNo();
     void escDisablesAheadOfQueuedTasks();
+    void autoApplyWithinATick();
+    void measurementMarksDriveUnsaved();
     void closingWithoutEditsStoresGeometry();
 
 private:
@@ -318,6 +320,31 @@ void TestMwApply::escDisablesAheadOfQueuedTasks()
         }(),
         30000);
     QVERIFY(disableAt >= 0);
+}
+
+void TestMwApply::autoApplyWithinATick()
+{
+    sim::Drive *drive = bus->drive(1);
+    auto *autoApply = widget<QCheckBox>(window, "autoApply");
+    autoApply->setChecked(true);
+    const int kvp = kvpInRange(11);
+    widget<QSpinBox>(window, "KVP")->setValue(kvp);
+    QTRY_COMPARE_WITH_TIMEOUT(drive->value(kKvpAddr), kvp, 30000);
+    QVERIFY(!window->hasUnappliedChanges());
+    autoApply->setChecked(false);
+    window->on_saveToFlash_clicked();
+    connectedSet = window->parameterCopy();
+}
+
+void TestMwApply::measurementMarksDriveUnsaved()
+{
+    // A successful measurement writes new motor values into the drive's working memory.
+    QVERIFY(window->isSavedToDrive());
+    widget<QPushButton>(window, "measureRLbutton")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->isSavedToDrive(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
+    QVERIFY(window->worker().isConnected());
+    connectedSet = window->parameterCopy();
 }
 
 void TestMwApply::closingWithoutEditsStoresGeometry()
