@@ -30,6 +30,7 @@ private slots:
     void setpointInputHidesOffset();
     void valueCouplings_data();
     void valueCouplings();
+    void overrideFieldsInTheirDialog();
 
 private:
     template <class T> T *w(const char *name)
@@ -291,6 +292,26 @@ void TestMwBinding::valueCouplings()
     emit editedBox->editingFinished();
     QCOMPARE(valueOf(edited), editedAfter);
     QCOMPARE(valueOf(other), otherAfter);
+}
+
+void TestMwBinding::overrideFieldsInTheirDialog()
+{
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "overrideAddr1", 202);
+    mwtest::setValue(set, "overrideVal3", -42);
+    window->paramsRetreived(set, false);
+    auto *addr1 = w<QSpinBox>("overrideAddr1");
+    QVERIFY(addr1->window() != window);
+    QCOMPARE(addr1->value(), 202);
+    QCOMPARE(w<QSpinBox>("overrideVal3")->value(), -42);
+    w<QSpinBox>("overrideVal3")->setValue(7);
+    window->collectWidgetValues();
+    QCOMPARE(copyValue("overrideVal3"), 7.0);
+    QVERIFY(window->hasUnappliedChanges());
+
+    window->on_actionRaw_parameters_triggered();
+    QVERIFY(addr1->window()->isVisible());
+    addr1->window()->hide();
 }
 
 QTEST_MAIN(TestMwBinding)
