@@ -175,7 +175,7 @@ void Connection::stimulusTopUpTask()
     qDebug() << "buffree " << freeBytes;
 
     const int threshold =
-        qMax(120, static_cast<int>(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
+        qMax(120, truncateToInt32(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
     while (freeBytes >= threshold) {
         freeBytes -= kStreamPacketBytes;
         for (int i = 0; i < kStreamPacketSubcommands; ++i) {

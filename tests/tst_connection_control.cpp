@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <limits>
 
 #include "tst_connection_fixture.h"
 
@@ -210,6 +211,41 @@ private slots:
             }
         }
         QCOMPARE(rec.count("error"), 0);
+    }
+
+    // Packets of the first top-up by the free space the drive reports at the set-up: the
+    // threshold is the buffer size less five seconds of samples, never below one packet.
+    void stimulusThreshold_data()
+    {
+        QTest::addColumn<int>("bufferSize");
+        QTest::addColumn<int>("packets");
+        QTest::newRow("one packet floor") << 1120 << 9;
+        QTest::newRow("below one packet") << 100 << 0;
+        QTest::newRow("most negative") << std::numeric_limits<int>::min() << 0;
+    }
+    void stimulusThreshold()
+    {
+        QFETCH(int, bufferSize);
+        QFETCH(int, packets);
+        sim::DriveConfig cfg = driveAt(1, 11001);
+        cfg.bufferSize = bufferSize;
+        TestBus bus({cfg});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        bus.clearLog();
+        c.setStimulus(100, 1.0, -100, 2.0, true);
+        QTRY_VERIFY_WITH_TIMEOUT(countFrames(bus.log(), 0x50) >= 1, 20000);
+        c.setStimulus(100, 1.0, -100, 2.0, false);
+        QVERIFY(settle(c));
+        int buffered = 0;
+        for (const sim::LoggedFrame &f : bus.log()) {
+            if (f.id == 0x50)
+                break;
+            buffered += f.id == 0x34 ? 1 : 0;
+        }
+        QCOMPARE(buffered, packets);
+        QVERIFY(c.isConnected());
     }
 
     void stimulusOffQueuesStop()
