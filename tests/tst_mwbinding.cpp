@@ -31,6 +31,8 @@ private slots:
     void valueCouplings_data();
     void valueCouplings();
     void overrideFieldsInTheirDialog();
+    void feedbackGuideLink_data();
+    void feedbackGuideLink();
 
 private:
     template <class T> T *w(const char *name)
@@ -312,6 +314,38 @@ void TestMwBinding::overrideFieldsInTheirDialog()
     window->on_actionRaw_parameters_triggered();
     QVERIFY(addr1->window()->isVisible());
     addr1->window()->hide();
+}
+
+void TestMwBinding::feedbackGuideLink_data()
+{
+    QTest::addColumn<int>("device");
+    QTest::addColumn<QString>("article");
+    QTest::addColumn<QString>("linkText");
+
+    QTest::newRow("SinCos 64X") << 7 << "/wiki/Using_SinCos_encoder"
+                                << "Using SinCos encoder";
+    QTest::newRow("resolver") << 3 << "/wiki/Using_resolver_feedback_device"
+                              << "Using resolver";
+    QTest::newRow("quadrature") << 1 << ""
+                                << "";
+}
+
+void TestMwBinding::feedbackGuideLink()
+{
+    QFETCH(int, device);
+    QFETCH(QString, article);
+    QFETCH(QString, linkText);
+
+    auto *fbd = w<QComboBox>("FBD");
+    fbd->setCurrentIndex(0);
+    fbd->setCurrentIndex(device);
+    const QString text = w<QLabel>("FBDhelp")->text();
+    if (article.isEmpty()) {
+        QVERIFY(text.isEmpty());
+        return;
+    }
+    QVERIFY(text.startsWith(QStringLiteral("See guide <a href=\"")));
+    QVERIFY(text.contains(article + QStringLiteral("\">") + linkText + QStringLiteral("</a>")));
 }
 
 QTEST_MAIN(TestMwBinding)
