@@ -1,10 +1,12 @@
 #include "mw.h"
 
 #include "helppage.h"
+#include "tasks.h"
 #include "ui_busydialog.h"
 #include "ui_firmwareupgradedlg.h"
 #include "ui_mw.h"
 #include "ui_overrideparams.h"
+#include "version.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -19,10 +21,6 @@
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QWebEngineView>
-
-namespace {
-const char kVersion[] = "1.10.0-BETA1";
-}
 
 MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new Ui::MW)
 {
@@ -45,7 +43,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     if (!QFileInfo::exists(appDir + QLatin1String("/flot")))
         appDir = QCoreApplication::applicationDirPath();
     ui->wellcomeText->setText(ui->wellcomeText->text().replace(QLatin1String("%VORLANE_VERSION"),
-                                                               QLatin1String(kVersion)));
+                                                               QLatin1String(kProgramVersion)));
 
     setUpDialogs();
     qRegisterMetaType<Parameters>("Parameters");
@@ -203,6 +201,7 @@ void MW::connectWorker()
     connect(w, &Connection::controlModeChanged, this, &MW::deviceControlModeChanged);
     connect(w, &Connection::deviceStatusBitsUpdated, this, &MW::deviceStatusBitsUpdated);
     connect(&helpTimer, &QTimer::timeout, this, &MW::helpLoadingTimeouted);
+    connect(&checker, &UpdateChecker::showMessage, this, &MW::handleUpdateCheckerMessage);
 }
 
 void MW::createShortcuts()
@@ -296,6 +295,14 @@ void MW::deviceStatusBitsUpdated(int stats, int faults)
 {
     Q_UNUSED(faults);
     restartNeededLabel->setVisible(stats & 0x8000);
+}
+
+void MW::handleUpdateCheckerMessage(QString html, bool mustDisconnect)
+{
+    errorDialog->showMessage(html);
+    qDebug() << "mustdisconnect" << (mustDisconnect ? "true" : "false");
+    if (mustDisconnect)
+        connection.addTask(task::Disconnect);
 }
 
 void MW::on_actionRaw_parameters_triggered()

@@ -12,6 +12,7 @@
 #include "parameters.h"
 #include "portlist.h"
 #include "unitconversion.h"
+#include "updatechecker.h"
 
 class QDialog;
 class QErrorMessage;
@@ -66,6 +67,7 @@ public slots:
     void changeScopeButtonText(QString text);
     void pageChanged();
     void deviceStatusBitsUpdated(int stats, int faults);
+    void handleUpdateCheckerMessage(QString html, bool mustDisconnect);
     void on_actionRaw_parameters_triggered();
 
     // Connect page.
@@ -165,6 +167,7 @@ private:
     void initPageSelector();
     void hideDeveloperWidgets();
     void restoreWindowSettings();
+    void requestServerMessage();
     void fillFromEntry(const Parameter &entry);
     void fillDeviceInfoLabel(QLabel *label, const Parameter &entry);
     bool readBackEntry(int index);
@@ -204,6 +207,7 @@ private:
     QString lastDir;
     QTimer applyStateTimer;
     QTimer helpTimer;
+    UpdateChecker checker;
     QString appDir;
     QLabel *restartNeededLabel = nullptr;
     bool developerMode = false;

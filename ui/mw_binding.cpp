@@ -2,6 +2,7 @@
 
 #include "packedwords.h"
 #include "ui_mw.h"
+#include "version.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -18,6 +19,7 @@ void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)
 {
     params = newParams;
     loopFrequency = params.byName(QStringLiteral("PIF")).value;
+    requestServerMessage();
     for (int i = 0; i < params.count(); ++i) {
         updateWidgetVisibility();
         fillFromEntry(params.at(i));
@@ -26,6 +28,18 @@ void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)
     unappliedChanges = loadedFromFile;
     // Resolution and scale may change without any unit-labelled value changing after them.
     updateUnitLabels();
+}
+
+// The message server hears which program and drive are in use (only for a drive's own set).
+void MW::requestServerMessage()
+{
+    auto valueOf = [this](const char *name) {
+        return truncateToInt32(params.byName(QLatin1String(name)).value);
+    };
+    if (valueOf("VXFWVER") <= 0)
+        return;
+    checker.requestMessage(QLatin1String(kProgramVersion), valueOf("HWTYPE"), valueOf("HWSERIAL"),
+                           valueOf("FWVER"), valueOf("VXFWVER"), quint32(valueOf("UID")));
 }
 
 void MW::fillFromEntry(const Parameter &entry)
