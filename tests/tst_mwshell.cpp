@@ -42,6 +42,7 @@ private slots:
     void helpLinksGoToWindow();
     void workerErrorsShowInErrorDialog();
     void settingsFileDialogs();
+    void restartNeededLabelFollowsStatusBit();
 
 private:
     MW *window = nullptr;
@@ -293,6 +294,21 @@ void TestMwShell::settingsFileDialogs()
     QCOMPARE(title, QStringLiteral("Open settings file"));
     QCOMPARE(openDir, dir.path());
     QCOMPARE(window->lastDirectory(), dir.path());
+}
+
+void TestMwShell::restartNeededLabelFollowsStatusBit()
+{
+    auto *label = widget<QLabel>(window, "restartNeededLabel");
+    QVERIFY(label->isHidden());
+    window->deviceStatusBitsUpdated(0x8001, 0);
+    QVERIFY(!label->isHidden());
+    QVERIFY(label->text().contains(QStringLiteral("Drive needs to be restarted")));
+    window->deviceStatusBitsUpdated(0x0001, 0x10);
+    QVERIFY(label->isHidden());
+    window->deviceStatusBitsUpdated(0x8000, 0);
+    window->connectionStatusChanged(false, QStringLiteral("Not connected"));
+    QVERIFY(label->isHidden());
+    QCOMPARE(widget<QLabel>(window, "statusLabel")->text(), QStringLiteral("Not connected"));
 }
 
 QTEST_MAIN(TestMwShell)
