@@ -32,9 +32,9 @@ bool toDouble(const std::string &text, double *out)
 }
 
 // "addr=3,type=4000,fw=1090,bootloader"
-bool parseDrive(const std::string &spec, DriveConfig *drive, std::string *error)
+bool parseDrive(const std::string &settings, DriveConfig *drive, std::string *error)
 {
-    std::istringstream in(spec);
+    std::istringstream in(settings);
     std::string item;
     while (std::getline(in, item, ',')) {
         const auto eq = item.find('=');
@@ -77,7 +77,7 @@ bool parseDrive(const std::string &spec, DriveConfig *drive, std::string *error)
                 drive->measureResult = measure;
         }
         if (!ok) {
-            *error = "invalid drive setting \"" + item + "\" in --drive " + spec;
+            *error = "invalid drive setting \"" + item + "\" in --drive " + settings;
             return false;
         }
     }
@@ -162,7 +162,7 @@ const char *drivesimUsage()
            "Simulated Ombus V2 drives behind a pseudo-terminal. The first line of output is the\n"
            "terminal's path; the simulator serves until interrupted (SIGINT or SIGTERM).\n"
            "\n"
-           "  --drive SPEC            add a drive; SPEC is a comma-separated list of\n"
+           "  --drive SETTINGS        add a drive; SETTINGS is a comma-separated list of\n"
            "                          addr=N        bus address 1..255 (default 1; 255 is a "
            "bootloader)\n"
            "                          type=N        device type id (default 11001, Varo Pro)\n"
