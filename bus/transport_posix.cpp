@@ -155,6 +155,8 @@ PortHandle openSerialDevice(const char *name, int baud)
         return kInvalidPort;
     }
     requestLowLatency(fd);
+    // Bytes left over from an earlier user of the port must not pass for a reply.
+    ::tcflush(fd, TCIOFLUSH);
     return fd;
 }
 

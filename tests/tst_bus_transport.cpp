@@ -6,6 +6,7 @@
 
 #include <memory>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Bytes)
@@ -45,6 +46,7 @@ private slots:
     void eleventhOpenFailsUntilOneCloses();
     void secondOpenOfSamePortFails();
     void readByteAndTimeOut();
+    void staleInputIsDroppedAtOpen();
     void readTimeoutSetting_data();
     void readTimeoutSetting();
     void outputBufferHolds128Bytes();
@@ -179,6 +181,27 @@ void TestBusTransport::readByteAndTimeOut()
     QVERIFY(portReadByte(slot, &byte));
     QCOMPARE(int(byte), 0x5A);
     QVERIFY(!portReadByte(slot, &byte));
+}
+
+void TestBusTransport::staleInputIsDroppedAtOpen()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    // Another holder of the line keeps bytes queued that nobody read.
+    const int other = ::open(pty.slave(), O_RDWR | O_NOCTTY);
+    QVERIFY(other >= 0);
+    QVERIFY(pty.write({0x25, 0x01}));
+    QTest::qWait(50);
+    QCOMPARE(setReadTimeout(100), int(1));
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    std::uint8_t byte = 0;
+    QVERIFY(!portReadByte(slot, &byte));
+    QVERIFY(pty.write({0x42}));
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0x42);
+    QVERIFY(portClose(slot));
+    ::close(other);
 }
 
 void TestBusTransport::readTimeoutSetting_data()
