@@ -13,6 +13,7 @@ namespace {
 
 constexpr int kTickMs = 5;      // timed drive behaviour advances at least this often
 constexpr Micros kSpinUs = 100; // the last stretch before a deadline is waited out awake
+constexpr std::size_t kPacedChunk = 4; // bytes of a reply released together under line time
 
 // Sleeps most of the way, then watches the clock: a sleeping thread wakes up late by a few
 // tens of microseconds, which is a noticeable part of a 2 ms exchange.
@@ -27,6 +28,16 @@ void waitUntil(Micros deadline)
         }
     }
     while (monotonicMicros() < deadline) {
+    }
+}
+
+// Sleeps until the given time, possibly a little later; never earlier.
+void sleepUntil(Micros when)
+{
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(when / 1000000);
+    ts.tv_nsec = static_cast<long>(when % 1000000) * 1000;
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
     }
 }
 
@@ -118,9 +129,24 @@ void SimBus::Impl::send(const Outgoing &out)
         emulate = lineTime;
         deadline = out.arrivedUs + wireTimeUs(out.requestBytes + out.bytes.size()) + turnaroundUs;
     }
-    if (emulate)
+    const std::uint8_t *data = out.bytes.data();
+    std::size_t left = out.bytes.size();
+    if (emulate) {
+        // On a wire the reply's bytes arrive one after another, not all at its end: a chunk
+        // leaves once its last byte would have arrived, the final one exactly on time.
+        const Micros firstByte = deadline - wireTimeUs(left);
+        std::size_t sent = 0;
+        while (left > kPacedChunk) {
+            sleepUntil(firstByte + wireTimeUs(sent + kPacedChunk));
+            if (!writeAll(data, kPacedChunk))
+                return;
+            data += kPacedChunk;
+            left -= kPacedChunk;
+            sent += kPacedChunk;
+        }
         waitUntil(deadline);
-    writeAll(out.bytes.data(), out.bytes.size());
+    }
+    writeAll(data, left);
 }
 
 bool SimBus::Impl::writeAll(const std::uint8_t *data, std::size_t length)
