@@ -37,6 +37,13 @@ bool frameTouches(const sim::LoggedFrame &frame, int address)
     }
     return false;
 }
+// Other tests keep their own keys in the same test settings; only the window's go.
+void forgetWindowSettings()
+{
+    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    settings.remove(QStringLiteral("geometry"));
+    settings.remove(QStringLiteral("windowState"));
+}
 } // namespace
 
 // Apply with its sanity check, the apply and save prompts, closing, and Esc.
@@ -69,8 +76,8 @@ private:
 
 void TestMwApply::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
+    mwtest::isolateSettings();
+    forgetWindowSettings();
     bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     window = new MW(true);
     QCOMPARE(window->size(), QSize(1300, 730));
@@ -236,8 +243,7 @@ void TestMwApply::saveToDriveOffersApplyFirst()
 
 void TestMwApply::closingAsksAndAbortKeepsWindowOpen()
 {
-    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
-    settings.clear();
+    forgetWindowSettings();
     widget<QSpinBox>(window, "KVP")->setValue(kvpInRange(5));
 
     auto abort = mwtest::answerMessageBox(QStringLiteral("Abort"));

@@ -52,7 +52,7 @@ private:
 
 void TestMwBinding::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     window = new MW(true);
 }
 

@@ -41,7 +41,7 @@ private:
 
 void TestMwConnect::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     bus = mwtest::startBus(
         {mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000), mwtest::driveAt(255, 11001, true)});
     window = new MW(true);

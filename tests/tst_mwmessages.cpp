@@ -77,7 +77,7 @@ private:
 
 void TestMwMessages::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"))
         .setValue(QStringLiteral("messageServer"), server.address());
 }

@@ -3,6 +3,7 @@
 #include <QtTest>
 
 #include "mw.h"
+#include "tst_mwsupport.h"
 
 Q_DECLARE_METATYPE(QList<PortRecord>)
 
@@ -36,7 +37,7 @@ static PortRecord port(const QString &name, const QString &phys, int vid = 0, in
 
 void TestMwPorts::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     qunsetenv("VORLANE_EXTRA_PORTS");
     window = new MW(true);
     selector = window->findChild<QComboBox *>(QStringLiteral("communicationInterface"));

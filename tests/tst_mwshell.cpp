@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QStandardPaths>
@@ -43,6 +44,7 @@ private slots:
     void workerErrorsShowInErrorDialog();
     void settingsFileDialogs();
     void restartNeededLabelFollowsStatusBit();
+    void guideLinksFollowTheDocumentationSite();
 
 private:
     MW *window = nullptr;
@@ -50,8 +52,10 @@ private:
 
 void TestMwShell::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     qunsetenv("VORLANE_EXTRA_PORTS");
+    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"))
+        .setValue(QStringLiteral("documentationSite"), QStringLiteral("https://docs.example.test"));
     window = new MW(true);
     window->show();
 }
@@ -309,6 +313,24 @@ void TestMwShell::restartNeededLabelFollowsStatusBit()
     window->connectionStatusChanged(false, QStringLiteral("Not connected"));
     QVERIFY(label->isHidden());
     QCOMPARE(widget<QLabel>(window, "statusLabel")->text(), QStringLiteral("Not connected"));
+}
+
+void TestMwShell::guideLinksFollowTheDocumentationSite()
+{
+    QVERIFY(widget<QLabel>(window, "MThelp")
+                ->text()
+                .contains(QStringLiteral(
+                    "https://docs.example.test/wiki/Using_stepping_motor_with_VARO")));
+    QString troubleshooting;
+    auto nodes = mwtest::onNextModal([&](QDialog *d, mwtest::ModalRecord &) {
+        troubleshooting = d->findChild<QLabel *>(QStringLiteral("label_2"))->text();
+        d->reject();
+    });
+    window->availableBusNodesListReceived({});
+    QVERIFY(nodes->seen);
+    QVERIFY(nodes->rows.isEmpty());
+    QVERIFY(troubleshooting.contains(
+        QStringLiteral("https://docs.example.test/wiki/Device_connection_troubleshooting")));
 }
 
 QTEST_MAIN(TestMwShell)

@@ -9,7 +9,9 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QStandardPaths>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -18,6 +20,16 @@
 #include "parametertable.h"
 
 namespace mwtest {
+
+// Gives this test program a home of its own, so that the per-user settings it writes (and
+// the message server address in them) never reach tests running at the same time.
+inline void isolateSettings()
+{
+    static QTemporaryDir home;
+    qputenv("HOME", home.path().toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(true);
+}
 
 // Waits on the event loop for the next application-modal dialog and hands it to a handler.
 // The record keeps what the dialog showed so the test can check it afterwards.
@@ -141,6 +153,7 @@ inline void setValue(Parameters &set, const QString &name, double value)
 
 #include <QComboBox>
 #include <QPushButton>
+#include <QSettings>
 #include <QtTest>
 
 #include "mw.h"
@@ -159,6 +172,9 @@ inline std::unique_ptr<sim::SimBus> startBus(const QList<sim::DriveConfig> &driv
     if (!bus->start(&error))
         qFatal("simulated bus did not start: %s", error.c_str());
     qputenv("VORLANE_EXTRA_PORTS", QByteArray::fromStdString(bus->path()));
+    // Connected drives are reported to the message server: keep that on this machine.
+    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"))
+        .setValue(QStringLiteral("messageServer"), QStringLiteral("http://127.0.0.1:9"));
     return bus;
 }
 

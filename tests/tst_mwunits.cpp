@@ -34,7 +34,7 @@ private:
 
 void TestMwUnits::initTestCase()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    mwtest::isolateSettings();
     window = new MW(true);
 }
 

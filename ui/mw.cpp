@@ -1,6 +1,7 @@
 #include "mw.h"
 
 #include "helppage.h"
+#include "sitesettings.h"
 #include "tasks.h"
 #include "ui_busydialog.h"
 #include "ui_firmwareupgradedlg.h"
@@ -71,6 +72,8 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
 
 void MW::runChangeHandlers()
 {
+    ui->MThelp->setText(QStringLiteral("<a href=\"%1/wiki/Using_stepping_motor_with_VARO\">%2</a>")
+                            .arg(documentationSite(), tr("Stepping motor setup guide")));
     on_FB2D_currentIndexChanged(0);
     on_MT_currentIndexChanged(0);
     on_CRI_currentIndexChanged(0);

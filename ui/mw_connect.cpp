@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "sitesettings.h"
 #include "tasks.h"
 #include "ui_firmwareupgradedlg.h"
 #include "ui_mw.h"
@@ -42,6 +43,11 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     QDialog dialog;
     Ui::selectBusNode form;
     form.setupUi(&dialog);
+    form.label_2->setText(
+        tr("<html><head/><body><p>Choose device to connect. Device doesn't appear? See <a "
+           "href=\"%1/wiki/Device_connection_troubleshooting\"><span style=\" text-decoration: "
+           "underline; color:#0057ae;\">troubleshooting</span></a>.</p></body></html>")
+            .arg(documentationSite()));
     ui->connect_button->setText(tr("Connect to drive"));
     for (const NodeType &node : list) {
         QString row = Connection::modelName(node.hwType, true) + QLatin1String(" at bus address ") +
