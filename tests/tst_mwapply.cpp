@@ -61,6 +61,7 @@ private slots:
     void saveToDriveOffersApplyFirst();
     void closingAsksAndAbortKeepsWindowOpen();
     void testingPageAsksYesNo();
+    void abortedPromptStopsItsAction();
     void escDisablesAheadOfQueuedTasks();
     void autoApplyWithinATick();
     void measurementMarksDriveUnsaved();
@@ -284,6 +285,31 @@ void TestMwApply::testingPageAsksYesNo()
     pages->setCurrentRow(0);
 }
 
+void TestMwApply::abortedPromptStopsItsAction()
+{
+    sim::Drive *drive = bus->drive(1);
+    const int homingStart = 7532;
+    QCOMPARE(drive->value(homingStart), 0);
+    widget<QSpinBox>(window, "KVP")->setValue(kvpInRange(13));
+
+    auto homing = mwtest::answerMessageBox(QStringLiteral("Abort"));
+    widget<QPushButton>(window, "start_homing")->click();
+    QVERIFY(homing->seen);
+    auto disconnect = mwtest::answerMessageBox(QStringLiteral("Abort"));
+    widget<QPushButton>(window, "disconnect_button")->click();
+    QVERIFY(disconnect->seen);
+
+    QVERIFY(window->hasUnappliedChanges());
+
+    // A read queued now runs after anything the prompts might have queued, and only while
+    // the drive stays connected.
+    QSignalSpy read(&window->worker(), &Connection::parametersRetreived);
+    window->worker().queueReadParameters();
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
+    QVERIFY(window->worker().isConnected());
+    QCOMPARE(drive->value(homingStart), 0);
+}
+
 void TestMwApply::escDisablesAheadOfQueuedTasks()
 {
     sim::Drive *drive = bus->drive(1);
@@ -297,6 +323,7 @@ void TestMwApply::escDisablesAheadOfQueuedTasks()
     QVERIFY(widget<QWidget>(window, "setZero")->isEnabled());
 
     bus->takeLog();
+    QSignalSpy reads(&window->worker(), &Connection::parametersRetreived);
     for (int i = 0; i < 3; ++i)
         window->worker().queueReadParameters();
     window->activateWindow();
@@ -326,6 +353,7 @@ void TestMwApply::escDisablesAheadOfQueuedTasks()
         }(),
         30000);
     QVERIFY(disableAt >= 0);
+    QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 3, 30000);
 }
 
 void TestMwApply::autoApplyWithinATick()
