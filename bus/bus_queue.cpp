@@ -8,6 +8,9 @@ int execute(int h, int id, int node)
     BusHandle *b = openHandle(h);
     if (b == nullptr)
         return kStatusNoDevice;
+    // The buffer holds the queue now, not a reply: until a new reply arrives there are
+    // no return values to read.
+    b->rx.expectedLength = -1;
     if (b->overflow) {
         // The refused subcommand already reported 32; the incomplete queue is dropped.
         b->writePos = 0;

@@ -107,6 +107,8 @@ private slots:
     void fastUpdateCycle();
     void queueLimits_data();
     void queueLimits();
+    void executionWithoutReplyLeavesNoValues_data();
+    void executionWithoutReplyLeavesNoValues();
     void executeKinds_data();
     void executeKinds();
     void unknownSubcommandKind();
@@ -343,6 +345,38 @@ void TestBusCommands::queueLimits()
     QCOMPARE(queueSubcommand(h_, kSetAddress, 9), int(kStatusOk));
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
     QCOMPARE(pty_->readExactly(7, kWaitMs), frame(0x24, 1, {0x80, 0x09}));
+}
+
+void TestBusCommands::executionWithoutReplyLeavesNoValues_data()
+{
+    QTest::addColumn<bool>("overflow");
+    QTest::addColumn<int>("status");
+    QTest::newRow("refused subcommand, nothing sent") << true << int(kStatusOk);
+    QTest::newRow("line gone, frame not sent") << false << int(kStatusBusError);
+}
+
+// The queued subcommands overwrite the previous reply: they never read back as return values.
+void TestBusCommands::executionWithoutReplyLeavesNoValues()
+{
+    QFETCH(bool, overflow);
+    QFETCH(int, status);
+    QVERIFY(pty_->write(frame(0x25, 1, Bytes(8, 0xC5))));
+    QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
+    QCOMPARE(pty_->readExactly(5, kWaitMs), frame(0x24, 1));
+    const int subcommands = overflow ? 31 : 1;
+    for (int i = 0; i < subcommands; ++i)
+        queueSubcommand(h_, kValue32, 2);
+    if (!overflow)
+        pty_.reset();
+    QCOMPARE(executeInstant(h_, 1), status);
+    std::int32_t value = 7;
+    QCOMPARE(nextReturnValue(h_, &value), int(kStatusDataLength));
+    QCOMPARE(value, 0);
+    int left = -1;
+    QCOMPARE(returnBytesLeft(h_, &left), int(kStatusOk));
+    QCOMPARE(left, 0);
+    Reply reply;
+    QVERIFY(!lastReply(h_, &reply));
 }
 
 void TestBusCommands::executeKinds_data()
