@@ -1,6 +1,7 @@
 #include "transport.h"
 
 #include "serial_rates.h"
+#include "serial_timeouts.h"
 
 #include <cerrno>
 #include <chrono>
@@ -23,8 +24,6 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxReadCount = 4096;
-constexpr int kWriteMsPerByte = 50;
-constexpr int kWriteMsConstant = 50;
 
 struct SpeedCode
 {
@@ -172,8 +171,8 @@ void closeSerialDevice(PortHandle handle)
 int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
 {
     const int fd = static_cast<int>(handle);
-    const auto deadline =
-        Clock::now() + std::chrono::milliseconds(kWriteMsPerByte * count + kWriteMsConstant);
+    const unsigned limitMs = kWriteMsPerByte * static_cast<unsigned>(count) + kWriteMsConstant;
+    const auto deadline = Clock::now() + std::chrono::milliseconds(limitMs);
     int written = 0;
     while (written < count) {
         const ssize_t n = ::write(fd, data + written, static_cast<std::size_t>(count - written));

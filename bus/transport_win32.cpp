@@ -1,6 +1,7 @@
 #include "transport.h"
 
 #include "serial_rates.h"
+#include "serial_timeouts.h"
 
 #include <cstdio>
 #include <cstring>
@@ -10,8 +11,6 @@
 namespace {
 
 constexpr int kMaxReadCount = 4096;
-constexpr DWORD kWriteMsPerByte = 50;
-constexpr DWORD kWriteMsConstant = 50;
 
 HANDLE toHandle(PortHandle handle)
 {
@@ -28,13 +27,14 @@ const char *configurePort(HANDLE port, const char *control)
         return "unable to set comport dcb settings";
     if (!SetCommState(port, &dcb))
         return "unable to set comport cfg settings";
+    const SerialTimeouts t = serialTimeouts(static_cast<unsigned>(readTimeout()));
     COMMTIMEOUTS timeouts;
     std::memset(&timeouts, 0, sizeof timeouts);
-    timeouts.ReadIntervalTimeout = 0;
-    timeouts.ReadTotalTimeoutMultiplier = 0;
-    timeouts.ReadTotalTimeoutConstant = static_cast<DWORD>(readTimeout());
-    timeouts.WriteTotalTimeoutMultiplier = kWriteMsPerByte;
-    timeouts.WriteTotalTimeoutConstant = kWriteMsConstant;
+    timeouts.ReadIntervalTimeout = t.readIntervalMs;
+    timeouts.ReadTotalTimeoutMultiplier = t.readTotalMultiplierMs;
+    timeouts.ReadTotalTimeoutConstant = t.readTotalConstantMs;
+    timeouts.WriteTotalTimeoutMultiplier = t.writeTotalMultiplierMs;
+    timeouts.WriteTotalTimeoutConstant = t.writeTotalConstantMs;
     if (!SetCommTimeouts(port, &timeouts))
         return "unable to set comport time-out settings";
     return nullptr;

@@ -1,3 +1,5 @@
+#include "serial_rates.h"
+#include "serial_timeouts.h"
 #include "transport.h"
 
 #include "tst_bus_pty.h"
@@ -49,6 +51,10 @@ private slots:
     void staleInputIsDroppedAtOpen();
     void readTimeoutSetting_data();
     void readTimeoutSetting();
+    void portTimeouts_data();
+    void portTimeouts();
+    void lineRates_data();
+    void lineRates();
     void outputBufferHolds128Bytes();
     void flushToVanishedPeerFails();
     void invalidSlots_data();
@@ -226,6 +232,54 @@ void TestBusTransport::readTimeoutSetting()
     QCOMPARE(readTimeout(), 500);
     QCOMPARE(::setReadTimeout(ms), status);
     QCOMPARE(readTimeout(), stored);
+}
+
+void TestBusTransport::portTimeouts_data()
+{
+    QTest::addColumn<uint>("readTimeoutMs");
+    QTest::addColumn<uint>("interval");
+    QTest::newRow("default") << 500u << 0u;
+    QTest::newRow("connection") << 1000u << 0u;
+    QTest::newRow("scan") << 25u << 0u;
+    QTest::newRow("limit") << 5000u << 0u;
+    QTest::newRow("zero returns at once") << 0u << kReadReturnAtOnce;
+}
+
+// No interval limit, the setting as the whole read time-out, 50 ms per byte plus 50 ms to write.
+void TestBusTransport::portTimeouts()
+{
+    QFETCH(uint, readTimeoutMs);
+    QFETCH(uint, interval);
+    const SerialTimeouts t = serialTimeouts(readTimeoutMs);
+    QCOMPARE(t.readIntervalMs, interval);
+    QCOMPARE(t.readTotalMultiplierMs, 0u);
+    QCOMPARE(t.readTotalConstantMs, readTimeoutMs);
+    QCOMPARE(t.writeTotalMultiplierMs, 50u);
+    QCOMPARE(t.writeTotalConstantMs, 50u);
+}
+
+void TestBusTransport::lineRates_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<bool>("supported");
+    for (int baud : {110, 300, 600, 1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200, 128000,
+                     256000, 460800})
+        QTest::newRow(qPrintable(QString::number(baud))) << baud << true;
+    for (int baud : {0, -1, 14400, 230400, 921600})
+        QTest::newRow(qPrintable(QString::number(baud))) << baud << false;
+}
+
+void TestBusTransport::lineRates()
+{
+    QFETCH(int, baud);
+    QFETCH(bool, supported);
+    const char *control = deviceControlString(baud);
+    if (!supported) {
+        QVERIFY(control == nullptr);
+        return;
+    }
+    QVERIFY(control != nullptr);
+    QCOMPARE(QByteArray(control), "baud=" + QByteArray::number(baud) + " data=8 parity=N stop=1");
 }
 
 void TestBusTransport::outputBufferHolds128Bytes()
