@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 
 Q_DECLARE_METATYPE(Bytes)
@@ -120,10 +121,13 @@ private slots:
     void traceFramesAtLevel2();
     void traceLevels_data();
     void traceLevels();
+    void traceOfOtherExchanges_data();
+    void traceOfOtherExchanges();
 
 private:
     void reopen(int timeoutMs);
     QString traceOfRead(int verbosity);
+    QString traceOf(int verbosity, const std::function<int()> &exchange, int expectedStatus);
 
     std::unique_ptr<PtyPair> pty_;
     int h_ = -1;
@@ -496,20 +500,29 @@ void TestBusCommands::tenHandles()
     QCOMPARE(statusFlags(0), 0);
 }
 
-// Runs a one-address read on bus address 1 and returns what the trace stream got.
-QString TestBusCommands::traceOfRead(int verbosity)
+// Runs one exchange and returns what the trace stream got.
+QString TestBusCommands::traceOf(int verbosity, const std::function<int()> &exchange,
+                                 int expectedStatus)
 {
     std::FILE *file = std::tmpfile();
     if (file == nullptr)
         return QStringLiteral("no temporary file");
     setTrace(verbosity, file);
-    pty_->write(frame(0x25, 1, readReply({0x80, 0x05})));
-    std::int32_t value = 0;
-    const int status = readParameters(h_, 1, 553, &value);
+    const int status = exchange();
     setTrace(verbosity, nullptr);
     const QString text = readAll(file);
     std::fclose(file);
-    return status == kStatusOk && value == 5 ? text : QStringLiteral("read failed");
+    return status == expectedStatus ? text : QStringLiteral("unexpected status");
+}
+
+// Runs a one-address read on bus address 1 and returns what the trace stream got.
+QString TestBusCommands::traceOfRead(int verbosity)
+{
+    pty_->write(frame(0x25, 1, readReply({0x80, 0x05})));
+    std::int32_t value = 0;
+    const QString text = traceOf(
+        verbosity, [&] { return readParameters(h_, 1, 553, &value); }, kStatusOk);
+    return value == 5 ? text : QStringLiteral("read failed");
 }
 
 void TestBusCommands::traceFramesAtLevel2()
@@ -555,6 +568,67 @@ void TestBusCommands::traceLevels()
         QVERIFY2(!text.contains(a), qPrintable(text));
     if (present.isEmpty())
         QVERIFY(text.isEmpty());
+}
+
+enum TracedExchange { SilentWrite, RefusedByte, FastCycle };
+Q_DECLARE_METATYPE(TracedExchange)
+
+void TestBusCommands::traceOfOtherExchanges_data()
+{
+    QTest::addColumn<TracedExchange>("exchange");
+    QTest::addColumn<QStringList>("present");
+    QTest::addColumn<QStringList>("absent");
+    const Bytes write = frame(0x24, 1, {0x82, 0x28, 0x00, 0x00, 0x00, 0x00});
+    const QString crcLow = QString::asprintf("CRC @:   sent byte %02x\n", write[write.size() - 2]);
+    const QString crcHigh = QString::asprintf("CRC @:   sent byte %02x\n", write.back());
+    QTest::newRow("silent line")
+        << SilentWrite
+        << QStringList{"> OBCMD_INSTANT_CMD (id=36, addr=1, payload=6)\n",
+                       "DATA @:   sent byte 82\n",
+                       crcLow,
+                       crcHigh,
+                       "  Reading reply packet\n",
+                       "  obRawCommand RX read byte failed\n",
+                       "Packet receive error, return data coudn't be parsed\n"}
+        << QStringList{"<"};
+    QTest::newRow("byte refused by the port")
+        << RefusedByte << QStringList{"DATA @:   sending byte c0 failed\n"}
+        << QStringList{"CRC", "Reading"};
+    QTest::newRow("fast update cycle")
+        << FastCycle
+        << QStringList{"> OBCMD_FAST_UPDATE_CYCLE (addr=3, w1=-4000, w2=1500)\n",
+                       "  Reading reply packet\n",
+                       "< OBCMD_FAST_UPDATE_CYCLE_RET (id=17, r1=4660, r2=65244)\n"}
+        << QStringList{};
+}
+
+void TestBusCommands::traceOfOtherExchanges()
+{
+    QFETCH(TracedExchange, exchange);
+    QFETCH(QStringList, present);
+    QFETCH(QStringList, absent);
+    reopen(kShortTimeoutMs);
+    QString text;
+    if (exchange == SilentWrite) {
+        text = traceOf(
+            4, [&] { return writeParameter(h_, 1, 552, 0); }, 41);
+    } else if (exchange == RefusedByte) {
+        const Bytes payload(200, 0xC0);
+        text = traceOf(
+            4, [&] { return sendFrame(h_, 0x24, 1, int(payload.size()), payload.data()); },
+            kStatusBusError);
+    } else {
+        reopen(kQuietMs);
+        QVERIFY(pty_->write(fastReply(0x11, 0x1234, 0xFEDC)));
+        int r1 = 0, r2 = 0;
+        text = traceOf(
+            4, [&] { return ::fastUpdateCycle(h_, 3, -4000, 1500, &r1, &r2); }, kStatusOk);
+    }
+    const QString port = QString::fromStdString(pty_->slaveName());
+    for (QString p : present)
+        QVERIFY2(text.contains(port + ": " + p.replace("@", port)), qPrintable(text));
+    for (const QString &a : absent)
+        QVERIFY2(!text.contains(a), qPrintable(text));
 }
 
 QTEST_APPLESS_MAIN(TestBusCommands)
