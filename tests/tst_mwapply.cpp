@@ -306,6 +306,7 @@ void TestMwApply::abortedPromptStopsItsAction()
     QSignalSpy read(&window->worker(), &Connection::parametersRetreived);
     window->worker().queueReadParameters();
     QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
+    QCoreApplication::processEvents();   // the window takes in the set before the next edit
     QVERIFY(window->worker().isConnected());
     QCOMPARE(drive->value(homingStart), 0);
 }
@@ -354,6 +355,9 @@ void TestMwApply::escDisablesAheadOfQueuedTasks()
         30000);
     QVERIFY(disableAt >= 0);
     QTRY_COMPARE_WITH_TIMEOUT(reads.count(), 3, 30000);
+    // The spy counts on the worker thread; let the window take in the last set before the
+    // next test edits a page, or the fill would undo the edit.
+    QCoreApplication::processEvents();
 }
 
 void TestMwApply::autoApplyWithinATick()
