@@ -6,6 +6,8 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 #include "mw.h"
 #include "tst_mwsupport.h"
@@ -23,6 +25,7 @@ private slots:
     void packedWords();
     void notchWordRoundTrip();
     void deviceInfoLabels();
+    void outOfRangeValuesSaturate();
     void unappliedStateFollowsSource();
     void groupVisibilityFollowsModelAndMode();
     void motorTypeRows_data();
@@ -153,6 +156,28 @@ void TestMwBinding::deviceInfoLabels()
     QCOMPARE(w<QLabel>("FWVER")->text(), QStringLiteral("This info updated only after Connect"));
     QCOMPARE(w<QLabel>("BUILDREVISION")->text(), QStringLiteral("BEEF12"));
     QCOMPARE(window->giveDeviceVersion(4019), QStringLiteral("4010"));
+}
+
+void TestMwBinding::outOfRangeValuesSaturate()
+{
+    // Ranges and values beyond any integer (a scaled drive range, a damaged file) saturate.
+    Parameters set = mwtest::wideRangeSet();
+    Parameter mpc = set.byName(QStringLiteral("MPC"));
+    mpc.min = -1e12;
+    mpc.max = 4294967294.0;
+    mpc.value = 1e15;
+    set.replaceByName(mpc);
+    mwtest::setValue(set, "HWTYPE", 1e10);
+    mwtest::setValue(set, "HWSERIAL", 1e30);
+    mwtest::setValue(set, "VXFWVER", std::nan(""));
+    mwtest::setValue(set, "FBD", 1e10);
+    window->paramsRetreived(set, true);
+    QCOMPARE(w<QSpinBox>("MPC")->maximum(), std::numeric_limits<int>::max());
+    QCOMPARE(w<QSpinBox>("MPC")->minimum(), std::numeric_limits<int>::min());
+    QCOMPARE(w<QSpinBox>("MPC")->value(), std::numeric_limits<int>::max());
+    QCOMPARE(w<QLabel>("HWSERIAL")->text(), QStringLiteral("9223372036854775807"));
+    QCOMPARE(w<QLabel>("VXFWVER")->text(), QStringLiteral("This info updated only after Connect"));
+    QCOMPARE(w<QComboBox>("FBD")->currentIndex(), -1);
 }
 
 void TestMwBinding::unappliedStateFollowsSource()

@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QSpinBox>
 
+#include <limits>
+
 namespace {
 const char kNotUpdated[] = "This info updated only after Connect";
 }
@@ -53,15 +55,15 @@ void MW::fillFromEntry(const Parameter &entry)
         return;
     }
     if (entry.name == QLatin1String("NOTCHFILT")) {
-        setNotchWidgets(static_cast<int>(entry.value));
+        setNotchWidgets(truncateToInt32(entry.value));
         return;
     }
     if (!entry.widgetBound)
         return;
     if (auto *spin = findChild<QSpinBox *>(entry.name)) {
-        spin->setMaximum(static_cast<int>(entry.max));
-        spin->setMinimum(static_cast<int>(entry.min));
-        spin->setValue(static_cast<int>(entry.value));
+        spin->setMaximum(truncateToInt32(entry.max));
+        spin->setMinimum(truncateToInt32(entry.min));
+        spin->setValue(truncateToInt32(entry.value));
     } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
         dspin->setMaximum(entry.max);
         dspin->setMinimum(entry.min);
@@ -71,7 +73,7 @@ void MW::fillFromEntry(const Parameter &entry)
     } else if (auto *label = findChild<QLabel *>(entry.name)) {
         fillDeviceInfoLabel(label, entry);
     } else if (entry.name == QLatin1String("HWTYPE")) {
-        showDeviceModel(static_cast<int>(entry.value));
+        showDeviceModel(truncateToInt32(entry.value));
     } else if (entry.name != QLatin1String("UID")) {
         qDebug() << entry.name << " NOT FOUND";
     }
@@ -79,11 +81,13 @@ void MW::fillFromEntry(const Parameter &entry)
 
 void MW::fillDeviceInfoLabel(QLabel *label, const Parameter &entry)
 {
-    if (entry.value <= 0) {
+    if (!(entry.value > 0)) {
         label->setText(tr(kNotUpdated));
         return;
     }
-    const qint64 value = static_cast<qint64>(entry.value);
+    // A value beyond any integer (from a damaged file) shows as the largest one.
+    const qint64 value = entry.value < 9.2e18 ? static_cast<qint64>(entry.value)
+                                              : std::numeric_limits<qint64>::max();
     if (entry.name == QLatin1String("BUILDREVISION"))
         label->setText(QString::number(value, 16).toUpper());
     else

@@ -78,7 +78,7 @@ QString MW::convertHWtoMachineUnitsLabel(double hwunits, QString labelname)
 
 QString MW::convertHWrefToUnitsLabel(double ref)
 {
-    const int mode = static_cast<int>(connection.parameterValue(QStringLiteral("CM")));
+    const int mode = truncateToInt32(connection.parameterValue(QStringLiteral("CM")));
     switch (mode) {
     case 0:
         return convertHWtoMachinePositionUnitsLabel(ref, false);

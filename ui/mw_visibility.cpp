@@ -30,7 +30,7 @@ void MW::updateWidgetVisibility()
     ui->notchFilterGroup->setVisible(showAdvanced && connection.hasFeature(kNotchFilter));
 
     const QString model = Connection::modelName(
-        static_cast<int>(params.byName(QStringLiteral("HWTYPE")).value), false);
+        truncateToInt32(params.byName(QStringLiteral("HWTYPE")).value), false);
     const int cm = ui->CM->currentIndex();
     const int mt = ui->MT->currentIndex();
     for (int i = 0; i < params.count(); ++i) {

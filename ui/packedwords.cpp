@@ -1,5 +1,7 @@
 #include "packedwords.h"
 
+#include "parameter.h"
+
 #include <cmath>
 
 namespace {
@@ -33,7 +35,7 @@ int threeWayBits(int index, int mainBit, int extraBit)
 
 int roundHalfAway(double value)
 {
-    return static_cast<int>(std::lround(value));
+    return truncateToInt32(std::round(value));
 }
 
 FlagsFields unpackFlags(int word)

@@ -38,5 +38,6 @@ int packHoming(const HomingFields &h);
 NotchFields unpackNotch(int word);
 int packNotch(const NotchFields &n);
 
-// Rounds half away from zero, as every conversion of a shown value to a drive word does.
+// Rounds half away from zero, as every conversion of a shown value to a drive word does;
+// values beyond the integer range saturate and NaN gives 0.
 int roundHalfAway(double value);
