@@ -21,6 +21,8 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void defaultSetHoldsSpinBoxesAtZero();
+    void choiceItems_data();
+    void choiceItems();
     void packedWords_data();
     void packedWords();
     void notchWordRoundTrip();
@@ -73,6 +75,72 @@ void TestMwBinding::defaultSetHoldsSpinBoxesAtZero()
     QVERIFY(window->hasUnappliedChanges());
     // The disconnected state set last in construction leaves the device labels empty.
     QVERIFY(w<QLabel>("HWMODEL")->text().isEmpty());
+}
+
+void TestMwBinding::choiceItems_data()
+{
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList devices{"Quadrature encoder 1", "Quadrature encoder 2", "Resolver",
+                              "SSI Encoder",          "BiSS Encoder",         "SinCos Encoder 16X",
+                              "SinCos Encoder 64X",   "SinCos Encoder 256X"};
+    QStringList harmonics{"None", "Constant"};
+    for (int n = 1; n <= 12; ++n)
+        harmonics << QStringLiteral("Sin(%1x)").arg(n) << QStringLiteral("Cos(%1x)").arg(n);
+
+    QTest::newRow("CM") << "CM"
+                        << QStringList{"Position control", "Velocity control", "Torque control"};
+    QTest::newRow("CEI") << "CEI" << QStringList{"Standard", "VARODECK (4 axis / CNC)", "Korabase"};
+    QTest::newRow("CRI") << "CRI"
+                         << QStringList{"Serial only", "Pulse train & Direction", "Quadrature",
+                                        "Pulse Width Modulation", "Analog",
+                                        "(Reserved for future 1)", "(Reserved for future 2)"};
+    QTest::newRow("HME") << "HME"
+                         << QStringList{"Disabled", "Homing on external command",
+                                        "Homing on power-on"};
+    QTest::newRow("HMS") << "HMS" << QStringList{"No home switch search", "Negative", "Positive"};
+    QTest::newRow("HMI") << "HMI"
+                         << QStringList{"No index pulse search", "Negative direction",
+                                        "Positive direction"};
+    QTest::newRow("AXT") << "AXT"
+                         << QStringList{"Linear [mm]", QStringLiteral("Linear [µm]"),
+                                        "Linear [inch]", "Rotary [revolution]",
+                                        "Rotary [degrees]"};
+    QTest::newRow("MT") << "MT"
+                        << QStringList{"None", "Brush DC", "2 phase AC or BLDC",
+                                       "3 phase AC or BLDC", "Stepping motor"};
+    QTest::newRow("FBD") << "FBD" << QStringList{"None"} + devices;
+    QTest::newRow("FBH") << "FBH"
+                         << QStringList{"Off", "Enabled (non-inverted)", "Enabled (inverted)"};
+    QTest::newRow("FB2D") << "FB2D" << QStringList{"Same as position feedback device"} + devices;
+    QTest::newRow("TBW") << "TBW"
+                         << QStringList{"100 Hz",  "150 Hz",  "220 Hz",  "330 Hz",
+                                        "470 Hz",  "680 Hz",  "1000 Hz", "1500 Hz",
+                                        "2200 Hz", "3300 Hz", "4700 Hz", "Unlimited"};
+    QTest::newRow("AD") << "AD"
+                        << QStringList{"Off", "Very low", "Low", "Medium", "High", "Very high",
+                                       "Maximum"};
+    QTest::newRow("TRF1") << "TRF1" << harmonics;
+    QTest::newRow("TRF2") << "TRF2" << harmonics;
+    QTest::newRow("FOC") << "FOC"
+                         << QStringList{"Minimum", "Very low", "Low", "Medium", "High",
+                                        "Very high", "Maximum"};
+    QTest::newRow("LSF") << "LSF"
+                         << QStringList{"Do nothing", "Disable torque", "Fault stop",
+                                        "Servo stop"};
+}
+
+void TestMwBinding::choiceItems()
+{
+    QFETCH(QString, box);
+    QFETCH(QStringList, items);
+
+    auto *combo = w<QComboBox>(box.toLatin1().constData());
+    QStringList shown;
+    for (int i = 0; i < combo->count(); ++i)
+        shown << combo->itemText(i);
+    QCOMPARE(shown, items);
 }
 
 void TestMwBinding::packedWords_data()
@@ -230,6 +298,9 @@ void TestMwBinding::groupVisibilityFollowsModelAndMode()
     QVERIFY(w<QWidget>("ELMODE")->isHidden());
     QVERIFY(!w<QWidget>("IOFWVERGROUP")->isHidden());
     QVERIFY(w<QWidget>("BUILDREVGROUP")->isHidden());
+    // Rows hidden at construction stay hidden whatever set arrives.
+    for (const char *name : {"CSD", "CSDl", "CSDracc", "AD", "ADl", "dualfbgroup"})
+        QVERIFY2(w<QWidget>(name)->isHidden(), name);
 }
 
 void TestMwBinding::motorTypeRows_data()
