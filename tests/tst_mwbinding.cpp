@@ -38,6 +38,8 @@ private slots:
     void overrideFieldsInTheirDialog();
     void feedbackGuideLink_data();
     void feedbackGuideLink();
+    void underVoltageWarning_data();
+    void underVoltageWarning();
 
 private:
     template <class T> T *w(const char *name)
@@ -442,6 +444,35 @@ void TestMwBinding::feedbackGuideLink()
     }
     QVERIFY(text.startsWith(QStringLiteral("See guide <a href=\"")));
     QVERIFY(text.contains(article + QStringLiteral("\">") + linkText + QStringLiteral("</a>")));
+}
+
+void TestMwBinding::underVoltageWarning_data()
+{
+    QTest::addColumn<int>("hwType");
+    QTest::addColumn<double>("fuv");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<QString>("limitText");
+
+    QTest::newRow("Pelton below 70") << 4000 << 69.9 << true << "operating Pelton under 70 VDC";
+    QTest::newRow("Pelton at 70") << 4000 << 70.0 << false << "operating Pelton under 70 VDC";
+    QTest::newRow("Varo below 20") << 11000 << 19.9 << true << "operating Varo under 20 VDC";
+    QTest::newRow("Varo at 20") << 11000 << 20.0 << false << "operating Varo under 20 VDC";
+}
+
+void TestMwBinding::underVoltageWarning()
+{
+    QFETCH(int, hwType);
+    QFETCH(double, fuv);
+    QFETCH(bool, shown);
+    QFETCH(QString, limitText);
+
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "HWTYPE", hwType);
+    mwtest::setValue(set, "FUV", 100);
+    window->paramsRetreived(set, false);
+    w<QDoubleSpinBox>("FUV")->setValue(fuv);
+    QCOMPARE(!w<QLabel>("FUVwarning")->isHidden(), shown);
+    QVERIFY(w<QLabel>("FUVwarning")->text().contains(limitText));
 }
 
 QTEST_MAIN(TestMwBinding)
