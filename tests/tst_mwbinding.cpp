@@ -30,6 +30,7 @@ private slots:
     void outOfRangeValuesSaturate();
     void unappliedStateFollowsSource();
     void groupVisibilityFollowsModelAndMode();
+    void advancedSwitch();
     void motorTypeRows_data();
     void motorTypeRows();
     void setpointInputHidesOffset();
@@ -303,6 +304,24 @@ void TestMwBinding::groupVisibilityFollowsModelAndMode()
     // Rows hidden at construction stay hidden whatever set arrives.
     for (const char *name : {"CSD", "CSDl", "CSDracc", "AD", "ADl", "dualfbgroup"})
         QVERIFY2(w<QWidget>(name)->isHidden(), name);
+}
+
+void TestMwBinding::advancedSwitch()
+{
+    // Without an identified drive the model-dependent advanced boxes stay hidden.
+    auto *button = w<QPushButton>("showAdvancedSettings");
+    QCOMPARE(button->text(), QStringLiteral("Show advanced settings"));
+    QVERIFY(w<QWidget>("VFF")->isHidden());
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Hide advanced settings"));
+    for (const char *name : {"VFFlabel", "VFF", "AFFlabel", "AFF", "advancedSettingsNotice"})
+        QVERIFY2(!w<QWidget>(name)->isHidden(), name);
+    QVERIFY(w<QWidget>("notchFilterGroup")->isHidden());
+    QVERIFY(w<QWidget>("torqueCompensationGroup")->isHidden());
+    button->click();
+    QCOMPARE(button->text(), QStringLiteral("Show advanced settings"));
+    QVERIFY(w<QWidget>("AFF")->isHidden());
+    QVERIFY(w<QWidget>("advancedSettingsNotice")->isHidden());
 }
 
 void TestMwBinding::motorTypeRows_data()
