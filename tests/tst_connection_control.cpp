@@ -46,9 +46,7 @@ class TstConnectionControl : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
-        DebugLog::install();
+        prepareWorkerTest();
     }
 
     void driveActions()

@@ -4,6 +4,8 @@
 // the simulated bus and the writes decoded from its frame log.
 
 #include <QMutex>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QObject>
 #include <QStringList>
 #include <QVariantList>
@@ -154,6 +156,15 @@ private:
             fprintf(stderr, "%s\n", qPrintable(msg));
     }
 };
+
+// Every worker test starts from empty per-user settings in the test location and records
+// the worker's debug lines.
+inline void prepareWorkerTest()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
+    DebugLog::install();
+}
 
 // One value subcommand of a logged instant or buffered command, with the address it went to.
 // Parameter writes carry 32-bit values; the reads' return-address settings carry 24-bit ones.

@@ -43,9 +43,7 @@ class TstConnectionScan : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
-        DebugLog::install();
+        prepareWorkerTest();
     }
 
     void scan()

@@ -28,8 +28,7 @@ class TstConnectionStatus : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        DebugLog::install();
+        prepareWorkerTest();
     }
 
     void pollReads_data()

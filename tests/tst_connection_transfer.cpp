@@ -38,9 +38,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
-        DebugLog::install();
+        prepareWorkerTest();
     }
 
     void publishesBuiltTable()

@@ -11,8 +11,7 @@ class TstConnectionWorker : public QObject
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
-        DebugLog::install();
+        prepareWorkerTest();
     }
 
     void refusedWithoutConnection()

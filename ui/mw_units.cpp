@@ -19,6 +19,33 @@ bool isUnitLabelName(const QString &name)
     }
     return false;
 }
+
+// A unit label and the spin box whose value it shows: the label's name less its suffix.
+struct UnitLabel
+{
+    QLabel *label = nullptr;
+    QString base;
+    QSpinBox *spin = nullptr;
+    QDoubleSpinBox *dspin = nullptr;
+};
+
+QList<UnitLabel> unitLabels(const QWidget *window)
+{
+    QList<UnitLabel> out;
+    for (QLabel *label : window->findChildren<QLabel *>()) {
+        const QString name = label->objectName();
+        if (!isUnitLabelName(name))
+            continue;
+        UnitLabel u;
+        u.label = label;
+        u.base = name.left(name.size() - 4);
+        u.spin = window->findChild<QSpinBox *>(u.base);
+        if (!u.spin)
+            u.dspin = window->findChild<QDoubleSpinBox *>(u.base);
+        out.append(u);
+    }
+    return out;
+}
 } // namespace
 
 UnitScale MW::currentScale() const
@@ -98,18 +125,13 @@ QString MW::convertHWrefToUnitsLabel(double ref)
 
 void MW::updateUnitLabels()
 {
-    const QList<QLabel *> labels = findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QString name = label->objectName();
-        if (!isUnitLabelName(name))
-            continue;
-        const QString base = name.left(name.size() - 4);
-        if (auto *spin = findChild<QSpinBox *>(base))
-            label->setText(convertHWtoMachineUnitsLabel(spin->value(), name));
-        else if (auto *dspin = findChild<QDoubleSpinBox *>(base))
-            label->setText(convertHWtoMachineUnitsLabel(dspin->value(), name));
+    for (const UnitLabel &u : unitLabels(this)) {
+        if (u.spin)
+            u.label->setText(convertHWtoMachineUnitsLabel(u.spin->value(), u.label->objectName()));
+        else if (u.dspin)
+            u.label->setText(convertHWtoMachineUnitsLabel(u.dspin->value(), u.label->objectName()));
         else
-            qDebug() << "spinbox named " << base << " not found!";
+            qDebug() << "spinbox named " << u.base << " not found!";
     }
     ui->TSR1r->setText(convertHWrefToUnitsLabel(ui->stimulusTarget1->value()));
     ui->TSR2r->setText(convertHWrefToUnitsLabel(ui->stimulusTarget2->value()));
@@ -131,16 +153,11 @@ void MW::on_AXT_currentIndexChanged(int index)
 
 void MW::connectUnitLabels()
 {
-    const QList<QLabel *> labels = findChildren<QLabel *>();
-    for (QLabel *label : labels) {
-        const QString name = label->objectName();
-        if (!isUnitLabelName(name))
-            continue;
-        const QString base = name.left(name.size() - 4);
-        if (auto *spin = findChild<QSpinBox *>(base))
-            connect(spin, qOverload<int>(&QSpinBox::valueChanged), this, &MW::updateUnitLabels);
-        else if (auto *dspin = findChild<QDoubleSpinBox *>(base))
-            connect(dspin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
+    for (const UnitLabel &u : unitLabels(this)) {
+        if (u.spin)
+            connect(u.spin, qOverload<int>(&QSpinBox::valueChanged), this, &MW::updateUnitLabels);
+        else if (u.dspin)
+            connect(u.dspin, qOverload<double>(&QDoubleSpinBox::valueChanged), this,
                     &MW::updateUnitLabels);
     }
 }
