@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 
 #include "bus.h"
@@ -103,9 +104,13 @@ int main(int argc, char *argv[])
     const double measuredUs = clock.nsecsElapsed() / 1000.0;
     const auto log = bus.takeLog();
     const double boundUs = lowerBoundUs(log, turnaroundUs);
-    std::printf("scan + connect + read all (line time, turnaround %d us): %zu exchanges, "
-                "measured %.1f ms, wire-time lower bound %.1f ms, efficiency %.3f\n",
-                turnaroundUs, log.size(), measuredUs / 1000, boundUs / 1000, boundUs / measuredUs);
+    const auto silent = std::count_if(log.begin(), log.end(),
+                                      [](const sim::LoggedFrame &f) { return f.reply.empty(); });
+    std::printf("scan + connect + read all (line time, turnaround %d us): %zu exchanges "
+                "(%d unanswered), measured %.1f ms, wire-time lower bound %.1f ms, "
+                "efficiency %.3f\n",
+                turnaroundUs, log.size(), int(silent), measuredUs / 1000, boundUs / 1000,
+                boundUs / measuredUs);
     if (!worker.isConnected()) {
         std::fprintf(stderr, "the drive did not connect\n");
         return 1;
