@@ -70,8 +70,35 @@ void Drive::setValue(int address, std::int32_t value)
 {
     std::lock_guard<std::mutex> lock(mutex_);
     d_->regs.set(address, value);
+    d_->pin(address, value);
     if (address != reg::kStatus)
         d_->refreshStatus();
+}
+
+void Drive::injectFault(std::int32_t bits, std::int32_t location1, std::int32_t location2)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    d_->injectFault(bits, location1, location2);
+}
+
+void Drive::setPermanentStop(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    d_->permanentStop = on;
+    d_->refreshStatus();
+}
+
+void Drive::setSafeTorqueOff(bool on)
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    d_->safeTorqueOff = on;
+    d_->refreshStatus();
+}
+
+MotorState Drive::motorState() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return d_->motor.state();
 }
 
 void Drive::setRange(int address, std::int32_t min, std::int32_t max)

@@ -1,4 +1,5 @@
 #pragma once
+#include "motor_model.h"
 #include "register_file.h"
 
 #include <cstddef>
@@ -39,6 +40,20 @@ struct DriveConfig
     int captureMs = 200;                  // a scope capture completes this long after its trigger
     bool verifyFails = false;             // the bootloader's verify command reports a flash error
     int startAddress = 16;                // one-time bus address of freshly installed firmware
+
+    // Living state at power-on. The drive starts still at position 0; it runs its motor while
+    // soft enable (2533), phys enable (2534 bit 0) are on and no fault or stop condition holds.
+    bool softEnabled = false;              // 2533 starts at 1
+    std::int32_t controlInputs = 0x07;     // 2534: phys enable, pos and neg feed enable
+                                           // (0x08 home switch, 0x10 clear faults input)
+    std::int32_t inputs = 0x01;            // levels of GPI 1-6, HSIN and ANA inputs at 128;
+                                           // the encoder and Hall bits follow the motor
+    std::int32_t faults = 0;               // fault register bits: the drive starts Fault stopped
+    std::int32_t faultLocation1 = 0;       // 8110 and 8111 with those faults
+    std::int32_t faultLocation2 = 0;
+    bool permanentStop = false;            // status 0x8000 until the next restart
+    bool safeTorqueOff = false;            // STO input active: status 0x0080, the motor stays off
+    int busVolts = 48;                     // DC supply; "Voltages good" between FUV and FOV
 };
 
 // The config with every left-open field filled in.
@@ -72,7 +87,9 @@ public:
     std::int32_t value(int address) const;
     std::int32_t minimum(int address) const;
     std::int32_t maximum(int address) const;
-    // Bypass the drive's checks: for tests preparing a state.
+    // Bypass the drive's checks: for tests preparing a state. A reading that the motor writes
+    // (bus voltage, current, velocity, temperature, limits, inputs, status) stays at the value
+    // given until the next restart; the position moves the motor's encoder.
     void setValue(int address, std::int32_t value);
     void setRange(int address, std::int32_t min, std::int32_t max);
     void defineRegister(int address, std::int32_t value, std::int32_t min, std::int32_t max,
@@ -80,6 +97,14 @@ public:
     void removeRegister(int address);
     // The value kept in the simulated non-volatile store (written by the save command).
     std::int32_t storedValue(int address) const;
+
+    // Drive faults as the drive raises them: fault bits ORed into 552 (Fault stopped, the
+    // motor off) with their location IDs (0 keeps the present one). Clearing the faults
+    // (writing 0 to 552) clears the locations.
+    void injectFault(std::int32_t bits, std::int32_t location1 = 0, std::int32_t location2 = 0);
+    void setPermanentStop(bool on); // until set off or the next restart
+    void setSafeTorqueOff(bool on);
+    MotorState motorState() const;
 
     bool inBootloader() const;
     bool restarting() const;     // silent while it restarts

@@ -8,7 +8,8 @@
 namespace sim {
 
 Drive::State::State(const DriveConfig &cfg)
-    : config(resolvedConfig(cfg)), busAddress(config.address)
+    : config(resolvedConfig(cfg)), busAddress(config.address),
+      motor(isPeltonType(config.hwType) ? 17500 : 20000)
 {
     const bool bootloader = config.bootloader || config.address == 255;
     if (bootloader) {
@@ -23,6 +24,7 @@ Drive::State::State(const DriveConfig &cfg)
     if (!bootloader)
         save();
     saves = 0;
+    applyInitialState();
 }
 
 void Drive::State::advance(Micros t)
@@ -30,6 +32,7 @@ void Drive::State::advance(Micros t)
     now = std::max(now, t);
     runTimers();
     drain();
+    stepMotor(now);
     refreshStatus();
 }
 
@@ -137,25 +140,6 @@ void Drive::State::apply(const Subcommand &sub, int &target)
     }
 }
 
-void Drive::State::refreshStatus()
-{
-    if (mode == Mode::Bootloader)
-        return;
-    const bool faulted = regs.value(reg::kFaults) != 0;
-    const bool enabled =
-        (regs.value(reg::kEnable) & 1) && (regs.value(reg::kControlInputs) & 1) && !faulted;
-    std::int32_t status = 0x1000 | 0x2000 | 0x0100; // initialized, voltages good, ready
-    if (enabled)
-        status |= 0x0010 | 0x0008; // enabled, run
-    if (faulted)
-        status |= 0x0020; // fault stopped
-    if (homing)
-        status |= 0x0800; // homing active
-    else if (enabled)
-        status |= 0x0002; // target reached
-    regs.set(reg::kStatus, status);
-}
-
 bool Drive::State::store(const std::vector<Subcommand> &subs)
 {
     int bytes = 0;
@@ -185,6 +169,7 @@ void Drive::State::drain()
     const Micros period = std::max<Micros>(1, regs.value(reg::kBufferRate)) * 100;
     while (!buffer.empty() && lastDrain + period <= now) {
         lastDrain += period;
+        stepMotor(lastDrain); // the motor sees each setpoint sample at its own time
         while (!buffer.empty()) {
             const Subcommand sub = buffer.front();
             buffer.pop_front();

@@ -1,9 +1,11 @@
 #pragma once
 #include "drive.h"
+#include "motor_model.h"
 #include "register_file.h"
 
 #include <deque>
 #include <map>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -39,6 +41,13 @@ struct Drive::State
     std::vector<std::int32_t> flashedWords;
     std::vector<int> bootloaderCommands;
 
+    // Living state: the motor behind the drive and the conditions that stop it.
+    MotorModel motor;
+    bool permanentStop = false; // until the next restart
+    bool safeTorqueOff = false;
+    std::int32_t limitReason = 0; // the last limit the loops ran into (8009)
+    std::set<int> pinned;         // readings a test fixed with setValue: the motor leaves them
+
     int currentAddress = 0; // target of instant value subcommands
     int bufferAddress = 0;  // target of drained value subcommands
     std::deque<Subcommand> buffer;
@@ -59,6 +68,18 @@ struct Drive::State
     void raise(int errorBits);
     void apply(const Subcommand &sub, int &target);
     void refreshStatus();
+
+    // Living state (drive_live.cpp).
+    void applyInitialState();
+    MotorCommand motorCommand() const;
+    void stepMotor(Micros t);
+    void publishReadings();
+    bool enabled() const;
+    bool voltagesGood() const;
+    bool onTarget() const;
+    std::int32_t digitalInputs() const;
+    void injectFault(std::int32_t bits, std::int32_t location1, std::int32_t location2);
+    void pin(int address, std::int32_t value);
 
     // Command buffer.
     int bufferFree() const { return config.bufferSize - bufferUsed; }

@@ -45,6 +45,12 @@ void Drive::State::afterWrite(int address, std::int32_t value)
     case reg::kHoming:
         startHoming(value == 1);
         break;
+    case reg::kFaults:
+        if (value == 0) { // clearing the faults forgets where they happened
+            regs.set(reg::kFaultLocation1, 0);
+            regs.set(reg::kFaultLocation2, 0);
+        }
+        break;
     case reg::kScopeTrigger:
         if (value != 0)
             after(config.captureMs * kMs, [](RegisterFile &r) { r.set(reg::kScopeTrigger, 0); });
@@ -77,6 +83,7 @@ void Drive::State::systemCommand(std::int32_t value)
     if ((value & reg::kCmdMeasure) && mode == Mode::Firmware)
         startMeasurement();
     if ((value & reg::kCmdControlModeChanged) && mode == Mode::Firmware) {
+        motor.setPosition(0);
         regs.set(reg::kPositionFeedback, 0);
         regs.set(reg::kAbsoluteSetpoint, 0);
     }
@@ -149,6 +156,10 @@ void Drive::State::restart(Mode next, int silenceMs, int address)
 void Drive::State::boot(Mode next)
 {
     mode = next;
+    motor.reset(config.busVolts);
+    permanentStop = false;
+    limitReason = 0;
+    pinned.clear();
     if (mode == Mode::Bootloader) {
         loadBootloaderRegisters(regs, config);
     } else {
@@ -187,6 +198,7 @@ void Drive::State::startHoming(bool start)
         if (!homing || run != homingRun)
             return;
         homing = false;
+        motor.setPosition(0);
         r.set(reg::kHoming, 0);
         r.set(reg::kPositionFeedback, 0);
         r.set(reg::kAbsoluteSetpoint, 0);

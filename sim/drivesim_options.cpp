@@ -45,6 +45,12 @@ bool parseDrive(const std::string &settings, DriveConfig *drive, std::string *er
             drive->bootloader = ok = true;
         } else if (key == "verifyfail" && eq == std::string::npos) {
             drive->verifyFails = ok = true;
+        } else if (key == "enabled" && eq == std::string::npos) {
+            drive->softEnabled = ok = true;
+        } else if (key == "permstop" && eq == std::string::npos) {
+            drive->permanentStop = ok = true;
+        } else if (key == "sto" && eq == std::string::npos) {
+            drive->safeTorqueOff = ok = true;
         } else {
             struct Field
             {
@@ -67,6 +73,12 @@ bool parseDrive(const std::string &settings, DriveConfig *drive, std::string *er
                 {"blver", &drive->bootloaderVersion, 0, 65535},
                 {"serial", &serial, 1, 0x1FFFFFFF},
                 {"measure", &measure, -32768, 32767},
+                {"faults", &drive->faults, 0, 0xFFFF},
+                {"faultloc1", &drive->faultLocation1, -0x20000000, 0x1FFFFFFF},
+                {"faultloc2", &drive->faultLocation2, -0x20000000, 0x1FFFFFFF},
+                {"inputs", &drive->inputs, 0, 0x1FFFFFFF},
+                {"ctrlinputs", &drive->controlInputs, 0, 0xFF},
+                {"volts", &drive->busVolts, 0, 400},
             };
             for (const Field &f : fields)
                 if (key == f.name)
@@ -176,7 +188,21 @@ const char *drivesimUsage()
            "                          measure=N     motor measurement result (800 = success)\n"
            "                          verifyfail    the bootloader fails the firmware "
            "verification\n"
-           "                          e.g. --drive addr=3,type=4000 --drive addr=255,bootloader\n"
+           "                        drive state at power-on:\n"
+           "                          enabled       soft enable on (the motor follows the "
+           "setpoint)\n"
+           "                          faults=N      fault register bits, e.g. 0x4 over current "
+           "(Fault stopped)\n"
+           "                          faultloc1=N faultloc2=N  fault location IDs of those "
+           "faults\n"
+           "                          permstop      permanent stop until a restart\n"
+           "                          sto           safe torque off input active\n"
+           "                          inputs=N      digital input levels (default 0x1: GPI 1)\n"
+           "                          ctrlinputs=N  control inputs (default 0x7: enable and "
+           "both feed enables)\n"
+           "                          volts=N       DC bus supply voltage (default 48)\n"
+           "                          e.g. --drive addr=3,type=4000,faults=0x4,faultloc1=1203\n"
+           "                               --drive addr=255,bootloader\n"
            "                          Without --drive: one Varo Pro at address 1.\n"
            "  --line-time             replies take the wire time of 460800 baud\n"
            "  --turnaround-us N       drive turnaround added with --line-time (default 50)\n"

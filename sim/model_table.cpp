@@ -158,7 +158,7 @@ void loadControlRegisters(RegisterFile &regs, const DriveConfig &c)
     readOnly(regs, reg::kVelocityFeedback, 0, -32768, 32767);
     readOnly(regs, reg::kPositionFeedback, 0, kMin30, kMax30);
     regs.define(reg::kEnable, 0, 0, 1);
-    regs.define(reg::kControlInputs, 0x01, 0, 0xFF);
+    regs.define(reg::kControlInputs, c.controlInputs, 0, 0xFF);
     regs.define(reg::kScopeTrigger, 0, 0, 4);
     regs.define(reg::kScopeDivider, 0, 0, 1000);
     regs.define(reg::kScopeChannels, 0, 0, 0xFFFF);

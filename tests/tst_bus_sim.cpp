@@ -237,7 +237,8 @@ void TstBusSim::drivesimExecutable()
 {
     QProcess drivesim;
     drivesim.start(QStringLiteral(VORLANE_DRIVESIM),
-                   {"--drive", "addr=1,type=11001", "--drive", "addr=3,type=4000,fw=1090",
+                   {"--drive", "addr=1,type=11001",
+                    "--drive", "addr=3,type=4000,fw=1090,faults=0x6,faultloc1=1203,permstop",
                     "--drive", "addr=255,bootloader"});
     QVERIFY(drivesim.waitForStarted(10000));
     QElapsedTimer wait;
@@ -257,6 +258,14 @@ void TstBusSim::drivesimExecutable()
     QCOMPARE(type, 4000);
     QCOMPARE(probe, 1);
     QCOMPARE(version, 1090);
+    // The drive state chosen on the command line: faults with their location, permanent stop.
+    std::int32_t faults = 0, status = 0, location = 0;
+    QCOMPARE(readParameters(h, 3, reg::kFaults, &faults, reg::kStatus, &status,
+                            reg::kFaultLocation1, &location),
+             1);
+    QCOMPARE(faults, 0x6);
+    QCOMPARE(status & (0x8000 | 0x0020 | 0x0010), 0x8000 | 0x0020);
+    QCOMPARE(location, 1203);
     QCOMPARE(readParameters(h, 255, reg::kBootloaderProbe, &probe, reg::kFirmwareVersion, &version),
              1);
     QCOMPARE(probe, 0);
@@ -276,7 +285,7 @@ void TstBusSim::drivesimHelp()
     QCOMPARE(drivesim.exitCode(), 0);
     const QByteArray text = drivesim.readAllStandardOutput();
     for (const char *option : {"--drive", "addr=", "type=", "bootloader", "--line-time",
-                               "--turnaround-us", "--fault", "--seed"})
+                               "--turnaround-us", "--fault", "--seed", "faults=", "permstop", "enabled"})
         QVERIFY2(text.contains(option), option);
 }
 
@@ -286,6 +295,7 @@ void TstBusSim::drivesimRejectsBadOptions_data()
     QTest::newRow("address out of range") << QStringList{"--drive", "addr=256"};
     QTest::newRow("unknown drive key") << QStringList{"--drive", "addr=1,colour=red"};
     QTest::newRow("unknown option") << QStringList{"--speed", "9600"};
+    QTest::newRow("fault bits beyond the register") << QStringList{"--drive", "faults=0x10000"};
     QTest::newRow("missing value") << QStringList{"--drive"};
     QTest::newRow("bad fault kind") << QStringList{"--fault", "smoke"};
     QTest::newRow("bad probability") << QStringList{"--fault", "noise", "--fault-probability", "2"};
