@@ -96,6 +96,7 @@ private:
     void runTask(int code);
     void runControlTask(int code);
     void statusPollTask();
+    void emitDeviceState();
     void readStatusRegisters();
     void afterTask(int code);
     void scanTask();

@@ -4,12 +4,14 @@
 #include <QMutexLocker>
 
 #include "bus.h"
+#include "readings.h"
 #include "registers.h"
+#include "sitesettings.h"
+#include "statustext.h"
 #include "tasks.h"
 
 namespace {
 
-constexpr int kPermanentStop = 0x8000;
 constexpr qint32 kTemperatureNotRead = -100;
 
 } // namespace
@@ -24,9 +26,9 @@ void Connection::readStatusRegisters()
                reg::kAbsoluteSetpoint, &r.setpointValue);
     readParam3(reg::kScopeTrigger, &r.scopeState, reg::kDigitalInputs, &r.digitalInputsWord,
                reg::kEnable, &r.softEnableWord);
-    const int custom = customDisplayAddress;
-    if (custom != 0)
-        readParam(custom, &r.customValue);
+    r.customAddress = customDisplayAddress;
+    if (r.customAddress != 0)
+        readParam(r.customAddress, &r.customValue);
     readParam3(reg::kAnalogIn1, &r.analogIn1, reg::kAnalogIn2, &r.analogIn2, reg::kLimitReason,
                &r.limitReason);
     readParam3(reg::kAnalogEncA, &r.analogEncA, reg::kAnalogEncB, &r.analogEncB, reg::kCurrentLimit,
@@ -51,7 +53,7 @@ void Connection::statusPollTask()
 {
     readStatusRegisters();
     const StatusReadings &r = readings;
-    if ((r.statusWord & kPermanentStop) && !restartSuggested &&
+    if ((r.statusWord & statusbit::kPermanentStop) && !restartSuggested &&
         parameterValue(QStringLiteral("MT")) != 0) {
         restartSuggested = true;
         emit suggestDeviceRestart();
@@ -69,8 +71,7 @@ void Connection::statusPollTask()
         emit setpointChanged(0);
         emit deviceStatusBitsUpdated(0, 0);
     } else {
-        emit deviceStatusBitsUpdated(r.statusWord, r.faultWord);
-        emit setpointChanged(r.setpointValue);
+        emitDeviceState();
         qDebug() << "Pend scope " << (capturePending ? "true" : "false") << r.scopeState;
         if (capturePending && r.scopeState == 0) {
             capturePending = false;
@@ -79,4 +80,21 @@ void Connection::statusPollTask()
         }
     }
     addTask(task::ReadDeviceStatus);
+}
+
+// The decoded registers and readings of a successful poll, in the order the window expects.
+void Connection::emitDeviceState()
+{
+    const StatusReadings &r = readings;
+    StatusDecoder decoder(r);
+    emit physInputsUpdated(decoder.physInputsText(parameterValue(QStringLiteral("LSF")) != 0));
+    emit statusRegisterUpdated(decoder.statusRegisterText());
+    emit faultRegisterUpdated(decoder.faultRegisterText(documentationSite()));
+    inactivityMarked = decoder.inactivityMarked();
+    const Readings values = convertReadings(r, parameterValue(QStringLiteral("FBR")));
+    const bool pelton = hasFeature(4);
+    emit readings1Updated(readingsText(0, values, pelton));
+    emit readings2Updated(readingsText(1, values, pelton));
+    emit deviceStatusBitsUpdated(r.statusWord, r.faultWord);
+    emit setpointChanged(r.setpointValue);
 }

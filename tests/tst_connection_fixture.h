@@ -66,6 +66,8 @@ public:
                 [this](const QString &t) { add("readings1Updated", {t}); });
         connect(c, &Connection::readings2Updated, this,
                 [this](const QString &t) { add("readings2Updated", {t}); });
+        connect(c, &Connection::taskFinished, this,
+                [this](int task) { add("taskFinished", {task}); });
         connect(c, &Connection::availableBusNodes, this, [this](const QList<NodeType> &nodes) {
             nodeLists.append(nodes);
             add("availableBusNodes", {int(nodes.size())});

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "tasks.h"
 #include "tst_connection_fixture.h"
 
 namespace {
@@ -61,33 +62,56 @@ private slots:
         QCOMPARE(onePoll(readAddresses(bus.writes()), addresses.size()), addresses);
     }
 
+    // One poll's signals in their order, with the drive's state decoded.
     void pollReports()
     {
-        TestBus bus({driveAt(1, 11001)});
+        sim::DriveConfig cfg = driveAt(1, 11001);
+        cfg.faults = 0x0006;
+        cfg.faultLocation1 = 1203;
+        TestBus bus({cfg});
         sim::Drive *d = bus.bus.drive(1);
-        d->setValue(552, 0x0006);
-        d->setReadHook(553, [](const sim::RegisterFile &, sim::Micros) { return 0x3010; });
         d->setValue(551, 321);
         d->setValue(903, -4321);
         Connection c;
+        c.setCustomDisplayAddress(573);
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         rec.clear();
         QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 2, 20000);
-        QCOMPARE(rec.args("deviceStatusBitsUpdated").first(), QVariantList({0x3010, 0x0006}));
+        const QStringList order{"physInputsUpdated", "statusRegisterUpdated",
+                                "faultRegisterUpdated", "readings1Updated", "readings2Updated",
+                                "deviceStatusBitsUpdated", "setpointChanged"};
+        QStringList seen = rec.names();
+        seen.removeAll("taskFinished");
+        const int first = seen.indexOf(order.first());
+        QCOMPARE(seen.mid(first, order.size()), order);
+        QCOMPARE(rec.args("deviceStatusBitsUpdated").first(),
+                 QVariantList({0x1000 | 0x2000 | 0x0100 | 0x0020, 0x0006}));
         QCOMPARE(rec.args("setpointChanged").first(), QVariantList{321.0});
         QCOMPARE(c.positionFeedback(), -4321);
+        const QString faults = rec.texts("faultRegisterUpdated").first();
+        QVERIFY(faults.contains("&#9679;&nbsp;&nbsp;Over current<b>"));
+        QVERIFY(faults.contains("Fault location ID 1 1203 <a href="));
+        QVERIFY(faults.endsWith("reasons for inactivity</font>"));
+        QVERIFY(rec.texts("statusRegisterUpdated").first().contains(
+            "&#9679;&nbsp;&nbsp;Fault stopped<b>"));
+        const QString readings = rec.texts("readings1Updated").first();
+        QVERIFY(readings.contains("Position feedback&nbsp;&nbsp;-4321<br>"));
+        QVERIFY(readings.contains("Device temperature&nbsp;&nbsp;"));
+        QVERIFY(readings.contains("Param 573&nbsp;&nbsp;0<br>"));
+        QCOMPARE(rec.texts("readings2Updated").first(), QString());
         QCOMPARE(rec.count("suggestDeviceRestart"), 0);
         QCOMPARE(rec.count("error"), 0);
-        QVERIFY(DebugLog::contains("stats  12304  faults  6  digital ins"));
-        QVERIFY(DebugLog::lines().contains("Task  9"));
+        // Each poll ends by queueing the read of the drive's error flags.
+        const QList<QVariantList> tasks = rec.args("taskFinished");
+        const int poll = tasks.indexOf(QVariantList{int(task::StatusPoll)});
+        QCOMPARE(tasks.value(poll + 1), QVariantList{int(task::ReadDeviceStatus)});
     }
 
     void restartSuggestedOnce()
     {
         TestBus bus({driveAt(1, 11001)});
-        bus.bus.drive(1)->setReadHook(
-            553, [](const sim::RegisterFile &, sim::Micros) { return 0x8000; });
+        bus.bus.drive(1)->setPermanentStop(true);
         Connection c;
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
@@ -125,6 +149,9 @@ private slots:
         QCOMPARE(rec.args("deviceStatusBitsUpdated"), QList<QVariantList>{QVariantList({0, 0})});
         QCOMPARE(rec.count("error"), 1);
         QVERIFY(rec.texts("error").first().startsWith("Communication error flags: <br>"));
+        // The failed poll still queued the error-flag read, which the report's disconnect
+        // then removed with the rest of the queue.
+        QVERIFY(rec.args("taskFinished").contains(QVariantList{int(task::StatusPoll)}));
     }
 
     void captureOnApplyCompletes()
@@ -140,10 +167,11 @@ private slots:
         bus.clearLog();
         c.configureCapture(2500, 1, {true, true});
         c.setParameters(rec.parameterSets.last());
-        c.addTask(3);
+        c.addTask(task::Apply);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("updateCaptureButtonText").contains("Downloading.."),
                                  20000);
-        QTRY_VERIFY_WITH_TIMEOUT(DebugLog::lines().contains("Task  7"), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            rec.args("taskFinished").contains(QVariantList{int(task::DownloadCapture)}), 20000);
         const QList<BusWrite> w = bus.writes();
         QCOMPARE(writesTo(w, 5011), QList<qint32>{1});
         QVERIFY(indexOfWrite(w, 5011, 1) < indexOfWrite(w, 10, 3));

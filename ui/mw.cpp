@@ -294,12 +294,6 @@ void MW::changeScopeButtonText(QString text)
     ui->ScopeCaptureNow->setText(text);
 }
 
-void MW::deviceStatusBitsUpdated(int stats, int faults)
-{
-    Q_UNUSED(faults);
-    restartNeededLabel->setVisible(stats & 0x8000);
-}
-
 void MW::handleUpdateCheckerMessage(QString html, bool mustDisconnect)
 {
     errorDialog->showMessage(html);

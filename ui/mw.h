@@ -67,6 +67,7 @@ public slots:
     void changeScopeButtonText(QString text);
     void pageChanged();
     void deviceStatusBitsUpdated(int stats, int faults);
+    void on_copyDeviceStateToClipboard_clicked();
     void handleUpdateCheckerMessage(QString html, bool mustDisconnect);
     void on_actionRaw_parameters_triggered();
 

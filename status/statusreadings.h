@@ -26,5 +26,6 @@ struct StatusReadings
     qint32 velocityFeedback = 0;          // 902
     qint32 positionFeedback = 0;          // 903
     qint32 debug[6] = {0, 0, 0, 0, 0, 0}; // 8100..8105
-    qint32 customValue = -1;              // the custom display address, -1 until read
+    qint32 customAddress = 0;             // the custom display address read, 0: none
+    qint32 customValue = -1;              // its value, -1 until read
 };
