@@ -1,0 +1,120 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+// The Debian package built from the install rules, unpacked into a scratch root and run
+// from there.
+class TestPackage : public QObject
+{
+    Q_OBJECT
+
+    struct Result {
+        int status = -1;
+        QString out;
+    };
+
+    QTemporaryDir scratch;
+    QString deb;
+    QString root;
+
+    static Result run(const QString &program, const QStringList &args, int timeoutMs = 120000)
+    {
+        QProcess p;
+        p.setProcessChannelMode(QProcess::MergedChannels);
+        p.start(program, args);
+        if (!p.waitForFinished(timeoutMs))
+            p.kill();
+        p.waitForFinished();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAll())};
+    }
+    QString installed(const QString &path) const { return root + path; }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(scratch.isValid());
+        const QString out = scratch.filePath("package");
+        const Result pack = run(QStringLiteral(CPACK_COMMAND),
+                                {"--config", QStringLiteral(CPACK_CONFIG), "-B", out}, 280000);
+        QVERIFY2(pack.status == 0, qPrintable(pack.out));
+        const QStringList debs = QDir(out).entryList({"vorlane_*.deb"}, QDir::Files);
+        QCOMPARE(debs.size(), 1);
+        deb = QDir(out).filePath(debs.first());
+        root = scratch.filePath("root");
+        const Result unpack = run("dpkg-deb", {"-x", deb, root});
+        QVERIFY2(unpack.status == 0, qPrintable(unpack.out));
+    }
+
+    void installedProgramsStart()
+    {
+        const Result help = run(installed("/usr/bin/vorlanectl"), {"--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY2(help.out.contains("scan PORT"), qPrintable(help.out));
+
+        // The installed simulator serves a drive that the installed vorlanectl finds.
+        QProcess sim;
+        sim.start(installed("/usr/bin/vorlane-drivesim"), {"--drive", "addr=3,type=4000"});
+        QVERIFY(sim.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 30000);
+        const QString port = QString::fromUtf8(sim.readLine()).trimmed();
+        const Result scan = run(installed("/usr/bin/vorlanectl"), {"scan", port});
+        sim.terminate();
+        QVERIFY(sim.waitForFinished(10000));
+        QCOMPARE(scan.status, 0);
+        QCOMPARE(scan.out.trimmed(), QString("Quillmark PELTON at bus address 3"));
+    }
+
+    // The window looks for its folders beside its own program file, so every folder the
+    // build puts beside the program must be reachable beside the installed one.
+    void windowFindsItsFolders()
+    {
+        const QFileInfo link(installed("/usr/bin/vorlane"));
+        QVERIFY(link.isSymLink());
+        const QFileInfo program(link.canonicalFilePath());
+        QVERIFY(program.isExecutable());
+        QVERIFY(program.absolutePath().startsWith(QFileInfo(root).canonicalFilePath()));
+        for (const char *name : {"help", "flot"}) {
+            const QDir built(QStringLiteral(WINDOW_BUILD_DIR) + '/' + name);
+            if (!built.exists())
+                continue;
+            const QDir beside(program.absolutePath() + '/' + name);
+            QVERIFY2(beside.exists(), name);
+            QCOMPARE(beside.entryList(QDir::Files), built.entryList(QDir::Files));
+        }
+    }
+
+    void desktopIntegration()
+    {
+        const QString id = "fi.quillmark.Vorlane";
+        const QString desktop = installed("/usr/share/applications/" + id + ".desktop");
+        const QString metainfo = installed("/usr/share/metainfo/" + id + ".metainfo.xml");
+        for (const char *size : {"16", "22", "24", "32", "48", "64", "128", "256"})
+            QVERIFY2(QFileInfo::exists(installed(QString("/usr/share/icons/hicolor/%1x%1/apps/")
+                                                     .arg(size) + id + ".png")), size);
+        QVERIFY(QFileInfo::exists(installed("/usr/share/icons/hicolor/scalable/apps/" + id + ".svg")));
+        for (const char *page : {"vorlane", "vorlanectl", "vorlane-drivesim"})
+            QVERIFY2(QFileInfo::exists(installed("/usr/share/man/man1/") + page + ".1.gz"), page);
+
+        const Result entry = run("desktop-file-validate", {desktop});
+        QVERIFY2(entry.status == 0 && entry.out.isEmpty(), qPrintable(entry.out));
+        const Result appstream = run("appstreamcli", {"validate", "--no-net", metainfo});
+        QVERIFY2(appstream.status == 0, qPrintable(appstream.out));
+    }
+
+    // The Qt runtime packages come from the programs' own library needs.
+    void dependsOnQtRuntime()
+    {
+        const Result depends = run("dpkg-deb", {"-f", deb, "Depends"});
+        QCOMPARE(depends.status, 0);
+        for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6serialport6",
+                                    "libqt6webenginewidgets6"})
+            QVERIFY2(depends.out.contains(package), qPrintable(depends.out));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPackage)
+#include "tst_package.moc"
