@@ -6,6 +6,7 @@
 // Each measurement runs several times; the machine may be shared, so the median and the
 // best run are both printed.
 #include "bus.h"
+#include "report.h"
 #include "simbus.h"
 #include "transport.h"
 
@@ -37,11 +38,7 @@ double secondsSince(std::chrono::steady_clock::time_point start)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0.0 : v[v.size() / 2];
-}
+using bench::median;
 
 bool openBus(sim::SimBus &bus, int *handle)
 {
@@ -184,6 +181,7 @@ int main()
     std::printf("(a) 2000 one-address reads, line time off: %.0f exchanges/s (%.1f us each, "
                 "median of 3 runs)\n",
                 1.0 / typical, typical * 1e6);
+    bench::report("exchanges_per_second", 1.0 / typical, "exch/s");
     bool ok = reportFullReads(0);
     ok = reportFullReads(50) && ok;
     if (!ok)

@@ -10,40 +10,15 @@
 #include <cstdio>
 
 #include "bus.h"
+#include "report.h"
+#include "workerbench.h"
 #include "connection.h"
 #include "simbus.h"
 #include "tasks.h"
 
 namespace {
 
-constexpr double kScanTimeoutUs = 25000;   // a silent address costs one read time-out
-
-// Waits until the worker reports the given task finished (queueing happens inside).
-void runAndWait(Connection &worker, int task, const std::function<void()> &queue)
-{
-    QEventLoop loop;
-    QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int t) {
-        if (t == task)
-            loop.quit();
-    });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    queue();
-    loop.exec();
-}
-
-// Wire time of every answered exchange; an unanswered one costs its read time-out, which
-// starts when the request has been handed to the port, so its wire time overlaps the wait.
-double lowerBoundUs(const std::vector<sim::LoggedFrame> &log, int turnaroundUs)
-{
-    double us = 0;
-    for (const sim::LoggedFrame &f : log) {
-        if (f.reply.empty())
-            us += kScanTimeoutUs;
-        else
-            us += sim::SimBus::wireTimeUs(f.request.size() + f.reply.size()) + turnaroundUs;
-    }
-    return us;
-}
+using bench::runAndWait;
 
 void measurePollCadence(Connection &worker)
 {
@@ -71,6 +46,7 @@ void measurePollCadence(Connection &worker)
     std::printf("idle poll cadence: %d polls, mean interval %.1f ms, longest %.1f ms "
                 "(idle wait 330 ms + one status poll + one error-flag read)\n",
                 int(stamps.size()), sum / (stamps.size() - 1), longest);
+    bench::report("idle_poll_interval", sum / (stamps.size() - 1), "ms");
 }
 
 } // namespace
@@ -78,6 +54,7 @@ void measurePollCadence(Connection &worker)
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
+    bench::silenceDiagnostics();
     const int turnaroundUs = 50;
     sim::SimBus bus;
     sim::DriveConfig varo;
@@ -103,7 +80,7 @@ int main(int argc, char *argv[])
     });
     const double measuredUs = clock.nsecsElapsed() / 1000.0;
     const auto log = bus.takeLog();
-    const double boundUs = lowerBoundUs(log, turnaroundUs);
+    const double boundUs = bench::lowerBoundUs(log, turnaroundUs);
     const auto silent = std::count_if(log.begin(), log.end(),
                                       [](const sim::LoggedFrame &f) { return f.reply.empty(); });
     std::printf("scan + connect + read all (line time, turnaround %d us): %zu exchanges "
@@ -111,6 +88,7 @@ int main(int argc, char *argv[])
                 "efficiency %.3f\n",
                 turnaroundUs, log.size(), int(silent), measuredUs / 1000, boundUs / 1000,
                 boundUs / measuredUs);
+    bench::report("scan_connect_read_all", boundUs / measuredUs, "ratio");
     if (!worker.isConnected()) {
         std::fprintf(stderr, "the drive did not connect\n");
         return 1;

@@ -1,0 +1,54 @@
+#pragma once
+// Driving the worker from a bench program against simulated drives.
+
+#include <QEventLoop>
+#include <QLoggingCategory>
+#include <QObject>
+#include <QTimer>
+#include <functional>
+#include <vector>
+
+#include "connection.h"
+#include "simbus.h"
+
+namespace bench {
+
+// A silent scan address costs one scan read time-out.
+constexpr double kScanTimeoutUs = 25000;
+
+// The worker's diagnostics would drown the figures.
+inline void silenceDiagnostics()
+{
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
+
+// Queues through the given call and waits until the worker reports the task finished.
+inline void runAndWait(Connection &worker, int task, const std::function<void()> &queue)
+{
+    QEventLoop loop;
+    const auto done = QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int t) {
+        if (t == task)
+            loop.quit();
+    });
+    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
+    queue();
+    loop.exec();
+    QObject::disconnect(done);
+}
+
+// Wire time of every answered exchange; an unanswered one costs its read time-out, which
+// starts when the request has been handed to the port, so its wire time overlaps the wait.
+inline double lowerBoundUs(const std::vector<sim::LoggedFrame> &log, int turnaroundUs,
+                           double silentUs = kScanTimeoutUs)
+{
+    double us = 0;
+    for (const sim::LoggedFrame &f : log) {
+        if (f.reply.empty())
+            us += silentUs;
+        else
+            us += sim::SimBus::wireTimeUs(f.request.size() + f.reply.size()) + turnaroundUs;
+    }
+    return us;
+}
+
+} // namespace bench
