@@ -4,6 +4,7 @@
 
 #include "bus.h"
 #include "modelname.h"
+#include "portpermission.h"
 #include "registers.h"
 #include "sitesettings.h"
 #include "transport.h"
@@ -17,6 +18,14 @@ constexpr int kChecksumMismatchFaults = 0x120;
 
 const char *const kOpenFailed = "Unable to connect. Possibly incompatible COM adapter selected or "
                                 "device is already used by another application";
+
+// The message of a port that does not open, with the way out when permission is the reason.
+QString openFailedMessage(const QString &port)
+{
+    const QString help = portPermissionHelp(port);
+    return help.isEmpty() ? QLatin1String(kOpenFailed)
+                          : QLatin1String(kOpenFailed) + QLatin1String("<br><br>") + help;
+}
 
 QList<int> scanAddresses()
 {
@@ -54,7 +63,7 @@ void Connection::scanTask()
     busHandle = busOpen(currentPort.toLocal8Bit().constData());
     if (busHandle < 0) {
         emit statusChanged(false, QStringLiteral("Connect failed"));
-        emit error(QLatin1String(kOpenFailed));
+        emit error(openFailedMessage(currentPort));
         return;
     }
     emit busy(true, true);
@@ -94,7 +103,7 @@ void Connection::connectTask()
     if (busHandle < 0) {
         qDebug() << "connect failed";
         emit statusChanged(false, QStringLiteral("Connect failed"));
-        emit error(QLatin1String(kOpenFailed));
+        emit error(openFailedMessage(currentPort));
         return;
     }
     stimulusStreaming = false;

@@ -17,6 +17,7 @@ private slots:
     void rules_data();
     void rules();
     void extraPortsFollowEnumeratedOnes();
+    void portsWithoutPermissionAreMarked();
 
 private:
     MW *window = nullptr;
@@ -108,6 +109,19 @@ void TestMwPorts::extraPortsFollowEnumeratedOnes()
     QCOMPARE(selector->itemText(3), QStringLiteral("/dev/pts/6 Virtual port"));
     QCOMPARE(selector->currentIndex(), 3);
     QCOMPARE(portNameOfItem(selector->currentText()), QStringLiteral("/dev/pts/6"));
+}
+
+void TestMwPorts::portsWithoutPermissionAreMarked()
+{
+    PortItems items = portItemsFor({port("ttyS0", "/dev/ttyS0"), port("ttyUSB0", "/dev/ttyUSB0")});
+    markPorts(items, [](const QString &port) {
+        return port == QLatin1String("/dev/ttyUSB0") ? QStringLiteral("(no permission: group dialout)")
+                                                     : QString();
+    });
+    QCOMPARE(items.items, QStringList({"/dev/ttyS0",
+                                       "/dev/ttyUSB0 Possibly Ombus V2 adapter (no permission: "
+                                       "group dialout)"}));
+    QCOMPARE(portNameOfItem(items.items.at(1)), QStringLiteral("/dev/ttyUSB0"));
 }
 
 QTEST_MAIN(TestMwPorts)

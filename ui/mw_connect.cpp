@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "portpermission.h"
 #include "sitesettings.h"
 #include "tasks.h"
 #include "ui_firmwareupgradedlg.h"
@@ -21,6 +22,7 @@ void MW::fillPortList(const QList<PortRecord> &ports)
 {
     PortItems items = portItemsFor(ports);
     appendExtraPorts(items, qEnvironmentVariable("VORLANE_EXTRA_PORTS"));
+    markPorts(items, portPermissionMark);
     ui->communicationInterface->clear();
     ui->communicationInterface->addItems(items.items);
     if (items.current >= 0)

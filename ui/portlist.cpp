@@ -77,3 +77,12 @@ QString portNameOfItem(const QString &itemText)
 {
     return itemText.section(QLatin1Char(' '), 0, 0);
 }
+
+void markPorts(PortItems &items, const std::function<QString(const QString &port)> &markOf)
+{
+    for (QString &item : items.items) {
+        const QString mark = markOf(portNameOfItem(item));
+        if (!mark.isEmpty())
+            item += QLatin1Char(' ') + mark;
+    }
+}

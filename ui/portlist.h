@@ -3,6 +3,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 // One serial port as the system enumerates it.
 struct PortRecord
@@ -30,6 +31,10 @@ PortItems portItemsFor(const QList<PortRecord> &ports);
 
 // Appends the device paths listed (':'-separated) in VORLANE_EXTRA_PORTS; the last becomes current.
 void appendExtraPorts(PortItems &items, const QString &extraPorts);
+
+// Appends to each item the mark that markOf gives its port (empty: no mark), so ports the user
+// cannot open stand out; the port name before the first blank stays as it was.
+void markPorts(PortItems &items, const std::function<QString(const QString &port)> &markOf);
 
 // The port name the serial layer uses: the item text up to the first blank.
 QString portNameOfItem(const QString &itemText);
