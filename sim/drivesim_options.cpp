@@ -126,6 +126,8 @@ bool parseOption(const std::string &opt, const std::string &value, DrivesimOptio
         out->faults.address = n;
         return true;
     }
+    if (opt == "--fault-on-register")
+        return toInt(value, 0, 0x3FFF, &out->faults.onRegister);
     if (opt == "--seed" && toInt(value, 0, 0x7FFFFFFF, &n)) {
         out->faults.seed = static_cast<unsigned>(n);
         return true;
@@ -161,7 +163,7 @@ bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions 
         }
     }
     if (out->faults.kind != FaultConfig::None && out->faults.everyNth == 0 &&
-        out->faults.probability == 0.0)
+        out->faults.probability == 0.0 && out->faults.onRegister < 0)
         out->faults.everyNth = 1;
     if (out->drives.empty())
         out->drives.push_back(DriveConfig());
@@ -210,6 +212,8 @@ const char *drivesimUsage()
            "  --fault-every N         fault every N-th reply (default 1 with --fault)\n"
            "  --fault-probability P   fault with probability P (0..1) instead\n"
            "  --fault-address N       only the drive at this address\n"
+           "  --fault-on-register R   only the reply to the first request that reads or\n"
+           "                          writes drive register R\n"
            "  --seed N                seed of the random faults\n"
            "  --help                  this text\n";
 }

@@ -2,19 +2,48 @@
 
 namespace sim {
 
+namespace {
+
+constexpr int kReturnAddress = 9;
+
+// A request reads a register through the return address, and writes one by its address.
+bool touches(const std::vector<Subcommand> &request, int reg)
+{
+    int address = -1;
+    for (const Subcommand &s : request) {
+        if (s.kind == Subcommand::SetAddress) {
+            address = s.value;
+            if (address == reg)
+                return true;
+        } else if (s.kind != Subcommand::Invalid && address == kReturnAddress && s.value == reg) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 void FaultInjector::configure(const FaultConfig &config)
 {
     config_ = config;
     rng_.seed(config.seed);
     replies_ = 0;
+    registerHit_ = false;
 }
 
-FaultConfig::Kind FaultInjector::next(int address)
+FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand> &request)
 {
     if (config_.kind == FaultConfig::None)
         return FaultConfig::None;
     if (config_.address != 0 && config_.address != address)
         return FaultConfig::None;
+    if (config_.onRegister >= 0) {
+        if (registerHit_ || !touches(request, config_.onRegister))
+            return FaultConfig::None;
+        registerHit_ = true;
+        return config_.kind;
+    }
     ++replies_;
     bool hit = false;
     if (config_.everyNth > 0)

@@ -12,8 +12,9 @@ class FaultInjector
 {
 public:
     void configure(const FaultConfig &config);
-    // The fault for the next reply of the drive at this bus address (None for most).
-    FaultConfig::Kind next(int address);
+    // The fault for the next reply of the drive at this bus address to a request with these
+    // subcommands (None for most).
+    FaultConfig::Kind next(int address, const std::vector<Subcommand> &request);
     // The reply as it goes out with the fault applied; empty when the drive stays silent.
     std::vector<std::uint8_t> spoil(FaultConfig::Kind kind, std::vector<std::uint8_t> reply);
 
@@ -21,6 +22,7 @@ private:
     FaultConfig config_;
     std::mt19937 rng_{1};
     long replies_ = 0;
+    bool registerHit_ = false;
 };
 
 } // namespace sim

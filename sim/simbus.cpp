@@ -101,7 +101,7 @@ std::vector<Outgoing> SimBus::Impl::handle(const std::uint8_t *data, std::size_t
             entry.subcommands = decodeSubcommands(frame.payload.data(), frame.payload.size());
         Drive *drive = frame.crcOk ? find(frame.address) : nullptr;
         if (drive && drive->answers()) {
-            const FaultConfig::Kind fault = faults.next(frame.address);
+            const FaultConfig::Kind fault = faults.next(frame.address, entry.subcommands);
             // A drive that misses the request does not execute it either.
             if (fault != FaultConfig::Silent)
                 entry.reply = faults.spoil(fault, answerFrame(*drive, frame, now));

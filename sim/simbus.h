@@ -41,6 +41,9 @@ struct FaultConfig
     unsigned seed = 1;
     int address = 0; // 0: any drive, else only this bus address
     int noiseBytes = 3;
+    // >= 0: only the reply to the first request that reads or writes this drive register
+    // (the other trigger settings are then not needed)
+    int onRegister = -1;
 };
 
 // Simulated Ombus V2 bus: drives behind a pseudo-terminal, served by one thread.

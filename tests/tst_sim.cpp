@@ -79,6 +79,7 @@ private slots:
     void faults_data();
     void faults();
     void faultEveryNthAndSeeded();
+    void faultOnRegister();
     void logRecordsTraffic();
     void servesOverPtyAcrossReopen();
 };
@@ -760,6 +761,29 @@ void TstSim::faultEveryNthAndSeeded()
     QVERIFY(first.count('x') > 5 && first.count('x') < 35);
     random.seed = 8;
     QVERIFY(pattern(random) != first);
+}
+
+// A register trigger spoils only the reply to the first request that reads or writes it.
+void TstSim::faultOnRegister()
+{
+    SimBus bus;
+    bus.addDrive(driveAt(1));
+    sim::FaultConfig faults;
+    faults.kind = sim::FaultConfig::Silent;
+    faults.onRegister = 202;
+    bus.setFaults(faults);
+    QString hits;
+    for (const Bytes &request :
+         {instant(1, Subs().read(6020)), instant(1, Subs().read(202 | 0x4000)),
+          instant(1, Subs().read(6020).write(202, 1600)), instant(1, Subs().write(202, 1700)),
+          instant(1, Subs().read(202))})
+        hits += bus.process(request, kStart).empty() ? 'x' : '.';
+    QCOMPARE(hits, QString("..x.."));
+    QCOMPARE(bus.drive(1)->value(202), 1700); // the missed write was not executed
+
+    faults.onRegister = 6020;
+    bus.setFaults(faults); // armed again
+    QVERIFY(bus.process(instant(1, Subs().read(6020)), kStart).empty());
 }
 
 void TstSim::logRecordsTraffic()
