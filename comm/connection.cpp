@@ -182,7 +182,13 @@ QString Connection::modelName(int hwType, bool withMaker)
 
 bool Connection::hasFeature(int kind) const
 {
-    return deviceHasFeature(hwType, vxFwVersion, kind);
+    return identity().hasFeature(kind);
+}
+
+DriveIdentity Connection::identity() const
+{
+    QMutexLocker locker(&queueLock);
+    return driveIdentity;
 }
 
 double Connection::sampleFrequency() const
@@ -192,7 +198,7 @@ double Connection::sampleFrequency() const
 
 int Connection::hwTypeValue() const
 {
-    return hwType;
+    return identity().hwType;
 }
 
 int Connection::fwVersionValue() const
@@ -202,17 +208,12 @@ int Connection::fwVersionValue() const
 
 int Connection::vxFwVersionValue() const
 {
-    return vxFwVersion;
+    return identity().vxFwVersion;
 }
 
 int Connection::positionFeedback() const
 {
     return positionFeedbackValue;
-}
-
-QString Connection::deviceModel() const
-{
-    return deviceModelName(hwType, false);
 }
 
 void Connection::sleepMs(int ms)

@@ -8,6 +8,7 @@
 #include <atomic>
 
 #include "capturedata.h"
+#include "modelname.h"
 #include "nodetype.h"
 #include "parameters.h"
 #include "statusreadings.h"
@@ -56,7 +57,8 @@ public:
 
     // Identification of the drive connected last.
     static QString modelName(int hwType, bool withMaker);
-    bool hasFeature(int kind) const;
+    bool hasFeature(int kind) const; // kind: feature::Kind
+    DriveIdentity identity() const;
     double sampleFrequency() const;
     int hwTypeValue() const;
     int fwVersionValue() const;
@@ -103,6 +105,7 @@ private:
     void connectTask();
     void disconnectTask();
     bool identifyDrive();
+    void setIdentity(const DriveIdentity &identity);
     void reportUpgradeMode();
     void readAllTask();
     void applyTask();
@@ -130,7 +133,6 @@ private:
     QString commErrorReportAt(int address, double value);
 
     Parameters snapshotParameters() const;
-    QString deviceModel() const;
     void sleepMs(int ms);
 
     Parameters params;
@@ -160,9 +162,8 @@ private:
     int selectedCount = 0;
 
     std::atomic<double> sampleFrequencyHz{17500};
-    std::atomic<int> hwType{0};
+    DriveIdentity driveIdentity; // set under the queue lock by the connect task only
     std::atomic<int> fwVersion{0};
-    std::atomic<int> vxFwVersion{0};
 
     // Registers and readings of the status poll.
     StatusReadings readings;

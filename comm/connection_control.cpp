@@ -199,11 +199,11 @@ void Connection::stimulusTopUpTask()
 
 void Connection::measureTask()
 {
-    if (!deviceModel().toUpper().contains(QLatin1String("VARO"))) {
+    if (driveIdentity.family != DriveFamily::Varo) {
         emit error(QStringLiteral("Measure function is available only in VARO drive models"));
         return;
     }
-    if (vxFwVersion < kMinMeasureVantixFw) {
+    if (driveIdentity.vxFwVersion < kMinMeasureVantixFw) {
         emit error(QStringLiteral("Measure function requires newer firmware version"));
         return;
     }

@@ -32,7 +32,7 @@ int readValueAndRange(int handle, int node, int addr, qint32 raw[3], int &busSta
 void Connection::readAllTask()
 {
     Parameters set = snapshotParameters();
-    const QString model = deviceModel();
+    const QString model = driveIdentity.model;
     for (int i = 0; i < set.count(); ++i) {
         Parameter p = set.at(i);
         if (!p.existsOnDevice(model)) {
@@ -71,7 +71,7 @@ void Connection::applyTask()
     const Parameters set = snapshotParameters();
     startRecorder();
     writeParam(reg::kReturnMode, 3);
-    const QString model = deviceModel();
+    const QString model = driveIdentity.model;
     for (int i = 0; i < set.count(); ++i) {
         const Parameter p = set.at(i);
         if (!p.existsOnDevice(model))

@@ -141,7 +141,7 @@ bool Connection::identifyDrive()
     readParam3(reg::kDeviceType, &type, reg::kFirmwareVersion, &v.fw, reg::kFirmwareCompat,
                &v.fwCompat);
     readParam2(reg::kProtocolVersion, &v.protocol, reg::kProtocolCompat, &v.protocolCompat);
-    hwType = type;
+    setIdentity(DriveIdentity::of(type, driveIdentity.vxFwVersion));
     fwVersion = v.fw;
     sampleFrequencyHz = familySampleFrequency(deviceFamily(type), sampleFrequencyHz);
 
@@ -160,8 +160,8 @@ bool Connection::identifyDrive()
         gate = checkBootloaderVersions(v, site);
     } else {
         readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat);
-        vxFwVersion = v.vantixFw;
-        gate = checkFirmwareVersions(v, *row, hasFeature(0), site);
+        setIdentity(DriveIdentity::of(type, v.vantixFw));
+        gate = checkFirmwareVersions(v, *row, driveIdentity.family == DriveFamily::Varo, site);
     }
     if (!gate.error.isEmpty())
         emit error(gate.error);
@@ -216,6 +216,12 @@ void Connection::disconnectTask()
         params.replaceByName(type);
     }
     forceEnable = false;
+}
+
+void Connection::setIdentity(const DriveIdentity &identity)
+{
+    QMutexLocker locker(&queueLock);
+    driveIdentity = identity;
 }
 
 // Commands the drive into its bootloader and waits for it to restart.

@@ -33,7 +33,7 @@ void Connection::readStatusRegisters()
                &r.limitReason);
     readParam3(reg::kAnalogEncA, &r.analogEncA, reg::kAnalogEncB, &r.analogEncB, reg::kCurrentLimit,
                &r.currentLimit);
-    if (hasFeature(4)) {
+    if (driveIdentity.hasFeature(feature::PeltonFamily)) {
         readParam2(reg::kBusVoltage, &r.busVoltage, reg::kOutputCurrent, &r.outputCurrent);
         r.temperature = kTemperatureNotRead;
     } else {
@@ -92,7 +92,7 @@ void Connection::emitDeviceState()
     emit faultRegisterUpdated(decoder.faultRegisterText(documentationSite()));
     inactivityMarked = decoder.inactivityMarked();
     const Readings values = convertReadings(r, parameterValue(QStringLiteral("FBR")));
-    const bool pelton = hasFeature(4);
+    const bool pelton = driveIdentity.hasFeature(feature::PeltonFamily);
     emit readings1Updated(readingsText(0, values, pelton));
     emit readings2Updated(readingsText(1, values, pelton));
     emit deviceStatusBitsUpdated(r.statusWord, r.faultWord);

@@ -1,5 +1,7 @@
 #include "modelname.h"
 
+#include "nodetype.h"
+
 namespace {
 
 QString varoName(int digit)
@@ -57,24 +59,53 @@ QString deviceModelName(int hwType, bool withMaker)
     return withMaker ? QStringLiteral("Quillmark ") + name : name;
 }
 
-bool deviceHasFeature(int hwType, int vxFwVersion, int kind)
+DriveIdentity DriveIdentity::of(int hwType, int vxFwVersion)
 {
-    const QString name = deviceModelName(hwType, false).toUpper();
+    DriveIdentity id;
+    id.hwType = hwType;
+    id.vxFwVersion = vxFwVersion;
+    id.model = deviceModelName(hwType, false);
+    // Names are compared without regard to letter case.
+    const QString upper = id.model.toUpper();
+    if (upper.contains(QLatin1String("VARO")))
+        id.family = DriveFamily::Varo;
+    else if (upper.contains(QLatin1String("PELTON")))
+        id.family = DriveFamily::Pelton;
+    id.varoPro = upper.contains(QLatin1String("VARO PRO"));
+    return id;
+}
+
+bool DriveIdentity::hasFeature(int kind) const
+{
     switch (kind) {
-    case 0:
-    case 1:
-    case 2:
-    case 3:
-        return name.contains(QLatin1String("VARO"));
-    case 4:
-        return name.contains(QLatin1String("PELTON"));
-    case 5:
-    case 6:
-        return name.contains(QLatin1String("VARO PRO")) && vxFwVersion > 1084;
-    case 7:
-    case 8:
-        return name.contains(QLatin1String("VARO PRO")) && vxFwVersion > 1085;
+    case feature::BootloaderRestart:
+    case feature::MotorMeasurement:
+    case feature::FactoryReset:
+    case feature::VaroFamily:
+        return family == DriveFamily::Varo;
+    case feature::PeltonFamily:
+        return family == DriveFamily::Pelton;
+    case feature::HomingInTorqueMode:
+    case feature::RawSoftLimits:
+        return varoPro && vxFwVersion > 1084;
+    case feature::NotchFilter:
+    case feature::VaroProVantix1086:
+        return varoPro && vxFwVersion > 1085;
     default:
         return false;
     }
+}
+
+bool deviceHasFeature(int hwType, int vxFwVersion, int kind)
+{
+    return DriveIdentity::of(hwType, vxFwVersion).hasFeature(kind);
+}
+
+QString nodeDescription(const NodeType &node)
+{
+    QString line = deviceModelName(node.hwType, true) + QStringLiteral(" at bus address ") +
+                   QString::number(node.address);
+    if (node.upgradeMode)
+        line += QStringLiteral(" in firmware upgrade mode");
+    return line;
 }

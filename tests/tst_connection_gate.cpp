@@ -68,13 +68,19 @@ private slots:
     {
         QTest::addColumn<int>("hwType");
         QTest::addColumn<int>("vx");
-        QTest::addColumn<QList<int>>("kinds"); // the kinds that hold, out of 0..9
-        QTest::newRow("Pelton") << 4000 << 1090 << QList<int>{4};
-        QTest::newRow("Varo") << 11000 << 1086 << QList<int>{0, 1, 2, 3};
-        QTest::newRow("Varo Pro 1086") << 11001 << 1086 << QList<int>{0, 1, 2, 3, 5, 6, 7, 8};
-        QTest::newRow("Varo Pro 1085") << 11001 << 1085 << QList<int>{0, 1, 2, 3, 5, 6};
-        QTest::newRow("Varo Pro 1084") << 11001 << 1084 << QList<int>{0, 1, 2, 3};
-        QTest::newRow("Varo Pro HC") << 11201 << 1086 << QList<int>{0, 1, 2, 3, 5, 6, 7, 8};
+        QTest::addColumn<QList<int>>("kinds"); // the kinds that hold, out of -1..9
+        const QList<int> varo{feature::BootloaderRestart, feature::MotorMeasurement,
+                              feature::FactoryReset, feature::VaroFamily};
+        const QList<int> pro1085 =
+            varo + QList<int>{feature::HomingInTorqueMode, feature::RawSoftLimits};
+        const QList<int> pro1086 =
+            pro1085 + QList<int>{feature::NotchFilter, feature::VaroProVantix1086};
+        QTest::newRow("Pelton") << 4000 << 1090 << QList<int>{feature::PeltonFamily};
+        QTest::newRow("Varo") << 11000 << 1086 << varo;
+        QTest::newRow("Varo Pro 1086") << 11001 << 1086 << pro1086;
+        QTest::newRow("Varo Pro 1085") << 11001 << 1085 << pro1085;
+        QTest::newRow("Varo Pro 1084") << 11001 << 1084 << varo;
+        QTest::newRow("Varo Pro HC") << 11201 << 1086 << pro1086;
         QTest::newRow("unknown") << 9999 << 2000 << QList<int>{};
     }
     void features()

@@ -222,14 +222,18 @@ private slots:
         QCOMPARE(c.sampleFrequency(), 17500.0);
         QVERIFY(connectWorker(c, bus.path(), 1));
         QCOMPARE(c.sampleFrequency(), 20000.0);
-        QVERIFY(c.hasFeature(0));
-        QVERIFY(c.hasFeature(7));
-        QVERIFY(!c.hasFeature(4));
+        QVERIFY(c.hasFeature(feature::VaroFamily));
+        QVERIFY(c.hasFeature(feature::NotchFilter));
+        QVERIFY(!c.hasFeature(feature::PeltonFamily));
+        QCOMPARE(c.identity().family, DriveFamily::Varo);
+        QVERIFY(c.identity().varoPro);
         c.addTask(2);
         QVERIFY(connectWorker(c, bus.path(), 2));
         QCOMPARE(c.sampleFrequency(), 17500.0);
-        QVERIFY(c.hasFeature(4));
-        QVERIFY(!c.hasFeature(0));
+        QVERIFY(c.hasFeature(feature::PeltonFamily));
+        QVERIFY(!c.hasFeature(feature::VaroFamily));
+        QCOMPARE(c.identity().family, DriveFamily::Pelton);
+        QCOMPARE(c.identity().model, QStringLiteral("PELTON"));
     }
 
     void oldVaroRestartsIntoBootloader()

@@ -52,11 +52,7 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
             .arg(documentationSite()));
     ui->connect_button->setText(tr("Connect to drive"));
     for (const NodeType &node : list) {
-        QString row = Connection::modelName(node.hwType, true) + QLatin1String(" at bus address ") +
-                      QString::number(node.address);
-        if (node.upgradeMode)
-            row += QLatin1String(" in firmware upgrade mode");
-        form.nodeList->addItem(row);
+        form.nodeList->addItem(nodeDescription(node));
     }
     connect(form.nodeList, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     if (dialog.exec() != QDialog::Accepted)
@@ -101,9 +97,9 @@ void MW::connectionStatusChanged(bool connected, QString text)
     ui->connect_button->setEnabled(!connected);
     ui->communicationInterface->setEnabled(!connected);
 
-    ui->restartToDFUMode->setVisible(connection.hasFeature(0));
-    ui->measureRLbutton->setVisible(connection.hasFeature(1));
-    firmwareUi->resetToFactoryState->setVisible(connection.hasFeature(2));
+    ui->restartToDFUMode->setVisible(connection.hasFeature(feature::BootloaderRestart));
+    ui->measureRLbutton->setVisible(connection.hasFeature(feature::MotorMeasurement));
+    firmwareUi->resetToFactoryState->setVisible(connection.hasFeature(feature::FactoryReset));
 
     if (connected) {
         const double rate = connection.sampleFrequency();

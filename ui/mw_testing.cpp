@@ -9,7 +9,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kVaroFamily = 3; // feature kind: drive of the Varo family
 
 const char kPeltonWarning[] =
     "<html><head/><body><p><b>Warning:</b> operating Pelton under 70 VDC may reduce it's short "
@@ -154,12 +153,14 @@ void MW::on_abort_homing_clicked()
 
 void MW::on_FUV_valueChanged(double value)
 {
-    const QString model = ui->HWMODEL->text();
-    if (model.contains(QLatin1String("PELTON"), Qt::CaseInsensitive)) {
+    // The drive whose settings the window holds.
+    const DriveFamily family =
+        DriveIdentity::of(truncateToInt32(params.byName(QStringLiteral("HWTYPE")).value)).family;
+    if (family == DriveFamily::Pelton) {
         ui->FUVwarning->setText(QString::fromLatin1(kPeltonWarning));
         ui->FUVwarning->setVisible(value < 70);
     }
-    if (model.contains(QLatin1String("VARO"), Qt::CaseInsensitive)) {
+    if (family == DriveFamily::Varo) {
         ui->FUVwarning->setText(QString::fromLatin1(kVaroWarning));
         ui->FUVwarning->setVisible(value < 20);
     }
@@ -167,7 +168,7 @@ void MW::on_FUV_valueChanged(double value)
 
 void MW::deviceControlModeChanged(int newmode)
 {
-    if (!connection.hasFeature(kVaroFamily))
+    if (!connection.hasFeature(feature::VaroFamily))
         return;
     if (controlModeChoice == ModeChoice::Always)
         connection.addTask(task::ControlModeChanged);

@@ -8,7 +8,6 @@
 #include <QSpinBox>
 
 namespace {
-constexpr int kRawSoftLimits = 6; // feature kind: soft limits and homing offset in raw counts
 const char *const kUnitSuffixes[] = {"rpos", "racc", "rvel", "hpos", "hvel"};
 
 bool isUnitLabelName(const QString &name)
@@ -90,7 +89,7 @@ QString MW::convertHWtoMachineUnitsLabel(double hwunits, QString labelname)
                              labelname == QLatin1String("HLLrpos") ||
                              labelname == QLatin1String("HMFrpos");
         return convertHWtoMachinePositionUnitsLabel(
-            hwunits, rawName && connection.hasFeature(kRawSoftLimits));
+            hwunits, rawName && connection.hasFeature(feature::RawSoftLimits));
     }
     if (labelname.endsWith(QLatin1String("rvel")))
         return convertHWtoMachineVelocityUnitsLabel(hwunits, false, false);

@@ -7,10 +7,6 @@
 #include <QFileDialog>
 
 namespace {
-// Feature kinds of the worker's feature query.
-constexpr int kHomingInTorqueMode = 5;
-constexpr int kNotchFilter = 7;
-
 QString guideLink(const QString &article, const QString &text)
 {
     return QStringLiteral("See guide <a href=\"%1/wiki/%2\">%3</a>")
@@ -20,14 +16,12 @@ QString guideLink(const QString &article, const QString &text)
 
 void MW::updateWidgetVisibility()
 {
-    const bool pro = Connection::modelName(connection.hwTypeValue(), false)
-                         .contains(QLatin1String("VARO PRO"), Qt::CaseInsensitive);
-    ui->torqueCompensationGroup->setVisible(showAdvanced && pro);
+    ui->torqueCompensationGroup->setVisible(showAdvanced && connection.identity().varoPro);
     for (QWidget *w : {static_cast<QWidget *>(ui->VFFlabel), static_cast<QWidget *>(ui->VFF),
                        static_cast<QWidget *>(ui->AFFlabel), static_cast<QWidget *>(ui->AFF),
                        static_cast<QWidget *>(ui->advancedSettingsNotice)})
         w->setVisible(showAdvanced);
-    ui->notchFilterGroup->setVisible(showAdvanced && connection.hasFeature(kNotchFilter));
+    ui->notchFilterGroup->setVisible(showAdvanced && connection.hasFeature(feature::NotchFilter));
 
     const QString model = Connection::modelName(
         truncateToInt32(params.byName(QStringLiteral("HWTYPE")).value), false);
@@ -57,7 +51,7 @@ void MW::on_CM_currentIndexChanged(int index)
                        static_cast<QWidget *>(ui->velgains), static_cast<QWidget *>(ui->FVTl),
                        static_cast<QWidget *>(ui->FVT), static_cast<QWidget *>(ui->FVThvel)})
         w->setVisible(notTorque);
-    ui->homingGroup->setVisible(index == 0 || connection.hasFeature(kHomingInTorqueMode));
+    ui->homingGroup->setVisible(index == 0 || connection.hasFeature(feature::HomingInTorqueMode));
     for (QWidget *w : {static_cast<QWidget *>(ui->errorrec_posonly),
                        static_cast<QWidget *>(ui->posgains), static_cast<QWidget *>(ui->FPTl),
                        static_cast<QWidget *>(ui->FPT), static_cast<QWidget *>(ui->FPThpos)})
