@@ -22,6 +22,7 @@ struct PortSlot
 
 PortSlot g_slots[kPortSlots];
 std::uint16_t g_readTimeoutMs = kDefaultReadTimeoutMs;
+std::FILE *g_messageStream = nullptr; // nullptr: standard output
 
 PortSlot *openSlot(int slot)
 {
@@ -32,6 +33,19 @@ PortSlot *openSlot(int slot)
 }
 
 } // namespace
+
+void setPortMessageStream(std::FILE *stream)
+{
+    g_messageStream = stream;
+}
+
+void portMessage(const char *text)
+{
+    std::FILE *stream = g_messageStream ? g_messageStream : stdout;
+    std::fputs(text, stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+}
 
 bool acceptedPortName(const char *name)
 {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 
 // Byte transport for the bus: a table of open serial ports, each with an output
 // buffer that leaves in one operating-system write per frame.
@@ -16,6 +17,10 @@ constexpr int kMaxReadTimeoutMs = 5000;
 // Stores the read time-out for ports opened afterwards; more than 5000 ms returns 16.
 int setReadTimeout(unsigned ms);
 int readTimeout();
+
+// The one-line messages of a failed open go to this stream (standard output unless set).
+void setPortMessageStream(std::FILE *stream);
+void portMessage(const char *text);
 
 // "COM..." (upper case), "/dev/tty..." or a pseudo-terminal "/dev/pts/...".
 bool acceptedPortName(const char *name);

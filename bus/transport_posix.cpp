@@ -129,19 +129,19 @@ PortHandle openSerialDevice(const char *name, int baud)
 {
     speed_t speed = 0;
     if (deviceControlString(baud) == nullptr) {
-        std::puts("invalid baudrate");
+        portMessage("invalid baudrate");
         return kInvalidPort;
     }
     // The name and its terminating zero must fit the path buffer.
     if (std::strlen(name) >= static_cast<std::size_t>(kPortPathSize))
         return kInvalidPort;
     if (!safeDevicePath(name)) {
-        std::puts("unable to open comport");
+        portMessage("unable to open comport");
         return kInvalidPort;
     }
     const int fd = ::open(name, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || !::isatty(fd) || !lockExclusive(fd)) {
-        std::puts("unable to open comport");
+        portMessage("unable to open comport");
         if (fd >= 0)
             ::close(fd);
         return kInvalidPort;
@@ -149,7 +149,7 @@ PortHandle openSerialDevice(const char *name, int baud)
     const char *failure =
         speedCode(baud, &speed) ? configureLine(fd, speed) : "unable to set comport dcb settings";
     if (failure != nullptr) {
-        std::puts(failure);
+        portMessage(failure);
         closeSerialDevice(fd);
         return kInvalidPort;
     }

@@ -46,7 +46,7 @@ PortHandle openSerialDevice(const char *name, int baud)
 {
     const char *control = deviceControlString(baud);
     if (control == nullptr) {
-        std::puts("invalid baudrate");
+        portMessage("invalid baudrate");
         return kInvalidPort;
     }
     // "\\.\" + name + terminating zero must fit the path buffer.
@@ -57,12 +57,12 @@ PortHandle openSerialDevice(const char *name, int baud)
     HANDLE port =
         CreateFileA(path, GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
     if (port == INVALID_HANDLE_VALUE) {
-        std::puts("unable to open comport");
+        portMessage("unable to open comport");
         return kInvalidPort;
     }
     const char *failure = configurePort(port, control);
     if (failure != nullptr) {
-        std::puts(failure);
+        portMessage(failure);
         CloseHandle(port);
         return kInvalidPort;
     }

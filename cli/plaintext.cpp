@@ -6,9 +6,14 @@ QString htmlToPlainText(const QString &html)
 {
     static const QRegularExpression lineBreak(QStringLiteral("<br\\s*/?>|</p>|</li>"),
                                               QRegularExpression::CaseInsensitiveOption);
+    // A sentence that follows a tag directly ("...troubleshooting</a>Occurred while ...")
+    // starts on a line of its own instead of running into the word before it.
+    static const QRegularExpression sentenceAfterTag(
+        QStringLiteral("(?<=[^\\s(\\[])(?:<[^>]*>)+(?=\\p{Lu}\\p{Ll})"));
     static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
     QString text = html;
     text.replace(lineBreak, QStringLiteral("\n"));
+    text.replace(sentenceAfterTag, QStringLiteral("\n"));
     text.remove(tag);
     text.replace(QLatin1String("&nbsp;"), QLatin1String(" "));
     text.replace(QLatin1String("&lt;"), QLatin1String("<"));
@@ -17,5 +22,7 @@ QString htmlToPlainText(const QString &html)
     text.replace(QLatin1String("&deg;"), QStringLiteral("\u00b0"));
     text.replace(QLatin1String("&plusmn;"), QStringLiteral("\u00b1"));
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    static const QRegularExpression spaceBeforeBreak(QStringLiteral("[ \\t]+\n"));
+    text.replace(spaceBeforeBreak, QStringLiteral("\n"));
     return text.trimmed();
 }

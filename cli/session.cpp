@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include "plaintext.h"
 #include "tasks.h"
 
 namespace {
@@ -10,9 +11,13 @@ namespace {
 constexpr int kTaskTimeoutMs = 60000;
 } // namespace
 
-Session::Session(QObject *parent) : QObject(parent)
+Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err)
 {
-    connect(&m_worker, &Connection::error, this, [this](const QString &msg) { m_errors << msg; });
+    connect(&m_worker, &Connection::error, this, [this](const QString &msg) {
+        ++m_errors;
+        m_err << htmlToPlainText(msg) << '\n';
+        m_err.flush();
+    });
     connect(&m_worker, &Connection::statusChanged, this,
             [this](bool connected, const QString &) { m_connected = connected; });
     connect(&m_worker, &Connection::parametersRetreived, this,
@@ -27,6 +32,7 @@ Session::~Session() = default;
 
 bool Session::runAndWait(int task, const std::function<void()> &queue)
 {
+    const int errorsBefore = m_errors;
     QEventLoop loop;
     bool done = false;
     auto c = connect(&m_worker, &Connection::taskFinished, &loop, [&](int finished) {
@@ -36,34 +42,44 @@ bool Session::runAndWait(int task, const std::function<void()> &queue)
         }
     });
     QTimer::singleShot(kTaskTimeoutMs, &loop, &QEventLoop::quit);
-    queue();   // only now: the worker may finish before the next line runs
+    queue(); // only now: the worker may finish before the next line runs
     loop.exec();
-    disconnect(c);
-    if (!done)
-        m_errors << QStringLiteral("The drive worker did not finish its task in time");
-    return done;
+    QObject::disconnect(c);
+    if (!done) {
+        m_err << "The drive worker did not finish its task in time\n";
+        m_err.flush();
+    }
+    return done && m_errors == errorsBefore;
 }
 
-void Session::run(int task)
+bool Session::run(int task)
 {
-    runAndWait(task, [&] { m_worker.addTask(task); });
+    const bool ok = runAndWait(task, [&] { m_worker.addTask(task); });
+    return ok && (!task::needsConnection(task) || m_worker.isConnected());
 }
 
-QList<NodeType> Session::scan(const QString &port)
+QList<NodeType> Session::scan(const QString &port, bool *ok)
 {
     m_nodes.clear();
-    runAndWait(task::ScanBus, [&] { m_worker.scanBus(port); });
+    *ok = runAndWait(task::ScanBus, [&] { m_worker.scanBus(port); });
     return m_nodes;
 }
 
 bool Session::connectTo(const QString &port, int node)
 {
     runAndWait(task::Connect, [&] { m_worker.connectNode(port, node); });
-    return m_connected;
+    return m_connected && m_worker.isConnected();
 }
 
-Parameters Session::readAll()
+bool Session::readParameters(Parameters *set)
 {
-    run(task::ReadAll);
-    return m_lastRead;
+    const bool ok = run(task::ReadAll);
+    *set = m_lastRead;
+    return ok;
+}
+
+void Session::disconnect()
+{
+    if (m_worker.isConnected())
+        run(task::Disconnect);
 }

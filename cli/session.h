@@ -1,39 +1,47 @@
 #pragma once
 
 #include <QList>
-#include <functional>
 #include <QObject>
 #include <QStringList>
+#include <QTextStream>
+#include <functional>
 
 #include "connection.h"
 
-// Runs worker tasks one after another for the command-line tool and collects the
-// worker's error texts. Every wait is bounded, so a silent bus never hangs the tool.
+// Runs worker tasks one after another for the command-line tool. The worker's error texts go
+// to the error stream as plain text as they arrive. Every wait is bounded, so a silent bus
+// never hangs the tool.
 class Session : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit Session(QObject *parent = nullptr);
+    explicit Session(QTextStream &err, QObject *parent = nullptr);
     ~Session() override;
 
-    QList<NodeType> scan(const QString &port);
+    // The drives found; false in *ok when the port could not be used.
+    QList<NodeType> scan(const QString &port, bool *ok);
     // Connects and identifies; false when the drive was refused or did not answer.
     bool connectTo(const QString &port, int node);
-    Parameters readAll();
-    // Queues the task and waits until the worker has run it.
-    void run(int task);
+    // Reads every parameter of the drive; false unless every read succeeded.
+    bool readParameters(Parameters *set);
+    // Queues the task and waits until the worker has run it; false when the task reported an
+    // error, did not finish in time or left the drive disconnected.
+    bool run(int task);
+    // Ends the connection when there is one.
+    void disconnect();
 
     Connection &worker() { return m_worker; }
-    const QStringList &errors() const { return m_errors; }
     bool upgradeMode() const { return m_upgradeMode; }
 
 private:
-    // Queues through the given call and waits until the worker reports the task finished.
+    // Queues through the given call and waits until the worker reports the task finished;
+    // false when it did not finish in time or reported an error meanwhile.
     bool runAndWait(int task, const std::function<void()> &queue);
 
     Connection m_worker;
-    QStringList m_errors;
+    QTextStream &m_err;
+    int m_errors = 0;
     Parameters m_lastRead;
     QList<NodeType> m_nodes;
     bool m_connected = false;

@@ -191,6 +191,11 @@ DriveIdentity Connection::identity() const
     return driveIdentity;
 }
 
+void Connection::setReadRetries(int count)
+{
+    readRetries = count > 0 ? count : 0;
+}
+
 double Connection::sampleFrequency() const
 {
     return sampleFrequencyHz;

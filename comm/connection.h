@@ -6,6 +6,7 @@
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <functional>
 
 #include "capturedata.h"
 #include "modelname.h"
@@ -54,6 +55,10 @@ public:
     void setDeveloperMode(bool on);
     void setCustomDisplayAddress(int address);
     void configureCapture(double rate, int triggerIndex, const QList<bool> &flags);
+
+    // A failed read exchange is tried up to this many more times (default 0: once). Only
+    // reads are retried; the command-line tool offers it for noisy lines.
+    void setReadRetries(int count);
 
     // Identification of the drive connected last.
     static QString modelName(int hwType, bool withMaker);
@@ -126,6 +131,8 @@ private:
     void readParam(int address, qint32 *value);
     void readParam2(int a1, qint32 *v1, int a2, qint32 *v2);
     void readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3);
+    // Runs a read exchange, again on failure while retries are left; returns its last status.
+    int readWithRetries(const std::function<int()> &exchange);
     void writeParam(int address, qint32 value, bool quiet = false);
     void instantWrite(int address, qint32 value);
     void readDeviceStatus();
@@ -164,6 +171,7 @@ private:
     std::atomic<double> sampleFrequencyHz{17500};
     DriveIdentity driveIdentity; // set under the queue lock by the connect task only
     std::atomic<int> fwVersion{0};
+    std::atomic<int> readRetries{0};
 
     // Registers and readings of the status poll.
     StatusReadings readings;

@@ -8,19 +8,30 @@
 // Bus routines shared by the task bodies. All address the drive at the node address copied at
 // the top of the loop turn and OR their status into busStatus.
 
+int Connection::readWithRetries(const std::function<int()> &exchange)
+{
+    int status = exchange();
+    for (int left = readRetries; status != kStatusOk && left > 0; --left)
+        status = exchange();
+    return status;
+}
+
 void Connection::readParam(int address, qint32 *value)
 {
-    busStatus |= readParameters(busHandle, currentNode, address, value);
+    busStatus |=
+        readWithRetries([&] { return readParameters(busHandle, currentNode, address, value); });
 }
 
 void Connection::readParam2(int a1, qint32 *v1, int a2, qint32 *v2)
 {
-    busStatus |= readParameters(busHandle, currentNode, a1, v1, a2, v2);
+    busStatus |=
+        readWithRetries([&] { return readParameters(busHandle, currentNode, a1, v1, a2, v2); });
 }
 
 void Connection::readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3)
 {
-    busStatus |= readParameters(busHandle, currentNode, a1, v1, a2, v2, a3, v3);
+    busStatus |= readWithRetries(
+        [&] { return readParameters(busHandle, currentNode, a1, v1, a2, v2, a3, v3); });
 }
 
 // One reported write: its status replaces busStatus. A quiet write also forgets the handle's

@@ -9,22 +9,27 @@
 
 namespace {
 
-// Reads the value, minimum and maximum of one parameter in one instant command, ORing every
-// status into busStatus; returns the status of the execution alone.
-int readValueAndRange(int handle, int node, int addr, qint32 raw[3], int &busStatus)
+struct RangeRead
 {
-    busStatus |= queueParameterRead(handle, addr);
-    busStatus |= queueParameterRead(handle, addr | reg::kAttrMin);
-    busStatus |= queueParameterRead(handle, addr | reg::kAttrMax);
-    if (busStatus != kStatusOk)
-        qDebug() << "err1 " << busStatus;
-    const int executed = executeInstant(handle, node);
-    busStatus |= executed;
+    int status = 0;   // OR of every step
+    int executed = 0; // the execution alone
+};
+
+// Reads the value, minimum and maximum of one parameter in one instant command.
+RangeRead readValueAndRange(int handle, int node, int addr, qint32 raw[3])
+{
+    RangeRead r;
+    r.status = queueParameterRead(handle, addr) | queueParameterRead(handle, addr | reg::kAttrMin) |
+               queueParameterRead(handle, addr | reg::kAttrMax);
+    if (r.status != kStatusOk)
+        qDebug() << "err1 " << r.status;
+    r.executed = executeInstant(handle, node);
+    r.status |= r.executed;
     for (int i = 0; i < 3; ++i) {
         for (int k = 0; k < 4; ++k)
-            busStatus |= nextReturnValue(handle, &raw[i]);
+            r.status |= nextReturnValue(handle, &raw[i]);
     }
-    return executed;
+    return r;
 }
 
 } // namespace
@@ -41,7 +46,11 @@ void Connection::readAllTask()
             continue;
         }
         qint32 raw[3] = {0, 0, 0};
-        const int executed = readValueAndRange(busHandle, currentNode, p.addr, raw, busStatus);
+        RangeRead read;
+        busStatus |= readWithRetries([&] {
+            read = readValueAndRange(busHandle, currentNode, p.addr, raw);
+            return read.status;
+        });
         p.value = p.fromDrive(raw[0]);
         p.min = p.fromDrive(raw[1]);
         p.max = p.fromDrive(raw[2]);
@@ -53,7 +62,7 @@ void Connection::readAllTask()
         const QString report = commErrorReportAt(p.addr, -1);
         if (!report.isEmpty())
             emit error(report);
-        if (executed != kStatusOk)
+        if (read.executed != kStatusOk)
             break;
         if (p.name == QLatin1String("CM"))
             controlMode = truncateToInt32(p.value);

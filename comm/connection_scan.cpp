@@ -74,8 +74,10 @@ void Connection::scanTask()
         busStatus = 0;
         qint32 type = 0;
         qint32 probe = 0;
-        busStatus |= readParameters(busHandle, address, reg::kDeviceType, &type,
-                                    reg::kBootloaderProbe, &probe);
+        busStatus |= readWithRetries([&] {
+            return readParameters(busHandle, address, reg::kDeviceType, &type,
+                                  reg::kBootloaderProbe, &probe);
+        });
         qDebug() << "searching" << address;
         if (busStatus == kStatusOk)
             nodes.append({address, address >= 251 || probe == 0, type});

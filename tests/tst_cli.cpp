@@ -2,6 +2,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QtTest>
 
 #include "parametertable.h"
@@ -31,6 +32,21 @@ class TestCli : public QObject
                 QString::fromUtf8(p.readAllStandardError())};
     }
     QString port() const { return QString::fromStdString(bus.path()); }
+
+    // Spoils the reply to the first request touching a register of the drive at an address,
+    // for one run of the tool.
+    Result runWithFault(const QStringList &args, sim::FaultConfig::Kind kind, int address,
+                        int reg)
+    {
+        sim::FaultConfig faults;
+        faults.kind = kind;
+        faults.address = address;
+        faults.onRegister = reg;
+        bus.setFaults(faults);
+        const Result r = run(args);
+        bus.setFaults(sim::FaultConfig());
+        return r;
+    }
 
 private slots:
     void initTestCase()
@@ -65,6 +81,56 @@ private slots:
                               "Quillmark PELTON at bus address 3",
                               "Quillmark PELTON at bus address 7",
                               "Quillmark VARO Pro at bus address 255 in firmware upgrade mode"}));
+    }
+
+    void scanOfASilentBusFails()
+    {
+        sim::FaultConfig silent;
+        silent.kind = sim::FaultConfig::Silent;
+        silent.everyNth = 1;
+        bus.setFaults(silent);
+        const Result r = run({"scan", port()});
+        bus.setFaults(sim::FaultConfig());
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err.trimmed(), "No drive answered on " + port());
+    }
+
+    void paramsAsTextPrintIntegersWhole()
+    {
+        const Result r = run({"params", port(), "1"});
+        QCOMPARE(r.status, 0);
+        const QString serial = QString::number(bus.drive(1)->value(6002));
+        QVERIFY(serial.size() >= 8);
+        QVERIFY2(r.out.contains(QRegularExpression("\\nHWSERIAL +6002 +" + serial + " ")),
+                 qPrintable(r.out));
+    }
+
+    // A read that fails part-way leaves standard output empty: no JSON that looks complete.
+    // The same fault with a retry allowed gives the whole document.
+    void paramsJsonWholeOrNothing()
+    {
+        const QStringList args{"params", port(), "1", "--json"};
+        const Result failed = runWithFault(args, sim::FaultConfig::BadChecksum, 1, 202);
+        QCOMPARE(failed.status, 1);
+        QVERIFY2(failed.out.isEmpty(), qPrintable(failed.out));
+        QVERIFY2(failed.err.contains("Communication error flags:"), qPrintable(failed.err));
+
+        const Result retried =
+            runWithFault(args + QStringList{"--retries", "1"}, sim::FaultConfig::BadChecksum, 1, 202);
+        QCOMPARE(retried.status, 0);
+        QVERIFY(retried.err.isEmpty());
+        const QJsonArray rows = QJsonDocument::fromJson(retried.out.toUtf8()).array();
+        QVERIFY(rows.size() > 60);
+    }
+
+    void portFailureKeepsStandardOutputClean()
+    {
+        const Result r = run({"params", "/dev/pts/999999", "1", "--json"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.contains("unable to open comport"));
+        QVERIFY(r.err.contains("Unable to connect."));
     }
 
     void paramsAsJsonHoldTheDrivesValuesAndRanges()
@@ -138,10 +204,37 @@ private slots:
         QVERIFY(r.out.contains("Bootloader version: 1250"));
     }
 
-    void badUsageExitsWithTwo()
+    void usage_data()
     {
-        QCOMPARE(run({"params", port(), "0"}).status, 2);
-        QCOMPARE(run({"frobnicate", port()}).status, 2);
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("node 0") << QStringList{"params", "PORT", "0"};
+        QTest::newRow("unknown command") << QStringList{"frobnicate", "PORT"};
+        QTest::newRow("no command") << QStringList{};
+        QTest::newRow("option of another command") << QStringList{"scan", "PORT", "--json"};
+        QTest::newRow("unknown option") << QStringList{"scan", "PORT", "--fast"};
+        QTest::newRow("retries not a number") << QStringList{"info", "PORT", "1", "--retries", "x"};
+        QTest::newRow("set without an edit") << QStringList{"set", "PORT", "1"};
+        QTest::newRow("extra argument") << QStringList{"info", "PORT", "1", "2"};
+    }
+    void usage()
+    {
+        QFETCH(QStringList, args);
+        args.replaceInStrings("PORT", port());
+        bus.takeLog();
+        const Result r = run(args);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(r.err.contains("vorlanectl --help"));
+        QVERIFY(bus.takeLog().empty()); // nothing reached the bus
+    }
+
+    void helpDocumentsTheExitStatus()
+    {
+        const Result r = run({"--help"});
+        QCOMPARE(r.status, 0);
+        QVERIFY(r.out.contains("0  success\n  1  the drive or the port failed the request\n"
+                               "  2  bad usage or a bad value\n"));
+        QVERIFY(r.err.isEmpty());
     }
 };
 

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+
+class Session;
+
+// Exit status of vorlanectl, listed in its help.
+namespace cliexit {
+constexpr int kOk = 0;     // success
+constexpr int kFailed = 1; // the drive or the port failed the request
+constexpr int kUsage = 2;  // bad usage or a bad value
+} // namespace cliexit
+
+// What the tool reaches before a command runs.
+enum class CliTarget {
+    Port,             // PORT: the command uses the port itself (scan)
+    Drive,            // PORT NODE: connected to a drive that runs its firmware
+    DriveOrBootloader // PORT NODE: connected, a drive in its bootloader as well
+};
+
+// One run's command line, checked against the tables.
+struct CliArgs
+{
+    QString command;
+    QString port;
+    int node = 0;
+    QStringList arguments;           // positional arguments after PORT [NODE]
+    QHash<QString, QString> options; // options given, with their values ("" for a flag)
+
+    bool isSet(const QString &option) const { return options.contains(option); }
+    QString value(const QString &option) const { return options.value(option); }
+};
+
+// Where a command writes. Results go to out and reach standard output only when the command
+// succeeds, so a failure never leaves half a result there; err is standard error.
+struct CliIo
+{
+    QTextStream &out;
+    QTextStream &err;
+};
+
+using CliRun = int (*)(Session &session, const CliArgs &args, CliIo &io);
+
+struct CliCommand
+{
+    const char *name;
+    const char *arguments; // after the command name in the help, e.g. "PORT NODE [--json]"
+    const char *summary;
+    CliTarget target;
+    int minArguments; // positional arguments after PORT [NODE]
+    int maxArguments; // -1: any number
+    QStringList options; // names from the option table that the command accepts
+    CliRun run;
+};
+
+struct CliOption
+{
+    const char *name;
+    const char *valueName; // nullptr for a flag
+    const char *description;
+    bool global;                          // every command accepts it
+    bool (*valid)(const QString &value);  // nullptr: any value
+};
+
+const QList<CliCommand> &cliCommands();
+const QList<CliOption> &cliOptions();
+
+// Parses the arguments (the program name first), runs the command and returns the exit status.
+int runCli(const QStringList &argv, QTextStream &out, QTextStream &err);
+
+// Command bodies, one file each (cmd_*.cpp).
+int runScan(Session &session, const CliArgs &args, CliIo &io);
+int runInfo(Session &session, const CliArgs &args, CliIo &io);
+int runParams(Session &session, const CliArgs &args, CliIo &io);
+int runSet(Session &session, const CliArgs &args, CliIo &io);
+int runSave(Session &session, const CliArgs &args, CliIo &io);
+int runEnable(Session &session, const CliArgs &args, CliIo &io);
+int runDisable(Session &session, const CliArgs &args, CliIo &io);
+int runClearFaults(Session &session, const CliArgs &args, CliIo &io);
+int runRestart(Session &session, const CliArgs &args, CliIo &io);

@@ -1,0 +1,59 @@
+#include "cli.h"
+
+#include "numbers.h"
+#include "session.h"
+#include "tasks.h"
+
+namespace {
+
+// Checks and stores NAME=VALUE edits; an empty result means every edit is acceptable.
+QString applyAssignments(Parameters &params, const QStringList &assignments, const QString &model,
+                         QStringList *names)
+{
+    for (const QString &a : assignments) {
+        const int eq = a.indexOf(QLatin1Char('='));
+        Parameter p = params.byName(a.left(eq));
+        bool ok = eq > 0;
+        const double value = a.mid(eq + 1).toDouble(&ok);
+        if (eq <= 0 || !ok)
+            return QStringLiteral("Expected NAME=VALUE with a number, got \"%1\"").arg(a);
+        if (p.name == QLatin1String("NULL"))
+            return QStringLiteral("Unknown parameter %1").arg(a.left(eq));
+        if (p.readonly)
+            return QStringLiteral("Parameter %1 is read-only").arg(p.name);
+        if (!p.existsOnDevice(model))
+            return QStringLiteral("Parameter %1 does not exist on %2").arg(p.name, model);
+        if (value < p.min || value > p.max)
+            return QStringLiteral("Value %1 for %2 is outside the drive's range %3 to %4")
+                .arg(formatNumber(value), p.name, formatNumber(p.min), formatNumber(p.max));
+        p.value = value;
+        params.replaceByName(p);
+        *names << p.name;
+    }
+    return QString();
+}
+
+} // namespace
+
+int runSet(Session &session, const CliArgs &args, CliIo &io)
+{
+    Parameters params;
+    if (!session.readParameters(&params))
+        return cliexit::kFailed;
+    QStringList names;
+    const QString problem =
+        applyAssignments(params, args.arguments, session.worker().identity().model, &names);
+    if (!problem.isEmpty()) {
+        io.err << problem << '\n';
+        return cliexit::kUsage;
+    }
+    session.worker().setParameters(params);
+    if (!session.run(task::Apply) || !session.run(task::ReadDeviceStatus))
+        return cliexit::kFailed;
+    Parameters after;
+    if (!session.readParameters(&after))
+        return cliexit::kFailed;
+    for (const QString &name : names)
+        io.out << name << " = " << formatNumber(after.byName(name).value) << '\n';
+    return cliexit::kOk;
+}

@@ -1,0 +1,55 @@
+#include "cli.h"
+
+// The commands and options of vorlanectl. To add a command: write its body in a file
+// cmd_<name>.cpp (declared in cli.h, listed in CMakeLists.txt) and add a row below; its
+// options come from the option table, where a new option gets a row of its own. The help
+// text, the argument checks and the connection to the drive follow from the rows.
+
+namespace {
+
+bool isRetryCount(const QString &value)
+{
+    bool ok = false;
+    const int n = value.toInt(&ok);
+    return ok && n >= 0 && n <= 100;
+}
+
+} // namespace
+
+const QList<CliCommand> &cliCommands()
+{
+    static const QList<CliCommand> commands = {
+        // name, arguments, summary, target, min and max arguments, options, body
+        {"scan", "PORT [--retries N]", "list the drives answering on the bus", CliTarget::Port, 0,
+         0, {"retries"}, runScan},
+        {"info", "PORT NODE [--retries N]", "model, versions and sample rate of a drive",
+         CliTarget::DriveOrBootloader, 0, 0, {"retries"}, runInfo},
+        {"params", "PORT NODE [--json] [--retries N]",
+         "every parameter with value, minimum and maximum", CliTarget::Drive, 0, 0,
+         {"json", "retries"}, runParams},
+        {"set", "PORT NODE NAME=VALUE...", "change parameters, apply them and read them back",
+         CliTarget::Drive, 1, -1, {}, runSet},
+        {"save", "PORT NODE", "store the applied parameters in the drive", CliTarget::Drive, 0, 0,
+         {}, runSave},
+        {"enable", "PORT NODE", "enable the drive", CliTarget::Drive, 0, 0, {}, runEnable},
+        {"disable", "PORT NODE", "disable the drive", CliTarget::Drive, 0, 0, {}, runDisable},
+        {"clear-faults", "PORT NODE", "clear the drive's faults", CliTarget::Drive, 0, 0, {},
+         runClearFaults},
+        {"restart", "PORT NODE", "restart the drive", CliTarget::Drive, 0, 0, {}, runRestart},
+    };
+    return commands;
+}
+
+const QList<CliOption> &cliOptions()
+{
+    static const QList<CliOption> options = {
+        // name, value, description, global, value check
+        {"json", nullptr, "print the result as one JSON document", false, nullptr},
+        {"retries", "N",
+         "try a failed read up to N more times (default 0), for noisy lines", false,
+         isRetryCount},
+        {"verbose", nullptr, "show the worker's diagnostics and the frames on standard error",
+         true, nullptr},
+    };
+    return options;
+}

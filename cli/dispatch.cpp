@@ -1,0 +1,187 @@
+#include "cli.h"
+
+#include <QCommandLineParser>
+#include <cstdio>
+
+#include "bus.h"
+#include "session.h"
+#include "tasks.h"
+#include "transport.h"
+
+namespace {
+
+// Worker diagnostics stay off the terminal unless asked for; warnings still reach it.
+void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &msg)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg)
+        std::fprintf(stderr, "%s\n", qPrintable(msg));
+}
+
+QString usageText()
+{
+    QString text = QStringLiteral("Usage: vorlanectl COMMAND PORT [NODE] [ARGUMENTS] [OPTIONS]\n"
+                                  "Configure and command Pelton and Varo drives on the Ombus V2 "
+                                  "bus.\n\nCommands:\n");
+    for (const CliCommand &c : cliCommands()) {
+        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name),
+                                                         QLatin1String(c.arguments));
+        text += QStringLiteral("  %1 %2\n").arg(call, -44).arg(QLatin1String(c.summary));
+    }
+    text += QStringLiteral("\nOptions:\n");
+    for (const CliOption &o : cliOptions()) {
+        QString name = QStringLiteral("--") + QLatin1String(o.name);
+        if (o.valueName)
+            name += QLatin1Char(' ') + QLatin1String(o.valueName);
+        text += QStringLiteral("  %1 %2\n").arg(name, -14).arg(QLatin1String(o.description));
+    }
+    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--help"), -14).arg(
+        QStringLiteral("this text"));
+    text += QStringLiteral(
+        "\nPORT is a serial device such as /dev/ttyUSB0 or COM3; NODE a bus address 1..255.\n"
+        "Results go to standard output, diagnostics and errors to standard error.\n"
+        "\nExit status:\n"
+        "  0  success\n"
+        "  1  the drive or the port failed the request\n"
+        "  2  bad usage or a bad value\n");
+    return text;
+}
+
+// The problem, the command's usage line when the command is known, and where to find more.
+int usageError(const QString &problem, const CliCommand *command, QTextStream &err)
+{
+    err << "vorlanectl: " << problem << '\n';
+    if (command)
+        err << "Usage: vorlanectl " << command->name << ' ' << command->arguments << '\n';
+    err << "See vorlanectl --help\n";
+    return cliexit::kUsage;
+}
+
+const CliCommand *findCommand(const QString &name)
+{
+    for (const CliCommand &c : cliCommands()) {
+        if (name == QLatin1String(c.name))
+            return &c;
+    }
+    return nullptr;
+}
+
+const CliOption *findOption(const QString &name)
+{
+    for (const CliOption &o : cliOptions()) {
+        if (name == QLatin1String(o.name))
+            return &o;
+    }
+    return nullptr;
+}
+
+// The options given, checked against the command's row; an empty result means usable.
+QString takeOptions(const QCommandLineParser &parser, const CliCommand &command, CliArgs *args)
+{
+    for (const QString &name : parser.optionNames()) {
+        const CliOption *option = findOption(name);
+        if (!option)
+            continue; // --help, handled before
+        if (!option->global && !command.options.contains(name))
+            return QStringLiteral("%1 does not take --%2").arg(QLatin1String(command.name), name);
+        const QString value = option->valueName ? parser.value(name) : QString();
+        if (option->valid && !option->valid(value))
+            return QStringLiteral("Invalid value \"%1\" for --%2").arg(value, name);
+        args->options.insert(name, value);
+    }
+    return QString();
+}
+
+// Fills args from the positional arguments; an empty result means they are usable.
+QString takePositionals(QStringList positional, const CliCommand &command, CliArgs *args)
+{
+    positional.removeFirst(); // the command word
+    if (positional.isEmpty())
+        return QStringLiteral("Missing PORT");
+    args->port = positional.takeFirst();
+    if (command.target != CliTarget::Port) {
+        bool ok = false;
+        args->node = positional.isEmpty() ? 0 : positional.takeFirst().toInt(&ok);
+        if (!ok || args->node < 1 || args->node > 255)
+            return QStringLiteral("NODE must be a bus address from 1 to 255");
+    }
+    if (positional.size() < command.minArguments)
+        return QStringLiteral("Missing arguments for %1").arg(QLatin1String(command.name));
+    if (command.maxArguments >= 0 && positional.size() > command.maxArguments)
+        return QStringLiteral("Too many arguments");
+    args->arguments = positional;
+    return QString();
+}
+
+// Connects to the drive the command needs; false when it did not.
+bool reachDrive(Session &session, const CliCommand &command, const CliArgs &args, CliIo &io)
+{
+    if (!session.connectTo(args.port, args.node))
+        return false;
+    if (session.upgradeMode() && command.target != CliTarget::DriveOrBootloader) {
+        io.err << "The drive runs its bootloader: only info is available\n";
+        return false;
+    }
+    return true;
+}
+
+int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, QTextStream &err)
+{
+    QString results;
+    QTextStream resultStream(&results);
+    CliIo io{resultStream, err};
+    Session session(err);
+    if (!args.isSet(QStringLiteral("verbose")))
+        setTrace(0, nullptr); // before any task, so the worker is not using the bus yet
+    session.worker().setReadRetries(args.value(QStringLiteral("retries")).toInt());
+    int status = cliexit::kFailed;
+    if (command.target == CliTarget::Port || reachDrive(session, command, args, io))
+        status = command.run(session, args, io);
+    session.disconnect();
+    resultStream.flush();
+    if (status == cliexit::kOk)
+        out << results;
+    out.flush();
+    err.flush();
+    return status;
+}
+
+} // namespace
+
+int runCli(const QStringList &argv, QTextStream &out, QTextStream &err)
+{
+    QCommandLineParser parser;
+    for (const CliOption &o : cliOptions()) {
+        QCommandLineOption option(QLatin1String(o.name), QLatin1String(o.description));
+        if (o.valueName)
+            option.setValueName(QLatin1String(o.valueName));
+        parser.addOption(option);
+    }
+    const QCommandLineOption help(QStringLiteral("help"));
+    parser.addOption(help);
+    if (!parser.parse(argv))
+        return usageError(parser.errorText(), nullptr, err);
+    if (parser.isSet(help)) {
+        out << usageText();
+        return cliexit::kOk;
+    }
+    const QStringList positional = parser.positionalArguments();
+    const CliCommand *command = positional.isEmpty() ? nullptr : findCommand(positional.first());
+    CliArgs args;
+    QString problem;
+    if (positional.isEmpty())
+        problem = QStringLiteral("No command given");
+    else if (!command)
+        problem = QStringLiteral("Unknown command %1").arg(positional.first());
+    else
+        problem = takePositionals(positional, *command, &args);
+    if (problem.isEmpty())
+        problem = takeOptions(parser, *command, &args);
+    if (!problem.isEmpty())
+        return usageError(problem, command, err);
+    args.command = QLatin1String(command->name);
+    if (!args.isSet(QStringLiteral("verbose")))
+        qInstallMessageHandler(quietMessages);
+    // Messages of the serial port layer are diagnostics: standard output carries results only.
+    setPortMessageStream(stderr);
+    return runParsed(*command, args, out, err);
+}
