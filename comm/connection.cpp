@@ -311,6 +311,12 @@ void Connection::runTask(int code)
     case task::ReadDeviceStatus:
         readDeviceStatus();
         break;
+    case task::StartCapture:
+        startCaptureTask();
+        break;
+    case task::DownloadCapture:
+        downloadCaptureTask();
+        break;
     case task::ScanBus:
         scanTask();
         break;

@@ -116,6 +116,8 @@ private:
     void applyTask();
     void applyOverride(const Parameters &set, int slot);
     void startRecorder();
+    void startCaptureTask();
+    void downloadCaptureTask();
     void enableTask();
     void restartTask();
     void restartBootloaderTask();

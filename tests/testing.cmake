@@ -10,6 +10,7 @@ function(vorlane_add_test)
   if(T_GUI)
     # Findings inside the web engine library itself are not ours to fix.
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0")
+    vorlane_flot_beside(${T_NAME})
   endif()
   set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
   if(T_TIMEOUT)

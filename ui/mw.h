@@ -14,6 +14,7 @@
 #include "unitconversion.h"
 #include "updatechecker.h"
 
+class GraphImageGrabber;
 class QDialog;
 class QErrorMessage;
 class QLabel;
@@ -138,6 +139,7 @@ public slots:
     void deviceControlModeChanged(int newmode);
     void on_ScopeCaptureNow_clicked();
     void plotCapture(QList<CaptureData> capture);
+    void saveTestResults_clicked();
 
     // Firmware dialog and restarts.
     void firmwareUpgradeMsg(QString msg, bool done, bool failed);
@@ -184,6 +186,8 @@ private:
     void jog(int value, int code);
     void restartWith(int code);
     void showWelcomeHelp();
+    void showGraphPage();
+    void saveGraphPicture(const QString &path);
 
     bool showAdvanced = false;
     bool unappliedChanges = false;
@@ -204,6 +208,7 @@ private:
     QErrorMessage *errorDialog = nullptr;
     Parameters params;
     QList<CaptureData> captures;
+    GraphImageGrabber *graphGrabber = nullptr;
     QString unitName;
     QString lastDir;
     QTimer applyStateTimer;

@@ -67,8 +67,14 @@ void MW::browserLinkClicked(QUrl url)
 {
     const QString text = url.toString();
     qDebug() << text;
-    if (text.contains(QLatin1String("exportpdf")) || text.contains(QLatin1String("reloadplots")))
+    if (text.contains(QLatin1String("exportpdf"))) {
+        saveTestResults_clicked();
         return;
+    }
+    if (text.contains(QLatin1String("reloadplots"))) {
+        showGraphPage();
+        return;
+    }
     if (text.contains(QLatin1String("showhelp"))) {
         helpFollowsPage = true;
         showWelcomeHelp();

@@ -1,11 +1,19 @@
 #include "mw.h"
 
+#include "capturecsv.h"
+#include "graphimage.h"
+#include "graphpage.h"
 #include "tasks.h"
 #include "ui_mw.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDebug>
+#include <QErrorMessage>
+#include <QFileDialog>
+#include <QLabel>
 #include <QPushButton>
+#include <QWebEngineView>
 
 void MW::on_ScopeCaptureNow_clicked()
 {
@@ -29,6 +37,61 @@ void MW::on_ScopeCaptureNow_clicked()
 void MW::plotCapture(QList<CaptureData> capture)
 {
     captures = capture;
+    showGraphPage();
     if (ui->repeatCapture->isChecked())
         on_ScopeCaptureNow_clicked();
+}
+
+// Shows the last capture with the current parameters; any zoom starts over.
+void MW::showGraphPage()
+{
+    // A help page still loading ends here; its failure must not count as being offline.
+    helpTimer.stop();
+    helpFollowsPage = false;
+    const QString page =
+        buildGraphPage(captures, params.toHtmlTable(), ui->HWMODEL->text());
+    ui->helpView->setHtml(page, graphPageBaseUrl(appDir));
+}
+
+void MW::saveTestResults_clicked()
+{
+    const QString path = QFileDialog::getSaveFileName(
+        this, tr("Save graphs to file"), lastDir + QLatin1String("/graphs.png"),
+        tr("Portable Network Graphics (*.png);;Raw data as text file (*.csv)"));
+    qDebug() << "Print file name is " << path;
+    if (path.isEmpty())
+        return;
+    switch (graphExportKind(path)) {
+    case GraphExportKind::Png:
+        saveGraphPicture(path);
+        break;
+    case GraphExportKind::Csv: {
+        const QString problem = writeCaptureCsv(captures, path);
+        if (!problem.isEmpty())
+            errorDialog->showMessage(problem);
+        break;
+    }
+    case GraphExportKind::None:
+        errorDialog->showMessage(
+            tr("Nothing was saved: the file name must end in .png (picture) or .csv (data)."));
+        break;
+    }
+}
+
+// Renders whatever the web view shows, the whole page, and saves it when done.
+void MW::saveGraphPicture(const QString &path)
+{
+    if (graphGrabber)
+        return;
+    graphGrabber = new GraphImageGrabber(ui->helpView, this);
+    connect(graphGrabber, &GraphImageGrabber::finished, this, [this, path](const QImage &image) {
+        graphGrabber->deleteLater();
+        graphGrabber = nullptr;
+        setCursor(Qt::ArrowCursor);
+        const QString problem = saveGraphImage(image, path);
+        if (!problem.isEmpty())
+            errorDialog->showMessage(problem);
+    });
+    setCursor(Qt::BusyCursor);
+    graphGrabber->start();
 }

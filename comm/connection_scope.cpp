@@ -1,0 +1,94 @@
+#include "connection.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include "bus.h"
+#include "capture.h"
+#include "registers.h"
+
+namespace {
+
+// Return mode of the sample download: one sample per return value.
+constexpr qint32 kScopeReturnMode = 1;
+
+} // namespace
+
+// Task 6: writes channels and divider, then the trigger unless the next apply writes it.
+// Holds the lock throughout, so the window's settings cannot change half-way.
+void Connection::startCaptureTask()
+{
+    QMutexLocker locker(&queueLock);
+    if (selectedCount < 1) {
+        emit error(QStringLiteral("No scope channels selected. Select at least one."));
+        return;
+    }
+    emit updateCaptureButtonText(QStringLiteral("Scope waiting.."));
+
+    for (CaptureData &c : captureChannels)
+        c.points.clear();
+    const qint32 mask = channelMask(captureChannels);
+    const int divider = captureDivider(sampleFrequencyHz, requestedRate);
+    samplePeriod = capturePeriod(divider, sampleFrequencyHz);
+    qDebug() << "Samplerate value " << divider;
+
+    busStatus |= queueParameterWrite(busHandle, reg::kScopeChannels, mask);
+    busStatus |= queueParameterWrite(busHandle, reg::kScopeDivider, divider);
+    busStatus |= executeInstant(busHandle, currentNode);
+    for (int i = 0; i < 4; ++i)
+        busStatus |= nextReturnValue(busHandle, nullptr);
+
+    if (!armOnApply) {
+        busStatus |= writeParameter(busHandle, currentNode, reg::kScopeTrigger, triggerValue);
+        capturePending = true;
+        armOnApply = false;
+    }
+}
+
+// Task 7: reads the 2000 samples, 40 to an exchange, and hands the series to the window.
+// An exchange that fails ends the download: what was read is delivered, nothing made up.
+void Connection::downloadCaptureTask()
+{
+    QList<CaptureData> channels;
+    double period = 0;
+    {
+        QMutexLocker locker(&queueLock);
+        channels = captureChannels;
+        period = samplePeriod;
+    }
+    qDebug() << "SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT ";
+    busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnMode);
+    busStatus |= queueSubcommand(busHandle, kValue24, kScopeReturnMode);
+    busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnAddress);
+    busStatus |= queueSubcommand(busHandle, kValue24, reg::kScopeSampleValue);
+    busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kScopeSampleIndex);
+    int executed = executeInstant(busHandle, currentNode);
+    busStatus |= executed;
+    for (int i = 0; i < 5; ++i)
+        busStatus |= nextReturnValue(busHandle, nullptr);
+
+    qDebug() << "SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ ";
+    CaptureAssembler assembler(channels, period);
+    for (int first = 0; first < kCaptureSamples && executed == kStatusOk; first += kCaptureBatch) {
+        const int last = qMin(first + kCaptureBatch, kCaptureSamples);
+        for (int k = first; k < last; ++k)
+            busStatus |= queueSubcommand(busHandle, kValue24, k);
+        executed = executeInstant(busHandle, currentNode);
+        busStatus |= executed;
+        for (int k = first; k < last; ++k) {
+            qint32 sample = 0;
+            const int status = nextReturnValue(busHandle, &sample);
+            busStatus |= status;
+            if (status != kStatusOk || executed != kStatusOk)
+                break;
+            assembler.add(k, sample);
+        }
+    }
+    qDebug() << "SCOPE DONE SCOPE DONE SCOPE DONE SCOPE DONE";
+    {
+        QMutexLocker locker(&queueLock);
+        captureChannels = channels;
+    }
+    emit plotReady(channels);
+    emit updateCaptureButtonText(QStringLiteral("Start capture"));
+}

@@ -1,0 +1,270 @@
+#include "graphimage.h"
+
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QImageWriter>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTimer>
+#include <QWebEnginePage>
+#include <QWebEngineView>
+#include <memory>
+
+#include "capturecsv.h"
+#include "graphpage.h"
+
+namespace {
+
+// Height of one grab: well below the tallest picture a GL surface can hold.
+constexpr int kTileHeight = 4000;
+// The charts follow a width change within the resize plug-in's 200 ms poll: grabs taken
+// further apart than that and still equal show the settled page.
+constexpr int kSettleAfterResizeMs = 260;
+constexpr int kSettleAfterScrollMs = 60;
+constexpr int kSettleTriesMax = 40;
+constexpr int kFitTriesMax = 200;
+constexpr int kPollMs = 20;
+// Longest wait for the charts of a loaded page.
+constexpr int kReadyWaitMs = 10000;
+
+} // namespace
+
+GraphImageGrabber::GraphImageGrabber(QWebEngineView *view, QObject *parent)
+    : QObject(parent), view(view)
+{
+}
+
+void GraphImageGrabber::start(int maxWidth)
+{
+    if (running)
+        return;
+    if (!view) {
+        QTimer::singleShot(0, this, [this] { emit finished(QImage()); });
+        return;
+    }
+    running = true;
+    this->maxWidth = qMax(1, maxWidth);
+    savedSize = view->size();
+    evaluate(QStringLiteral("[window.scrollX, window.scrollY]"), [this](const QVariant &v) {
+        savedScroll = v;
+        measure();
+    });
+}
+
+void GraphImageGrabber::evaluate(const QString &script, const Then &then)
+{
+    if (!view) {
+        finish(false);
+        return;
+    }
+    QPointer<GraphImageGrabber> self(this);
+    view->page()->runJavaScript(script, [self, then](const QVariant &v) {
+        if (self)
+            then(v);
+    });
+}
+
+// The page's width without scroll bars, at most the widest picture, then its height there.
+void GraphImageGrabber::measure()
+{
+    const QString hideBars = QStringLiteral(
+        "document.documentElement.style.overflow = 'hidden';"
+        "document.documentElement.scrollWidth");
+    evaluate(hideBars, [this](const QVariant &v) {
+        width = qBound(1, v.toInt(), maxWidth);
+        fitView(width, savedSize.height(), [this] {
+            evaluate(QStringLiteral("document.documentElement.scrollHeight"),
+                     [this](const QVariant &h) {
+                         height = qMax(1, h.toInt());
+                         tileHeight = qMin(height, kTileHeight);
+                         fitView(width, tileHeight, [this] {
+                             const qreal ratio = view->devicePixelRatioF();
+                             image = QImage(QSize(width, height) * ratio, QImage::Format_ARGB32);
+                             image.setDevicePixelRatio(ratio);
+                             image.fill(Qt::white);
+                             tileTop = 0;
+                             settleTries = 0;
+                             previousGrab = QImage();
+                             grabTile();
+                         });
+                     });
+        });
+    });
+}
+
+// Resizes the view and waits until the page reports the new viewport.
+void GraphImageGrabber::fitView(int w, int h, const std::function<void()> &then, int tries)
+{
+    if (!view) {
+        finish(false);
+        return;
+    }
+    if (tries == 0)
+        view->resize(w, h);
+    evaluate(QStringLiteral("[window.innerWidth, window.innerHeight]"),
+             [this, w, h, then, tries](const QVariant &v) {
+                 const QVariantList size = v.toList();
+                 const bool fitted = size.size() == 2 && size.at(0).toInt() == w &&
+                                     size.at(1).toInt() == h;
+                 if (fitted || tries >= kFitTriesMax) {
+                     then();
+                     return;
+                 }
+                 QTimer::singleShot(kPollMs, this, [this, w, h, then, tries] {
+                     fitView(w, h, then, tries + 1);
+                 });
+             });
+}
+
+// Grabs until two grabs in a row agree, so a redraw in progress is never captured.
+void GraphImageGrabber::waitUntilDrawn(const std::function<void()> &then)
+{
+    const int interval = tileTop == 0 ? kSettleAfterResizeMs : kSettleAfterScrollMs;
+    QTimer::singleShot(interval, this, [this, then] {
+        if (!view) {
+            finish(false);
+            return;
+        }
+        const QImage grab = view->grab().toImage();
+        const bool settled = !previousGrab.isNull() && grab == previousGrab;
+        previousGrab = grab;
+        if (settled || ++settleTries >= kSettleTriesMax) {
+            settleTries = 0;
+            then();
+            return;
+        }
+        waitUntilDrawn(then);
+    });
+}
+
+void GraphImageGrabber::grabTile()
+{
+    const int target = qMin(tileTop, height - tileHeight);
+    evaluate(QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(target),
+             [this, target](const QVariant &v) {
+                 const int top = v.toInt();
+                 if (top != target && settleTries++ < kFitTriesMax) {
+                     QTimer::singleShot(kPollMs, this, [this] { grabTile(); });
+                     return;
+                 }
+                 settleTries = 0;
+                 previousGrab = QImage();
+                 waitUntilDrawn([this, top] {
+                     QPainter painter(&image);
+                     painter.drawImage(QPoint(0, top), previousGrab);
+                     painter.end();
+                     tileTop += tileHeight;
+                     if (tileTop >= height)
+                         finish(true);
+                     else
+                         grabTile();
+                 });
+             });
+}
+
+// Gives the view its scroll bars, scroll position and size back.
+void GraphImageGrabber::finish(bool ok)
+{
+    if (!running)
+        return;
+    running = false;
+    if (view) {
+        const QVariantList scroll = savedScroll.toList();
+        view->page()->runJavaScript(
+            QStringLiteral("document.documentElement.style.overflow = '';"
+                           "window.scrollTo(%1, %2);")
+                .arg(scroll.value(0).toInt())
+                .arg(scroll.value(1).toInt()));
+        view->resize(savedSize);
+    }
+    emit finished(ok ? image : QImage());
+}
+
+namespace {
+
+// Runs a script and waits for its result in the local loop; callbacks arriving after the
+// wait has given up find the shared state, never a dead stack frame.
+QVariant evaluateBlocking(QWebEngineView &view, const QString &script, QEventLoop &loop)
+{
+    struct Result
+    {
+        QVariant value;
+        bool done = false;
+        QPointer<QEventLoop> loop;
+    };
+    auto result = std::make_shared<Result>();
+    result->loop = &loop;
+    view.page()->runJavaScript(script, [result](const QVariant &v) {
+        result->value = v;
+        result->done = true;
+        if (result->loop)
+            result->loop->quit();
+    });
+    if (!result->done)
+        loop.exec();
+    return result->value;
+}
+
+} // namespace
+
+QImage renderGraphPage(const QString &html, const QUrl &baseUrl, int timeoutMs)
+{
+    QWebEngineView view;
+    view.setAttribute(Qt::WA_DontShowOnScreen);
+    view.resize(kGraphImageMaxWidth, 800);
+    view.show();
+
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(timeoutMs);
+
+    bool loaded = false;
+    QObject::connect(&view, &QWebEngineView::loadFinished, &loop, [&](bool ok) {
+        loaded = ok;
+        loop.quit();
+    });
+    view.setHtml(html, baseUrl);
+    loop.exec();
+    if (!loaded)
+        return QImage();
+
+    // The charts are drawn by the page's ready function; without the scripts they never are,
+    // and the page is rendered as it is when the time is up.
+    const QString ready = QStringLiteral("window.%1 === true").arg(QLatin1String(kGraphsReadyFlag));
+    QElapsedTimer waited;
+    waited.start();
+    while (deadline.isActive() && waited.elapsed() < kReadyWaitMs &&
+           !evaluateBlocking(view, ready, loop).toBool()) {
+        QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+
+    QImage image;
+    GraphImageGrabber grabber(&view);
+    QObject::connect(&grabber, &GraphImageGrabber::finished, &loop, [&](const QImage &result) {
+        image = result;
+        loop.quit();
+    });
+    grabber.start();
+    loop.exec();
+    return image;
+}
+
+QString saveGraphImage(const QImage &image, const QString &path)
+{
+    if (image.isNull())
+        return exportFailureMessage(path, QStringLiteral("the graphs could not be rendered"));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return exportFailureMessage(path, file.errorString());
+    QImageWriter writer(&file, "png");
+    if (!writer.write(image)) {
+        file.cancelWriting();
+        return exportFailureMessage(path, writer.errorString());
+    }
+    if (!file.commit())
+        return exportFailureMessage(path, file.errorString());
+    return QString();
+}

@@ -1,0 +1,126 @@
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "graphimage.h"
+#include "graphpage.h"
+#include "parametertable.h"
+#include "scope_fixture.h"
+
+// The graph page rendered into a picture: the whole page, at most 1100 pixels wide, every
+// chart drawn; and the picture saved.
+class TstScopeImage : public QObject
+{
+    Q_OBJECT
+
+private:
+    static QVariant evaluate(QWebEngineView &view, const QString &script)
+    {
+        QVariant result;
+        bool done = false;
+        view.page()->runJavaScript(script, [&](const QVariant &v) {
+            result = v;
+            done = true;
+        });
+        if (!QTest::qWaitFor([&] { return done; }, 20000))
+            qWarning("script did not answer: %s", qPrintable(script));
+        return result;
+    }
+
+    // Pixels of a series colour (not the grey of axes and grid, not the white background).
+    static int colouredPixels(const QImage &image, const QRect &area)
+    {
+        int n = 0;
+        const QRect r = area.intersected(image.rect());
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                const int spread = qMax(c.red(), qMax(c.green(), c.blue())) -
+                                   qMin(c.red(), qMin(c.green(), c.blue()));
+                n += spread > 60 ? 1 : 0;
+            }
+        }
+        return n;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(QCoreApplication::applicationDirPath() + "/flot/jquery.js"),
+                 "graph scripts missing beside the test (run tools/setup)");
+    }
+
+    // A view wider than 1100 pixels and shorter than the page: the picture is 1100 wide and
+    // as tall as the page, every chart shows its curve, and the view gets its size back.
+    void wholePageInOnePicture()
+    {
+        const QStringList groups = {"Torque", "Velocity", "PositionFerror", "Other"};
+        const QString page = buildGraphPage(
+            scopetest::captureOf({"torqueref", "velmeas", "posferror", "outputvolt"}),
+            buildParameterTable().toHtmlTable(), "Varo Pro");
+        QWebEngineView view;
+        view.resize(1300, 500);
+        view.show();
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.setHtml(page, graphPageBaseUrl(QCoreApplication::applicationDirPath()));
+        QVERIFY(loaded.wait(30000));
+        QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, "window.graphsReady === true").toBool(), 20000);
+
+        QList<QRect> charts;
+        for (const QString &id : groups) {
+            const QVariantList r =
+                evaluate(view, QString("var r = document.getElementById('%1')"
+                                       ".getBoundingClientRect(); [r.top + window.scrollY, "
+                                       "r.height]")
+                                   .arg(id))
+                    .toList();
+            QCOMPARE(r.size(), 2);
+            charts << QRect(20, r.at(0).toInt(), 1060, r.at(1).toInt());
+        }
+
+        GraphImageGrabber grabber(&view);
+        QSignalSpy done(&grabber, &GraphImageGrabber::finished);
+        grabber.start();
+        QVERIFY(done.wait(60000));
+        const QImage image = done.first().first().value<QImage>();
+        QCOMPARE(image.width(), 1100);
+        const int pageHeight = evaluate(view, "document.documentElement.scrollHeight").toInt();
+        QVERIFY2(image.height() >= charts.last().bottom() && image.height() > 1600,
+                 qPrintable(QString::number(image.height())));
+        QVERIFY(qAbs(image.height() - pageHeight) < 40);
+        for (int i = 0; i < charts.size(); ++i)
+            QVERIFY2(colouredPixels(image, charts.at(i)) > 500, qPrintable(groups.at(i)));
+        QCOMPARE(view.size(), QSize(1300, 500));
+    }
+
+    void savedPicture()
+    {
+        QTemporaryDir dir;
+        QImage image(320, 200, QImage::Format_ARGB32);
+        image.fill(Qt::red);
+        const QString path = dir.filePath("graphs.PNG");
+        QCOMPARE(saveGraphImage(image, path), QString());
+        const QImage back(path, "png");
+        QCOMPARE(back.size(), image.size());
+        QCOMPARE(back.pixelColor(5, 5), QColor(Qt::red));
+    }
+
+    void failedPictures()
+    {
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkdir("taken.png"));
+        QImage image(10, 10, QImage::Format_ARGB32);
+        image.fill(Qt::blue);
+        for (const QString &path : {dir.filePath("taken.png"), dir.filePath("no/graphs.png")}) {
+            const QString message = saveGraphImage(image, path);
+            QVERIFY2(message.startsWith("Could not save " + path + ": "), qPrintable(message));
+        }
+        QVERIFY(saveGraphImage(QImage(), dir.filePath("empty.png")).startsWith("Could not save"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{"taken.png"});
+    }
+};
+
+QTEST_MAIN(TstScopeImage)
+#include "tst_scope_image.moc"
