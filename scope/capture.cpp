@@ -51,6 +51,7 @@ void CaptureAssembler::add(int index, qint32 raw)
     if (s == 0 || index < 0)
         return;
     CaptureData &c = channels[selected.at(index % s)];
-    const double value = c.unsignedSamples ? double(quint16(raw & 0xFFFF)) : double(qint16(raw & 0xFFFF));
+    const double value =
+        c.unsignedSamples ? double(quint16(raw & 0xFFFF)) : double(qint16(raw & 0xFFFF));
     c.points.append(QPointF(period * (index / s), value * c.scale));
 }

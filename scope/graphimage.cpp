@@ -67,9 +67,8 @@ void GraphImageGrabber::evaluate(const QString &script, const Then &then)
 // The page's width without scroll bars, at most the widest picture, then its height there.
 void GraphImageGrabber::measure()
 {
-    const QString hideBars = QStringLiteral(
-        "document.documentElement.style.overflow = 'hidden';"
-        "document.documentElement.scrollWidth");
+    const QString hideBars = QStringLiteral("document.documentElement.style.overflow = 'hidden';"
+                                            "document.documentElement.scrollWidth");
     evaluate(hideBars, [this](const QVariant &v) {
         width = qBound(1, v.toInt(), maxWidth);
         fitView(width, savedSize.height(), [this] {
@@ -101,19 +100,17 @@ void GraphImageGrabber::fitView(int w, int h, const std::function<void()> &then,
     }
     if (tries == 0)
         view->resize(w, h);
-    evaluate(QStringLiteral("[window.innerWidth, window.innerHeight]"),
-             [this, w, h, then, tries](const QVariant &v) {
-                 const QVariantList size = v.toList();
-                 const bool fitted = size.size() == 2 && size.at(0).toInt() == w &&
-                                     size.at(1).toInt() == h;
-                 if (fitted || tries >= kFitTriesMax) {
-                     then();
-                     return;
-                 }
-                 QTimer::singleShot(kPollMs, this, [this, w, h, then, tries] {
-                     fitView(w, h, then, tries + 1);
-                 });
-             });
+    evaluate(QStringLiteral("[window.innerWidth, window.innerHeight]"), [this, w, h, then,
+                                                                         tries](const QVariant &v) {
+        const QVariantList size = v.toList();
+        const bool fitted = size.size() == 2 && size.at(0).toInt() == w && size.at(1).toInt() == h;
+        if (fitted || tries >= kFitTriesMax) {
+            then();
+            return;
+        }
+        QTimer::singleShot(kPollMs, this,
+                           [this, w, h, then, tries] { fitView(w, h, then, tries + 1); });
+    });
 }
 
 // Grabs until two grabs in a row agree, so a redraw in progress is never captured.
@@ -170,11 +167,10 @@ void GraphImageGrabber::finish(bool ok)
     running = false;
     if (view) {
         const QVariantList scroll = savedScroll.toList();
-        view->page()->runJavaScript(
-            QStringLiteral("document.documentElement.style.overflow = '';"
-                           "window.scrollTo(%1, %2);")
-                .arg(scroll.value(0).toInt())
-                .arg(scroll.value(1).toInt()));
+        view->page()->runJavaScript(QStringLiteral("document.documentElement.style.overflow = '';"
+                                                   "window.scrollTo(%1, %2);")
+                                        .arg(scroll.value(0).toInt())
+                                        .arg(scroll.value(1).toInt()));
         view->resize(savedSize);
     }
     emit finished(ok ? image : QImage());

@@ -36,8 +36,8 @@ QString seriesVariable(const CaptureData &c, int count)
         const QPointF &p = c.points.at(i);
         if (i > 0)
             text += QLatin1Char(',');
-        text += QLatin1Char('[') + number(p.x()) + QLatin1Char(',') + number(p.y()) +
-                QLatin1Char(']');
+        text +=
+            QLatin1Char('[') + number(p.x()) + QLatin1Char(',') + number(p.y()) + QLatin1Char(']');
     }
     return text + QStringLiteral("];\n");
 }
@@ -92,7 +92,8 @@ QString buildGraphPage(const QList<CaptureData> &capture, const QString &paramet
     QString end = piece("end.html");
     page += end.replace(QStringLiteral("%1"), parameterHtml);
     page.replace(QStringLiteral("%DRIVEMODEL%"), modelText);
-    page.replace(QStringLiteral("%DATETIME%"), when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
+    page.replace(QStringLiteral("%DATETIME%"),
+                 when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));
     return page;
 }
 

@@ -37,7 +37,6 @@ struct DriveConfig
     std::int32_t measureResult = 800;  // 8104 after the measurement; anything but 800 is a failure
     std::int32_t setpointLimit = 1000000; // absolute setpoints are held within +-limit
     int homingMs = 1000;                  // duration of a homing run
-    int captureMs = 200;                  // a scope capture completes this long after its trigger
     bool verifyFails = false;             // the bootloader's verify command reports a flash error
     int startAddress = 16;                // one-time bus address of freshly installed firmware
 
@@ -105,6 +104,8 @@ public:
     void setPermanentStop(bool on); // until set off or the next restart
     void setSafeTorqueOff(bool on);
     MotorState motorState() const;
+    // The samples of the scope's last recording, as the drive returns them at 5334.
+    std::vector<std::int32_t> scopeRecording() const;
 
     bool inBootloader() const;
     bool restarting() const;     // silent while it restarts

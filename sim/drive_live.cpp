@@ -140,7 +140,7 @@ void Drive::State::stepMotor(Micros t)
 {
     if (mode != Mode::Firmware)
         return;
-    motor.advance(t, motorCommand());
+    motor.advance(t, motorCommand(), [this](const MotorState &m) { recordScope(m); });
     const MotorState &m = motor.state();
     if (m.voltageLimited)
         limitReason = kLimitVoltage;

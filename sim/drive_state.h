@@ -2,6 +2,7 @@
 #include "drive.h"
 #include "motor_model.h"
 #include "register_file.h"
+#include "scope_recorder.h"
 
 #include <deque>
 #include <map>
@@ -47,6 +48,7 @@ struct Drive::State
     bool safeTorqueOff = false;
     std::int32_t limitReason = 0; // the last limit the loops ran into (8009)
     std::set<int> pinned;         // readings a test fixed with setValue: the motor leaves them
+    ScopeRecorder scope;          // records from the motor's steps (5011, 5012, 5020, 5333, 5334)
 
     int currentAddress = 0; // target of instant value subcommands
     int bufferAddress = 0;  // target of drained value subcommands
@@ -80,6 +82,8 @@ struct Drive::State
     std::int32_t digitalInputs() const;
     void injectFault(std::int32_t bits, std::int32_t location1, std::int32_t location2);
     void pin(int address, std::int32_t value);
+    void armScope(std::int32_t trigger);
+    void recordScope(const MotorState &m);
 
     // Command buffer.
     int bufferFree() const { return config.bufferSize - bufferUsed; }

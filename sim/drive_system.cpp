@@ -12,12 +12,6 @@ namespace {
 
 constexpr Micros kMs = 1000;
 
-// A recognisable waveform for the scope's sample memory.
-std::int32_t scopeSample(std::int32_t index)
-{
-    return static_cast<std::int32_t>(std::lround(std::sin(index * 0.05) * 1000.0));
-}
-
 } // namespace
 
 // What a write sets in motion beyond storing the value.
@@ -52,11 +46,10 @@ void Drive::State::afterWrite(int address, std::int32_t value)
         }
         break;
     case reg::kScopeTrigger:
-        if (value != 0)
-            after(config.captureMs * kMs, [](RegisterFile &r) { r.set(reg::kScopeTrigger, 0); });
+        armScope(value);
         break;
     case reg::kScopeSampleIndex:
-        regs.set(reg::kScopeSampleValue, scopeSample(value));
+        regs.set(reg::kScopeSampleValue, scope.sample(value));
         break;
     case reg::kBootloaderData:
         pendingWords.push_back(value);
@@ -157,6 +150,7 @@ void Drive::State::boot(Mode next)
 {
     mode = next;
     motor.reset(config.busVolts);
+    scope = ScopeRecorder();
     permanentStop = false;
     limitReason = 0;
     pinned.clear();

@@ -4,3 +4,11 @@ vorlane_add_test(NAME tst_scope_export SOURCES tst_scope_export.cpp scope_fixtur
 # The graph page rendered with the web engine and saved as a picture.
 vorlane_add_test(NAME tst_scope_image SOURCES tst_scope_image.cpp scope_fixture.h
                  LIBS vorlane_scope_image vorlane_params GUI)
+# The worker's capture tasks against the simulated drive.
+vorlane_add_test(NAME tst_connection_scope SOURCES tst_connection_scope.cpp tst_connection_fixture.h
+                 LIBS vorlane_comm vorlane_sim)
+# The window's capture box, graph page, its links and export, against the simulated drive.
+if(TARGET vorlane_ui)
+  vorlane_add_test(NAME tst_mwscope SOURCES tst_mwscope.cpp tst_mwsupport.h tst_websupport.h
+                   LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300)
+endif()

@@ -157,7 +157,6 @@ private slots:
     void captureOnApplyCompletes()
     {
         sim::DriveConfig cfg = driveAt(1, 11001);
-        cfg.captureMs = 100;
         TestBus bus({cfg});
         Connection c;
         WorkerRecorder rec(&c);

@@ -56,9 +56,10 @@ private slots:
         QTest::newRow("three") << QStringList{"torqueref", "velmeas", "posferror"}
                                << QList<int>{667, 667, 666};
         QTest::newRow("all sixteen")
-            << QStringList{"torqueref", "torquemeas", "velreference", "velmeas", "posreference",
-                           "posmeas", "posferror", "outputvolt", "hvbusvolt", "pwm1", "pwm2",
-                           "pwm3", "debug", "debug2", "fluxcurrent", "fluxvoltage"}
+            << QStringList{"torqueref",    "torquemeas", "velreference", "velmeas",
+                           "posreference", "posmeas",    "posferror",    "outputvolt",
+                           "hvbusvolt",    "pwm1",       "pwm2",         "pwm3",
+                           "debug",        "debug2",     "fluxcurrent",  "fluxvoltage"}
             << QList<int>{125, 125, 125, 125, 125, 125, 125, 125,
                           125, 125, 125, 125, 125, 125, 125, 125};
     }

@@ -100,9 +100,8 @@ private slots:
 
     void csvText()
     {
-        const QList<CaptureData> capture =
-            scopetest::captureOf({"torqueref", "velmeas"}, 7 / 17500.0,
-                                 [](int k) { return k % 2 ? 1000 + k : -560; });
+        const QList<CaptureData> capture = scopetest::captureOf(
+            {"torqueref", "velmeas"}, 7 / 17500.0, [](int k) { return k % 2 ? 1000 + k : -560; });
         const QStringList lines = captureCsvText(capture).split('\n');
         QCOMPARE(lines.size(), 1000 + 2); // header, 1000 steps, the empty rest after the end
         QCOMPARE(lines.at(0), QStringLiteral("Time;Torque setpoint [A];Velocity achieved"));

@@ -7,42 +7,13 @@
 #include "graphpage.h"
 #include "parametertable.h"
 #include "scope_fixture.h"
+#include "tst_websupport.h"
 
 // The graph page rendered into a picture: the whole page, at most 1100 pixels wide, every
 // chart drawn; and the picture saved.
 class TstScopeImage : public QObject
 {
     Q_OBJECT
-
-private:
-    static QVariant evaluate(QWebEngineView &view, const QString &script)
-    {
-        QVariant result;
-        bool done = false;
-        view.page()->runJavaScript(script, [&](const QVariant &v) {
-            result = v;
-            done = true;
-        });
-        if (!QTest::qWaitFor([&] { return done; }, 20000))
-            qWarning("script did not answer: %s", qPrintable(script));
-        return result;
-    }
-
-    // Pixels of a series colour (not the grey of axes and grid, not the white background).
-    static int colouredPixels(const QImage &image, const QRect &area)
-    {
-        int n = 0;
-        const QRect r = area.intersected(image.rect());
-        for (int y = r.top(); y <= r.bottom(); ++y) {
-            for (int x = r.left(); x <= r.right(); ++x) {
-                const QColor c = image.pixelColor(x, y);
-                const int spread = qMax(c.red(), qMax(c.green(), c.blue())) -
-                                   qMin(c.red(), qMin(c.green(), c.blue()));
-                n += spread > 60 ? 1 : 0;
-            }
-        }
-        return n;
-    }
 
 private slots:
     void initTestCase()
@@ -65,18 +36,13 @@ private slots:
         QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
         view.setHtml(page, graphPageBaseUrl(QCoreApplication::applicationDirPath()));
         QVERIFY(loaded.wait(30000));
-        QTRY_VERIFY_WITH_TIMEOUT(evaluate(view, "window.graphsReady === true").toBool(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(&view), 20000);
 
         QList<QRect> charts;
         for (const QString &id : groups) {
-            const QVariantList r =
-                evaluate(view, QString("var r = document.getElementById('%1')"
-                                       ".getBoundingClientRect(); [r.top + window.scrollY, "
-                                       "r.height]")
-                                   .arg(id))
-                    .toList();
-            QCOMPARE(r.size(), 2);
-            charts << QRect(20, r.at(0).toInt(), 1060, r.at(1).toInt());
+            const QRect r = webtest::elementRect(&view, "#" + id);
+            QVERIFY(r.height() > 300);
+            charts << QRect(20, r.top(), 1060, r.height());
         }
 
         GraphImageGrabber grabber(&view);
@@ -85,12 +51,13 @@ private slots:
         QVERIFY(done.wait(60000));
         const QImage image = done.first().first().value<QImage>();
         QCOMPARE(image.width(), 1100);
-        const int pageHeight = evaluate(view, "document.documentElement.scrollHeight").toInt();
+        const int pageHeight =
+            webtest::evaluate(&view, "document.documentElement.scrollHeight").toInt();
         QVERIFY2(image.height() >= charts.last().bottom() && image.height() > 1600,
                  qPrintable(QString::number(image.height())));
         QVERIFY(qAbs(image.height() - pageHeight) < 40);
         for (int i = 0; i < charts.size(); ++i)
-            QVERIFY2(colouredPixels(image, charts.at(i)) > 500, qPrintable(groups.at(i)));
+            QVERIFY2(webtest::colouredPixels(image, charts.at(i)) > 500, qPrintable(groups.at(i)));
         QCOMPARE(view.size(), QSize(1300, 500));
     }
 

@@ -48,8 +48,7 @@ void MW::showGraphPage()
     // A help page still loading ends here; its failure must not count as being offline.
     helpTimer.stop();
     helpFollowsPage = false;
-    const QString page =
-        buildGraphPage(captures, params.toHtmlTable(), ui->HWMODEL->text());
+    const QString page = buildGraphPage(captures, params.toHtmlTable(), ui->HWMODEL->text());
     ui->helpView->setHtml(page, graphPageBaseUrl(appDir));
 }
 

@@ -5,17 +5,21 @@
 #include "simbus.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDeadlineTimer>
 #include <QDialog>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QWebEngineView>
 #include <functional>
+#include <memory>
 
 namespace {
 
@@ -108,6 +112,47 @@ int takeScreenshots(MW &window, const QString &outDir)
     return failures == 0 ? 0 : 1;
 }
 
+template <class T> T *child(QObject *window, const char *name)
+{
+    return window->findChild<T *>(QLatin1String(name));
+}
+
+// Captures a square-wave test stimulus of the enabled drive and saves the graph page.
+bool saveGraphPage(MW &window, const QString &outDir)
+{
+    child<QListWidget>(&window, "pageSelector")->setCurrentRow(6);
+    child<QSpinBox>(&window, "stimulusTarget1")->setValue(2000);
+    child<QSpinBox>(&window, "stimulusTarget2")->setValue(-2000);
+    child<QDoubleSpinBox>(&window, "stimulusDelay1")->setValue(0.4);
+    child<QDoubleSpinBox>(&window, "stimulusDelay2")->setValue(0.4);
+    child<QPushButton>(&window, "enable_drive")->click();
+    child<QCheckBox>(&window, "stimulusEnabled")->setChecked(true);
+    for (const char *name : {"ScopeTorqRef", "ScopeTorqMeas", "ScopeVelRef", "ScopeVelMeas",
+                             "ScopeOutVoltage", "ScopeHVBus"})
+        child<QCheckBox>(&window, name)->setChecked(true);
+    child<QComboBox>(&window, "ScopeSampleRate")->setCurrentText(QStringLiteral("500 Hz"));
+    child<QComboBox>(&window, "captureTrigger")->setCurrentIndex(3);
+    auto *start = child<QPushButton>(&window, "ScopeCaptureNow");
+    start->click();
+    auto *view = child<QWebEngineView>(&window, "helpView");
+    auto drawn = std::make_shared<bool>(false);
+    const bool shown = waitUntil(
+        [&]() {
+            view->page()->runJavaScript(QStringLiteral("window.graphsReady === true"),
+                                        [drawn](const QVariant &v) { *drawn = v.toBool(); });
+            return *drawn && start->text() == QLatin1String("Start capture");
+        },
+        60000);
+    child<QCheckBox>(&window, "stimulusEnabled")->setChecked(false);
+    child<QPushButton>(&window, "disable_drive")->click();
+    if (!shown) {
+        QTextStream(stderr) << "vorlane-screenshots: no graph page" << Qt::endl;
+        return false;
+    }
+    settle(700);
+    return save(&window, outDir + QStringLiteral("/graph-page.png"));
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -133,6 +178,8 @@ int main(int argc, char *argv[])
         window.show();
         settle(1000);
         result = takeScreenshots(window, outDir);
+        if (result == 0 && !saveGraphPage(window, outDir))
+            result = 1;
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
     }

@@ -1,0 +1,286 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QErrorMessage>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QWebEngineView>
+#include <QtTest>
+
+#include "mw.h"
+#include "tst_mwsupport.h"
+#include "tst_websupport.h"
+
+using mwtest::widget;
+
+// The capture box and the graph page of the real window against a simulated drive: a step
+// of the test stimulus captured and shown, the page's links clicked with the mouse, zoom and
+// its restore, PNG and CSV export.
+class TestMwScope : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void stimulusStepShownAsGraphs();
+    void exportFromTheLink();
+    void exportFailuresAreReported_data();
+    void exportFailuresAreReported();
+    void zoomAndRestore();
+    void repeatingCapture();
+    void backToHelp();
+
+private:
+    void capture(const QStringList &boxes, const QString &rate, int trigger);
+    QString pageTitle() { return view->page()->title(); }
+    void clickElement(const QString &selector);
+    QString saveThroughLink(const QString &fileName);
+    QStringList xTicks(const QString &chart);
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+    QWebEngineView *view = nullptr;
+    QTemporaryDir dir;
+};
+
+void TestMwScope::initTestCase()
+{
+    mwtest::isolateSettings();
+    sim::DriveConfig drive = mwtest::driveAt(1, 11001);
+    drive.softEnabled = true;
+    bus = mwtest::startBus({drive});
+    window = new MW(true);
+    window->resize(1300, 730);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    view = widget<QWebEngineView>(window, "helpView");
+
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->maximum() > 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
+}
+
+void TestMwScope::cleanupTestCase()
+{
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(false);
+    delete window;
+    bus.reset();
+}
+
+// Ticks the named capture boxes (and no others), picks rate and trigger and starts; returns
+// once the graph page of that capture has been drawn.
+void TestMwScope::capture(const QStringList &boxes, const QString &rate, int trigger)
+{
+    for (QCheckBox *box : widget<QWidget>(window, "page_testing")->findChildren<QCheckBox *>()) {
+        if (box->objectName().startsWith("Scope", Qt::CaseInsensitive))
+            box->setChecked(boxes.contains(box->objectName()));
+    }
+    widget<QComboBox>(window, "ScopeSampleRate")->setCurrentText(rate);
+    widget<QComboBox>(window, "captureTrigger")->setCurrentIndex(trigger);
+    auto *start = widget<QPushButton>(window, "ScopeCaptureNow");
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    start->click();
+    QTRY_COMPARE_WITH_TIMEOUT(start->text(), QStringLiteral("Scope waiting.."), 20000);
+    QVERIFY(loaded.wait(60000));
+    QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
+    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+    if (!widget<QCheckBox>(window, "repeatCapture")->isChecked())
+        QCOMPARE(start->text(), QStringLiteral("Start capture"));
+}
+
+// A real mouse click: links to the page's own scheme only arrive from a user's gesture.
+void TestMwScope::clickElement(const QString &selector)
+{
+    webtest::evaluate(view, "window.scrollTo(0, 0)");
+    const QRect r = webtest::elementRect(view, selector);
+    QVERIFY2(r.isValid(), qPrintable(selector));
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center());
+}
+
+// Clicks "Save as file" and answers the save dialog with a file in the test folder.
+QString TestMwScope::saveThroughLink(const QString &fileName)
+{
+    const QString path = dir.filePath(fileName);
+    auto answer = mwtest::onNextModal([path](QDialog *d, mwtest::ModalRecord &record) {
+        auto *files = qobject_cast<QFileDialog *>(d);
+        record.text = d->windowTitle();
+        record.rows = files->nameFilters();
+        record.informativeText = QFileInfo(files->selectedFiles().value(0)).fileName();
+        // Typed like a user would: the dialog keeps a path into a missing folder as it is.
+        files->findChild<QLineEdit *>("fileNameEdit")->setText(path);
+        d->accept();
+    });
+    clickElement("a[href^='qmext://exportpdf']");
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(answer->seen, 20000); }();
+    mwtest::disarm(answer);
+    [&] {
+        QCOMPARE(answer->text, QStringLiteral("Save graphs to file"));
+        QCOMPARE(answer->rows, QStringList({"Portable Network Graphics (*.png)",
+                                            "Raw data as text file (*.csv)"}));
+        QCOMPARE(answer->informativeText, QStringLiteral("graphs.png"));
+    }();
+    return path;
+}
+
+QStringList TestMwScope::xTicks(const QString &chart)
+{
+    return webtest::evaluate(view, QString("Array.from(document.querySelectorAll("
+                                           "'#%1 .flot-x-axis text')).map(t => t.textContent)")
+                                       .arg(chart))
+        .toStringList();
+}
+
+// The square wave's step triggers the capture; each signal group gets its chart.
+void TestMwScope::stimulusStepShownAsGraphs()
+{
+    widget<QListWidget>(window, "pageSelector")->setCurrentRow(6);
+    widget<QSpinBox>(window, "stimulusTarget1")->setValue(2000);
+    widget<QSpinBox>(window, "stimulusTarget2")->setValue(-2000);
+    widget<QDoubleSpinBox>(window, "stimulusDelay1")->setValue(0.3);
+    widget<QDoubleSpinBox>(window, "stimulusDelay2")->setValue(0.3);
+    widget<QPushButton>(window, "enable_drive")->click();
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(true);
+    QTRY_VERIFY_WITH_TIMEOUT(bus->drive(1)->value(551) != 0, 20000);
+
+    capture({"ScopeTorqRef", "ScopeVelRef", "ScopeVelMeas", "ScopeHVBus"}, "500 Hz", 3);
+    QCOMPARE(webtest::evaluate(view, "Array.from(document.querySelectorAll('body > div[id]'))"
+                                     ".map(e => e.id)")
+                 .toStringList(),
+             QStringList({"Torque", "Velocity", "Other"}));
+    QVERIFY(webtest::evaluate(view, "document.body.innerText").toString().contains("VARO Pro"));
+}
+
+// "Save as file": a PNG of the whole page, every chart with its curves; then the data as CSV.
+void TestMwScope::exportFromTheLink()
+{
+    const QList<QRect> charts = {webtest::elementRect(view, "#Torque"),
+                                 webtest::elementRect(view, "#Velocity"),
+                                 webtest::elementRect(view, "#Other")};
+    const int pageHeight = webtest::evaluate(view, "document.documentElement.scrollHeight").toInt();
+    QVERIFY(pageHeight > view->height());
+
+    const QString png = saveThroughLink("graphs.PNG");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(png), 60000);
+    const QImage image(png, "png");
+    // The page is as wide as the view or its parameter table, never wider than 1100.
+    const int pageWidth = webtest::evaluate(view, "document.documentElement.scrollWidth").toInt();
+    QVERIFY2(image.width() >= qMin(pageWidth, 1100) - 20 && image.width() <= 1100,
+             qPrintable(QString("%1 %2").arg(image.width()).arg(pageWidth)));
+    QVERIFY(qAbs(image.height() - pageHeight) < 40);
+    for (const QRect &chart : charts)
+        QVERIFY2(webtest::colouredPixels(image, chart.adjusted(40, 10, -10, -30)) > 200,
+                 qPrintable(QString::number(chart.top())));
+
+    const QString csv = saveThroughLink("data.csv");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(csv), 20000);
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n');
+    QCOMPARE(lines.first(), QStringLiteral("Time;Torque setpoint [A];Velocity setpoint;"
+                                           "Velocity achieved;HV bus voltage [VDC]"));
+    QVERIFY(lines.at(1).startsWith("0;"));
+    QVERIFY(lines.at(2).startsWith("0.002;"));
+    QCOMPARE(lines.size(), 500 + 2);
+    // The square wave's velocity setpoint is seen at both of its levels.
+    double low = 0;
+    double high = 0;
+    for (int i = 1; i < 501; ++i) {
+        const double v = lines.at(i).split(';').value(2).toDouble();
+        low = qMin(low, v);
+        high = qMax(high, v);
+    }
+    QVERIFY2(low < -20 && high > 20, qPrintable(QString("%1 %2").arg(low).arg(high)));
+}
+
+void TestMwScope::exportFailuresAreReported_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("other suffix") << "graphs.txt"
+                                  << "Nothing was saved";
+    QTest::newRow("picture into a missing folder") << "missing/graphs.png"
+                                                   << "Could not save";
+    QTest::newRow("data into a missing folder") << "missing/data.csv"
+                                                << "Could not save";
+}
+
+void TestMwScope::exportFailuresAreReported()
+{
+    QFETCH(QString, fileName);
+    QFETCH(QString, message);
+    const QStringList before = QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    saveThroughLink(fileName);
+    auto *errors = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 60000);
+    QVERIFY(errors->findChild<QTextEdit *>()->toPlainText().contains(message));
+    errors->close();
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), before);
+}
+
+// Dragging over a chart zooms into it; "Restore zoom" draws the page again as it came.
+void TestMwScope::zoomAndRestore()
+{
+    const QStringList ticks = xTicks("Torque");
+    QVERIFY(ticks.size() > 2);
+    webtest::evaluate(view, "window.scrollTo(0, 0)");
+    const QRect chart = webtest::elementRect(view, "#Torque");
+    QVERIFY(chart.bottom() < view->height());
+    QWidget *surface = view->focusProxy();
+    const QPoint from(chart.left() + chart.width() * 3 / 10, chart.top() + chart.height() / 4);
+    const QPoint to(chart.left() + chart.width() * 5 / 10, chart.top() + chart.height() * 3 / 4);
+    // The page sees each step of the drag before the next (moves sent at once are merged).
+    webtest::evaluate(view, "window.moves = 0; document.addEventListener('mousemove', "
+                            "function () { ++window.moves; })");
+    QTest::mousePress(surface, Qt::LeftButton, {}, from);
+    for (int step = 1; step <= 5; ++step) {
+        QTest::mouseMove(surface, from + (to - from) * step / 5);
+        QTRY_COMPARE_WITH_TIMEOUT(webtest::evaluate(view, "window.moves").toInt(), step, 10000);
+    }
+    QTest::mouseRelease(surface, Qt::LeftButton, {}, to);
+    QTRY_VERIFY_WITH_TIMEOUT(xTicks("Torque") != ticks, 20000);
+    QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
+
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    clickElement("a[href^='qmext://reloadplots']");
+    QVERIFY(loaded.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+    QCOMPARE(xTicks("Torque"), ticks);
+}
+
+// With repeating capture the next capture starts as soon as a graph is shown.
+void TestMwScope::repeatingCapture()
+{
+    auto *repeat = widget<QCheckBox>(window, "repeatCapture");
+    repeat->setChecked(true);
+    QSignalSpy plots(&window->worker(), &Connection::plotReady);
+    capture({"ScopeVelMeas"}, "10000 Hz", 0);
+    QTRY_VERIFY_WITH_TIMEOUT(plots.size() >= 3, 60000);
+    repeat->setChecked(false);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "ScopeCaptureNow")->text(),
+                              QStringLiteral("Start capture"), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+}
+
+// The graph stays while the user changes pages; "Switch to help browser" brings help back.
+void TestMwScope::backToHelp()
+{
+    auto *pages = widget<QListWidget>(window, "pageSelector");
+    pages->setCurrentRow(2);
+    QCOMPARE(widget<QStackedWidget>(window, "pages")->currentIndex(), 2);
+    QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
+    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    clickElement("a[href^='qmext://showhelp']");
+    QVERIFY(loaded.wait(30000));
+    QVERIFY(pageTitle() != QStringLiteral("Flot Examples"));
+}
+
+QTEST_MAIN(TestMwScope)
+#include "tst_mwscope.moc"
