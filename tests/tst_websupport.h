@@ -21,7 +21,7 @@ inline QVariant evaluate(QWebEngineView *view, const QString &script, int timeou
         result->first = true;
         result->second = v;
     });
-    QTest::qWaitFor([&] { return result->first; }, timeoutMs);
+    (void)QTest::qWaitFor([&] { return result->first; }, timeoutMs);
     return result->second;
 }
 
