@@ -92,10 +92,11 @@ int receiveReply(int h)
 
 int obRawCommand(int h, int id, int address, int length, const std::uint8_t *payload)
 {
+    const ExchangeTimer exchange;
     const int sent = sendFrame(h, id, address, length, payload);
     if (sent != kStatusOk)
-        return sent;
-    return receiveReply(h);
+        return exchange.finish(sent);
+    return exchange.finish(receiveReply(h));
 }
 
 int purge(int h, bool drain)

@@ -1,6 +1,7 @@
 #pragma once
 #include "frame.h"
 
+#include <chrono>
 #include <cstdint>
 
 // State of one bus handle, shared by the files that implement the bus operations.
@@ -32,3 +33,15 @@ int record(BusHandle *b, int status);
 __attribute__((format(printf, 3, 4)))
 #endif
 void busTrace(const BusHandle *b, int level, const char *format, ...);
+
+// Times one exchange for the exchange observer.
+class ExchangeTimer
+{
+public:
+    ExchangeTimer() : start_(std::chrono::steady_clock::now()) {}
+    // Reports the exchange as ended with this status and returns the status.
+    int finish(int status) const;
+
+private:
+    std::chrono::steady_clock::time_point start_;
+};

@@ -18,17 +18,18 @@ int execute(int h, int id, int node)
         b->overflow = false;
         return record(b, kStatusOk);
     }
+    const ExchangeTimer exchange;
     const int sent = sendFrame(h, id, node, b->writePos, b->rx.payload);
     if (sent != kStatusOk)
-        return sent;
+        return exchange.finish(sent);
     // The queue is consumed; the same buffer now receives the reply payload.
     b->writePos = 0;
     b->readPos = 0;
     const int received = receiveReply(h);
     if (received != kStatusOk)
-        return received;
+        return exchange.finish(received);
     b->overflow = false;
-    return record(b, kStatusOk);
+    return exchange.finish(record(b, kStatusOk));
 }
 
 } // namespace

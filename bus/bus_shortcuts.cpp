@@ -68,7 +68,9 @@ int readParameters(int h, int node, int a1, std::int32_t *v1, int a2, std::int32
     return readParameterSet(h, node, addresses, values, kMaxReadsPerCommand);
 }
 
-int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2)
+namespace {
+
+int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
 {
     BusHandle *b = openHandle(h);
     if (b == nullptr)
@@ -105,6 +107,14 @@ int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2)
     if (r2 != nullptr)
         *r2 = second;
     return record(b, kStatusOk);
+}
+
+} // namespace
+
+int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2)
+{
+    const ExchangeTimer exchange;
+    return exchange.finish(fastCycleExchange(h, node, w1, w2, r1, r2));
 }
 
 int readClock(int h, int node, int *clock)

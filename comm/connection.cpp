@@ -28,6 +28,7 @@ Connection::Connection(QObject *parent) : QThread(parent)
     captureChannels = buildCaptureChannels();
     versionTable = buildVersionTable();
 
+    linkClock.start();
     qDebug() << "Conn task class created";
     setTrace(2, stderr);
     start(QThread::LowPriority);
@@ -229,6 +230,7 @@ void Connection::sleepMs(int ms)
 
 void Connection::run()
 {
+    setExchangeObserver(&Connection::noteExchange, this);
     for (;;) {
         int code = task::None;
         {
@@ -252,8 +254,10 @@ void Connection::run()
                     emit error(QStringLiteral("Invalid comm task"));
                 if (code == task::Quit) {
                     qDebug() << "quit comm" << busHandle;
+                    setExchangeObserver(nullptr, nullptr);
                     return;
                 }
+                linkHealthBeforeTask(code);
                 runTask(code);
             }
         }
@@ -267,6 +271,7 @@ void Connection::run()
                 queueSignal.wait(&queueLock, kIdleWaitMs);
         }
         connectionUpdate();
+        linkHealthTick();
     }
 }
 

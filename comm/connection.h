@@ -1,14 +1,17 @@
 #pragma once
 
+#include <QElapsedTimer>
 #include <QList>
 #include <QMutex>
 #include <QString>
 #include <QThread>
 #include <QWaitCondition>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 
 #include "capturedata.h"
+#include "linkhealth.h"
 #include "modelname.h"
 #include "nodetype.h"
 #include "parameters.h"
@@ -91,6 +94,9 @@ signals:
     void deviceStatusBitsUpdated(int stats, int faults);
     // A queued task has been run, or refused, including its error report.
     void taskFinished(int task);
+    // Once a second while connected, and once when it ends: the link's recent exchange rate, the
+    // median round trip and the failed exchanges since connecting.
+    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
 
 public slots:
     void connectionUpdate();
@@ -141,11 +147,21 @@ private:
     QString commErrorReport(const Parameter *entry = nullptr);
     QString commErrorReportAt(int address, double value);
 
+    // Link health (connection_link.cpp).
+    static void noteExchange(void *context, bool ok, std::uint32_t roundTripUs);
+    void linkHealthBeforeTask(int code);
+    void linkHealthTick();
+    void reportLinkHealth();
+
     Parameters snapshotParameters() const;
     void sleepMs(int ms);
 
     Parameters params;
     qint32 setpointReadBack = 0;
+    LinkHealth linkHealth;      // worker thread only
+    QElapsedTimer linkClock;
+    qint64 lastLinkReportMs = 0;
+    bool linkReported = false; // connected at the last tick
     mutable QMutex queueLock;
     QWaitCondition queueSignal;
     int busHandle = -1;

@@ -125,6 +125,12 @@ void TestMwConnect::connectFillsPagesAndDisconnectClears()
     QVERIFY(!widget<QWidget>(window, "measureRLbutton")->isHidden());
     auto *rates = widget<QComboBox>(window, "ScopeSampleRate");
     QCOMPARE(rates->itemText(rates->count() - 1), QStringLiteral("20000 Hz"));
+    // The status bar shows the link's health while connected.
+    auto *link = widget<QLabel>(window, "linkHealthLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(link->isVisible(), 30000);
+    QVERIFY2(link->text().startsWith("Link: ") && link->text().contains("exchanges/s") &&
+                 link->text().endsWith(", 0 failed"),
+             qPrintable(link->text()));
 
     // A Varo Pro with a recent Vantix firmware keeps homing in torque control.
     widget<QComboBox>(window, "CM")->setCurrentIndex(2);
@@ -140,6 +146,7 @@ void TestMwConnect::connectFillsPagesAndDisconnectClears()
     QVERIFY(widget<QWidget>(window, "communicationInterface")->isEnabled());
     QVERIFY(!widget<QWidget>(window, "driveControlsGroup")->isEnabled());
     QVERIFY(!widget<QWidget>(window, "disconnect_button")->isEnabled());
+    QVERIFY(link->isHidden());
 }
 
 void TestMwConnect::peltonHidesVaroControls()

@@ -148,6 +148,9 @@ public slots:
     void on_restartToDFUMode_clicked();
     void on_restartDrive_clicked();
 
+    // Link health indicator.
+    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
+
     // Help pane.
     void browserLinkClicked(QUrl url);
     void helpViewLoadFinished(bool ok);
@@ -165,6 +168,7 @@ private:
     void setUpUnitLabels();
     void finishConstruction();
     void setUpStatusBar();
+    void setUpLinkHealth();
     void connectWorker();
     void createShortcuts();
     void initPageSelector();
@@ -216,6 +220,7 @@ private:
     UpdateChecker checker;
     QString appDir;
     QLabel *restartNeededLabel = nullptr;
+    QLabel *linkHealthLabel = nullptr;
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
@@ -93,7 +94,10 @@ int takeScreenshots(MW &window, const QString &outDir)
     window.findChild<QPushButton *>(QStringLiteral("connect_button"))->click();
     auto *kvp = window.findChild<QSpinBox *>(QStringLiteral("KVP"));
     auto *disconnect = window.findChild<QPushButton *>(QStringLiteral("disconnect_button"));
-    if (!waitUntil([&]() { return dialogDone && disconnect->isEnabled() && kvp->maximum() > 0; },
+    auto *link = window.findChild<QLabel *>(QStringLiteral("linkHealthLabel"));
+    // Connected, parameters read, and the status bar showing the link's health.
+    if (!waitUntil([&]() { return dialogDone && disconnect->isEnabled() && kvp->maximum() > 0 &&
+                                  link->isVisible(); },
                    60000)) {
         QTextStream(stderr) << "vorlane-screenshots: the drive did not connect" << Qt::endl;
         return 1;

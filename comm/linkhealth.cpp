@@ -1,0 +1,56 @@
+#include "linkhealth.h"
+
+#include <algorithm>
+#include <vector>
+
+void LinkHealth::restart(qint64 nowMs)
+{
+    window_.clear();
+    startMs_ = nowMs;
+    failed_ = 0;
+}
+
+void LinkHealth::record(bool ok, quint32 roundTripUs, qint64 nowMs)
+{
+    window_.push_back({nowMs, roundTripUs, ok});
+    if (!ok)
+        ++failed_;
+    forgetBefore(nowMs - kWindowMs);
+}
+
+void LinkHealth::forgetBefore(qint64 ms)
+{
+    while (!window_.empty() && window_.front().atMs < ms)
+        window_.pop_front();
+}
+
+LinkFigures LinkHealth::figures(qint64 nowMs)
+{
+    forgetBefore(nowMs - kWindowMs);
+    LinkFigures f;
+    f.failed = failed_;
+    // A connection younger than the window is measured over its own age.
+    const qint64 spanMs = std::max<qint64>(1, std::min(kWindowMs, nowMs - startMs_));
+    f.exchangesPerSecond = window_.size() * 1000.0 / spanMs;
+    std::vector<quint32> times;
+    for (const Exchange &e : window_)
+        if (e.ok)
+            times.push_back(e.roundTripUs);
+    if (!times.empty()) {
+        auto middle = times.begin() + times.size() / 2;
+        std::nth_element(times.begin(), middle, times.end());
+        f.roundTripMs = *middle / 1000.0;
+    }
+    return f;
+}
+
+QString linkHealthText(const LinkFigures &figures)
+{
+    const QString roundTrip = figures.roundTripMs > 0
+                                  ? QStringLiteral("round trip %1 ms").arg(figures.roundTripMs, 0, 'f', 2)
+                                  : QStringLiteral("no replies");
+    return QStringLiteral("%1 exchanges/s, %2, %3 failed")
+        .arg(figures.exchangesPerSecond, 0, 'f', 1)
+        .arg(roundTrip)
+        .arg(figures.failed);
+}

@@ -1,0 +1,91 @@
+#include <QSignalSpy>
+#include <QtTest>
+
+#include "connection.h"
+#include "linkhealth.h"
+#include "simbus.h"
+#include "tasks.h"
+#include "tst_connection_fixture.h"
+
+// Link health: the sliding-window figures, and the worker counting its own exchanges.
+class TestLinkHealth : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { prepareWorkerTest(); }
+
+    void windowFigures()
+    {
+        LinkHealth health;
+        health.restart(1000);
+        // Two seconds old: the rate is over the connection's age, not the whole window.
+        for (int i = 0; i < 10; ++i)
+            health.record(true, 1000 + 100 * i, 1000 + 200 * i);
+        health.record(false, 500000, 2900);
+        LinkFigures f = health.figures(3000);
+        QCOMPARE(f.exchangesPerSecond, 11 / 2.0);
+        QCOMPARE(f.roundTripMs, 1.5); // failed exchanges have no round trip
+        QCOMPARE(f.failed, qint64(1));
+
+        // Later the early exchanges leave the window; the failure stays counted.
+        health.record(true, 3000, 7500);
+        f = health.figures(8000);
+        QCOMPARE(f.exchangesPerSecond, 1 / 5.0);
+        QCOMPARE(f.roundTripMs, 3.0);
+        QCOMPARE(f.failed, qint64(1));
+
+        f = health.figures(20000);
+        QCOMPARE(f.exchangesPerSecond, 0.0);
+        QCOMPARE(f.roundTripMs, 0.0);
+        QCOMPARE(linkHealthText(f), QStringLiteral("0.0 exchanges/s, no replies, 1 failed"));
+
+        health.restart(20000);
+        QCOMPARE(health.figures(20000).failed, qint64(0));
+    }
+
+    // The worker's figures come from the exchanges on the bus: every unanswered request the
+    // simulator logged is one failed exchange, and the last figures follow the disconnect.
+    void workerCountsItsExchanges()
+    {
+        sim::SimBus bus;
+        bus.addDrive(sim::DriveConfig());
+        std::string error;
+        QVERIFY2(bus.start(&error), error.c_str());
+        Connection worker;
+        QList<LinkFigures> updates;
+        connect(&worker, &Connection::linkHealthUpdated, this,
+                [&](double rate, double roundTrip, qint64 failed) {
+                    updates.append({rate, roundTrip, failed});
+                });
+        worker.connectNode(QString::fromStdString(bus.path()), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.size() >= 2, 30000);
+        QVERIFY(worker.isConnected());
+        for (const LinkFigures &f : updates) {
+            QVERIFY(f.exchangesPerSecond > 0);
+            QVERIFY(f.roundTripMs > 0);
+            QCOMPARE(f.failed, qint64(0));
+        }
+
+        sim::FaultConfig silent;
+        silent.kind = sim::FaultConfig::Silent;
+        silent.everyNth = 1;
+        // The error report ends the connection; the update after the disconnect is the last.
+        int updatesAtDisconnect = -1;
+        connect(&worker, &Connection::taskFinished, this, [&](int code) {
+            if (code == task::Disconnect)
+                updatesAtDisconnect = updates.size();
+        });
+        bus.setFaults(silent);
+        QTRY_VERIFY_WITH_TIMEOUT(updatesAtDisconnect >= 0, 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(updates.size() > updatesAtDisconnect, 30000);
+        int unanswered = 0;
+        for (const sim::LoggedFrame &frame : bus.takeLog())
+            unanswered += frame.reply.empty() ? 1 : 0;
+        QVERIFY(unanswered > 0);
+        QCOMPARE(updates.at(updatesAtDisconnect).failed, qint64(unanswered));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinkHealth)
+#include "tst_linkhealth.moc"

@@ -1,0 +1,36 @@
+// The link health indicator in the status bar: shown while a drive is connected.
+#include "mw.h"
+
+#include "linkhealth.h"
+#include "ui_mw.h"
+
+#include <QLabel>
+
+void MW::setUpLinkHealth()
+{
+    linkHealthLabel = new QLabel(this);
+    linkHealthLabel->setObjectName(QStringLiteral("linkHealthLabel"));
+    linkHealthLabel->setMargin(2);
+    linkHealthLabel->setToolTip(
+        tr("Exchanges with the drive per second, the median time from request to reply over the "
+           "last few seconds, and the exchanges without a good reply since connecting. Failed "
+           "exchanges point at the line: termination, grounding, cable length."));
+    linkHealthLabel->hide();
+    ui->statusBar->addPermanentWidget(linkHealthLabel);
+    connect(&connection, &Connection::linkHealthUpdated, this, &MW::linkHealthUpdated);
+    connect(&connection, &Connection::statusChanged, linkHealthLabel, [this](bool connected) {
+        if (!connected)
+            linkHealthLabel->hide();
+    });
+}
+
+void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed)
+{
+    if (!connection.isConnected())
+        return;
+    linkHealthLabel->setText(tr("Link: %1").arg(linkHealthText({exchangesPerSecond, roundTripMs, failed})));
+    // Failures make the label stand out; a clean line stays quiet.
+    linkHealthLabel->setStyleSheet(failed > 0 ? QStringLiteral("color:#a04000;font-weight:bold;")
+                                              : QString());
+    linkHealthLabel->show();
+}
