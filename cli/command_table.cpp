@@ -50,6 +50,9 @@ const QList<CliOption> &cliOptions()
          isRetryCount},
         {"verbose", nullptr, "show the worker's diagnostics and the frames on standard error",
          true, nullptr},
+        {"stats", nullptr,
+         "at the end, the link's exchanges per second, median round trip and failed exchanges",
+         true, nullptr},
     };
     return options;
 }

@@ -124,6 +124,16 @@ bool reachDrive(Session &session, const CliCommand &command, const CliArgs &args
     return true;
 }
 
+// The link's health as the window's status bar shows it, on standard error with diagnostics.
+void printLinkStats(const Session &session, QTextStream &err)
+{
+    LinkFigures figures;
+    if (session.linkFigures(&figures))
+        err << "link: " << linkHealthText(figures) << '\n';
+    else
+        err << "link: no drive was connected\n";
+}
+
 int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     QString results;
@@ -137,6 +147,8 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
     if (command.target == CliTarget::Port || reachDrive(session, command, args, io))
         status = command.run(session, args, io);
     session.disconnect();
+    if (args.isSet(QStringLiteral("stats")))
+        printLinkStats(session, err);
     resultStream.flush();
     if (status == cliexit::kOk)
         out << results;

@@ -22,6 +22,11 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
             [this](bool connected, const QString &) { m_connected = connected; });
     connect(&m_worker, &Connection::parametersRetreived, this,
             [this](const Parameters &params, bool) { m_lastRead = params; });
+    connect(&m_worker, &Connection::linkHealthUpdated, this,
+            [this](double rate, double roundTripMs, qint64 failed) {
+                m_link = {rate, roundTripMs, failed};
+                m_hasLink = true;
+            });
     connect(&m_worker, &Connection::availableBusNodes, this,
             [this](const QList<NodeType> &nodes) { m_nodes = nodes; });
     connect(&m_worker, &Connection::firmwareUpgradeMsg, this,
@@ -76,6 +81,12 @@ bool Session::readParameters(Parameters *set)
     const bool ok = run(task::ReadAll);
     *set = m_lastRead;
     return ok;
+}
+
+bool Session::linkFigures(LinkFigures *out) const
+{
+    *out = m_link;
+    return m_hasLink;
 }
 
 void Session::disconnect()

@@ -31,6 +31,9 @@ public:
     // Ends the connection when there is one.
     void disconnect();
 
+    // The link's last figures while a drive was connected; false when none was.
+    bool linkFigures(LinkFigures *out) const;
+
     Connection &worker() { return m_worker; }
     bool upgradeMode() const { return m_upgradeMode; }
 
@@ -46,4 +49,6 @@ private:
     QList<NodeType> m_nodes;
     bool m_connected = false;
     bool m_upgradeMode = false;
+    LinkFigures m_link;
+    bool m_hasLink = false;
 };

@@ -262,6 +262,7 @@ void Connection::run()
             }
         }
         afterTask(code);
+        linkHealthTick();
         if (code != task::None)
             emit taskFinished(code);
 
@@ -271,7 +272,6 @@ void Connection::run()
                 queueSignal.wait(&queueLock, kIdleWaitMs);
         }
         connectionUpdate();
-        linkHealthTick();
     }
 }
 

@@ -94,8 +94,9 @@ signals:
     void deviceStatusBitsUpdated(int stats, int faults);
     // A queued task has been run, or refused, including its error report.
     void taskFinished(int task);
-    // Once a second while connected, and once when it ends: the link's recent exchange rate, the
-    // median round trip and the failed exchanges since connecting.
+    // Once a second while connected, and once when it ends (before the disconnect's
+    // taskFinished): the link's recent exchange rate, the median round trip and the failed
+    // exchanges since connecting.
     void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
 
 public slots:
@@ -161,7 +162,7 @@ private:
     LinkHealth linkHealth;      // worker thread only
     QElapsedTimer linkClock;
     qint64 lastLinkReportMs = 0;
-    bool linkReported = false; // connected at the last tick
+    bool linkReported = false; // connected after the last task
     mutable QMutex queueLock;
     QWaitCondition queueSignal;
     int busHandle = -1;

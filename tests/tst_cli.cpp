@@ -124,6 +124,28 @@ private slots:
         QVERIFY(rows.size() > 60);
     }
 
+    // --stats reports the link on standard error at the end: a clean run, and a run whose one
+    // spoiled reply was read again, which counts as one failed exchange.
+    void statsReportTheLink()
+    {
+        const QRegularExpression link(
+            "(^|\\n)link: [0-9.]+ exchanges/s, round trip [0-9.]+ ms, (\\d+) failed\\n$");
+        const QStringList args{"params", port(), "1", "--json", "--stats"};
+        const Result clean = run(args);
+        QCOMPARE(clean.status, 0);
+        QVERIFY2(link.match(clean.err).captured(2) == "0", qPrintable(clean.err));
+        QVERIFY(!clean.out.contains("link:"));
+
+        const Result retried = runWithFault(args + QStringList{"--retries", "1"},
+                                            sim::FaultConfig::BadChecksum, 1, 202);
+        QCOMPARE(retried.status, 0);
+        QVERIFY2(link.match(retried.err).captured(2) == "1", qPrintable(retried.err));
+
+        const Result scan = run({"scan", port(), "--stats"});
+        QCOMPARE(scan.status, 0);
+        QVERIFY2(scan.err.endsWith("link: no drive was connected\n"), qPrintable(scan.err));
+    }
+
     void portFailureKeepsStandardOutputClean()
     {
         const Result r = run({"params", "/dev/pts/999999", "1", "--json"});

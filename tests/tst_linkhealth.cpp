@@ -70,20 +70,20 @@ private slots:
         sim::FaultConfig silent;
         silent.kind = sim::FaultConfig::Silent;
         silent.everyNth = 1;
-        // The error report ends the connection; the update after the disconnect is the last.
-        int updatesAtDisconnect = -1;
+        // The error report ends the connection; its last figures come before the disconnect
+        // is reported finished.
+        qint64 failedAtDisconnect = -1;
         connect(&worker, &Connection::taskFinished, this, [&](int code) {
             if (code == task::Disconnect)
-                updatesAtDisconnect = updates.size();
+                failedAtDisconnect = updates.last().failed;
         });
         bus.setFaults(silent);
-        QTRY_VERIFY_WITH_TIMEOUT(updatesAtDisconnect >= 0, 60000);
-        QTRY_VERIFY_WITH_TIMEOUT(updates.size() > updatesAtDisconnect, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(failedAtDisconnect >= 0, 60000);
         int unanswered = 0;
         for (const sim::LoggedFrame &frame : bus.takeLog())
             unanswered += frame.reply.empty() ? 1 : 0;
         QVERIFY(unanswered > 0);
-        QCOMPARE(updates.at(updatesAtDisconnect).failed, qint64(unanswered));
+        QCOMPARE(failedAtDisconnect, qint64(unanswered));
     }
 };
 
