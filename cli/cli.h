@@ -82,3 +82,11 @@ int runEnable(Session &session, const CliArgs &args, CliIo &io);
 int runDisable(Session &session, const CliArgs &args, CliIo &io);
 int runClearFaults(Session &session, const CliArgs &args, CliIo &io);
 int runRestart(Session &session, const CliArgs &args, CliIo &io);
+int runCapture(Session &session, const CliArgs &args, CliIo &io);
+
+// Values of the capture's options (cmd_capture.cpp).
+bool isChannelList(const QString &value);
+bool isTriggerName(const QString &value);
+bool isPositiveNumber(const QString &value);
+// A command line asking for a PNG needs the widget application for the web engine.
+bool capturePicturesWanted(const QStringList &argv);

@@ -36,6 +36,11 @@ const QList<CliCommand> &cliCommands()
         {"clear-faults", "PORT NODE", "clear the drive's faults", CliTarget::Drive, 0, 0, {},
          runClearFaults},
         {"restart", "PORT NODE", "restart the drive", CliTarget::Drive, 0, 0, {}, runRestart},
+        {"capture",
+         "PORT NODE --channels LIST [--rate HZ] [--trigger T] [--timeout S] (--csv|--png) FILE",
+         "record scope signals into a CSV file or a PNG of their graphs",
+         CliTarget::Drive, 0, 0, {"channels", "rate", "trigger", "timeout", "csv", "png"},
+         runCapture},
     };
     return commands;
 }
@@ -53,6 +58,20 @@ const QList<CliOption> &cliOptions()
         {"stats", nullptr,
          "at the end, the link's exchanges per second, median round trip and failed exchanges",
          true, nullptr},
+        {"channels", "LIST",
+         "scope signals, comma-separated: torqueref, torquemeas, velreference, velmeas, "
+         "posreference, posmeas, posferror, outputvolt, hvbusvolt, pwm1, pwm2, pwm3, debug, "
+         "debug2, fluxcurrent, fluxvoltage",
+         false, isChannelList},
+        {"rate", "HZ", "samples per second of each signal (default 2500)", false,
+         isPositiveNumber},
+        {"trigger", "T", "instant (default), fault, setpoint or setpoint-up", false,
+         isTriggerName},
+        {"timeout", "S", "seconds to wait for the trigger and the recording (default: the "
+                         "recording's length + 10)",
+         false, isPositiveNumber},
+        {"csv", "FILE", "save the capture as semicolon-separated data", false, nullptr},
+        {"png", "FILE", "save the graphs as a PNG picture", false, nullptr},
     };
     return options;
 }

@@ -17,6 +17,14 @@ void quietMessages(QtMsgType type, const QMessageLogContext &, const QString &ms
         std::fprintf(stderr, "%s\n", qPrintable(msg));
 }
 
+// One line of a help table; a left column too wide for its width puts the text below it.
+QString helpRow(const QString &left, int width, const QString &text)
+{
+    if (left.size() < width)
+        return QStringLiteral("  %1 %2\n").arg(left, -width).arg(text);
+    return QStringLiteral("  %1\n  %2 %3\n").arg(left, QString(width, QLatin1Char(' ')), text);
+}
+
 QString usageText()
 {
     QString text = QStringLiteral("Usage: vorlanectl COMMAND PORT [NODE] [ARGUMENTS] [OPTIONS]\n"
@@ -25,17 +33,16 @@ QString usageText()
     for (const CliCommand &c : cliCommands()) {
         const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name),
                                                          QLatin1String(c.arguments));
-        text += QStringLiteral("  %1 %2\n").arg(call, -44).arg(QLatin1String(c.summary));
+        text += helpRow(call, 44, QLatin1String(c.summary));
     }
     text += QStringLiteral("\nOptions:\n");
     for (const CliOption &o : cliOptions()) {
         QString name = QStringLiteral("--") + QLatin1String(o.name);
         if (o.valueName)
             name += QLatin1Char(' ') + QLatin1String(o.valueName);
-        text += QStringLiteral("  %1 %2\n").arg(name, -14).arg(QLatin1String(o.description));
+        text += helpRow(name, 16, QLatin1String(o.description));
     }
-    text += QStringLiteral("  %1 %2\n").arg(QStringLiteral("--help"), -14).arg(
-        QStringLiteral("this text"));
+    text += helpRow(QStringLiteral("--help"), 16, QStringLiteral("this text"));
     text += QStringLiteral(
         "\nPORT is a serial device such as /dev/ttyUSB0 or COM3; NODE a bus address 1..255.\n"
         "Results go to standard output, diagnostics and errors to standard error.\n"

@@ -203,8 +203,13 @@ QVariant evaluateBlocking(QWebEngineView &view, const QString &script, QEventLoo
 
 } // namespace
 
-QImage renderGraphPage(const QString &html, const QUrl &baseUrl, int timeoutMs)
+QImage renderGraphPage(const QString &html, const QUrl &baseUrl, QString *problem, int timeoutMs)
 {
+    const auto fail = [problem](const QString &reason) {
+        if (problem)
+            *problem = reason;
+        return QImage();
+    };
     QWebEngineView view;
     view.setAttribute(Qt::WA_DontShowOnScreen);
     view.resize(kGraphImageMaxWidth, 800);
@@ -224,18 +229,21 @@ QImage renderGraphPage(const QString &html, const QUrl &baseUrl, int timeoutMs)
     view.setHtml(html, baseUrl);
     loop.exec();
     if (!loaded)
-        return QImage();
+        return fail(QStringLiteral("the graph page did not load"));
 
-    // The charts are drawn by the page's ready function; without the scripts they never are,
-    // and the page is rendered as it is when the time is up.
+    // The charts are drawn by the page's ready function; without the scripts they never are.
     const QString ready = QStringLiteral("window.%1 === true").arg(QLatin1String(kGraphsReadyFlag));
     QElapsedTimer waited;
     waited.start();
+    bool drawn = false;
     while (deadline.isActive() && waited.elapsed() < kReadyWaitMs &&
-           !evaluateBlocking(view, ready, loop).toBool()) {
+           !(drawn = evaluateBlocking(view, ready, loop).toBool())) {
         QTimer::singleShot(kPollMs, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    if (!drawn)
+        return fail(QStringLiteral("the charts were not drawn (graph scripts missing from %1)")
+                        .arg(baseUrl.resolved(QUrl(QStringLiteral(".."))).toLocalFile()));
 
     QImage image;
     GraphImageGrabber grabber(&view);
@@ -245,6 +253,8 @@ QImage renderGraphPage(const QString &html, const QUrl &baseUrl, int timeoutMs)
     });
     grabber.start();
     loop.exec();
+    if (image.isNull())
+        return fail(QStringLiteral("the graph page could not be rendered in time"));
     return image;
 }
 

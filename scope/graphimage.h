@@ -54,8 +54,10 @@ private:
 };
 
 // Loads a page into an offscreen view, waits until its charts are drawn and renders it as
-// above. Blocks in a local event loop; a null image when the page did not load in time.
-QImage renderGraphPage(const QString &html, const QUrl &baseUrl, int timeoutMs = 30000);
+// above. Blocks in a local event loop. A page that did not load, or whose charts were not drawn
+// (the scripts missing), gives a null image and the reason in *problem.
+QImage renderGraphPage(const QString &html, const QUrl &baseUrl, QString *problem = nullptr,
+                       int timeoutMs = 30000);
 
 // Saves the picture as PNG; the file appears only when complete. Returns an empty text on
 // success, otherwise the message for the user.

@@ -12,3 +12,10 @@ if(TARGET vorlane_ui)
   vorlane_add_test(NAME tst_mwscope SOURCES tst_mwscope.cpp tst_mwsupport.h tst_websupport.h
                    LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300)
 endif()
+# vorlanectl capture against the simulated drive.
+if(TARGET vorlanectl)
+  vorlane_add_test(NAME tst_cli_capture SOURCES tst_cli_capture.cpp tst_websupport.h
+                   LIBS vorlane_sim vorlane_scope Qt6::WebEngineWidgets GUI)
+  target_compile_definitions(tst_cli_capture PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+  add_dependencies(tst_cli_capture vorlanectl)
+endif()

@@ -1,0 +1,227 @@
+#include "cli.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+#include "capture.h"
+#include "capturecsv.h"
+#include "graphimage.h"
+#include "graphpage.h"
+#include "session.h"
+#include "tasks.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Trigger names and the trigger selector's index they stand for.
+const QList<QPair<QString, int>> &triggerNames()
+{
+    static const QList<QPair<QString, int>> names = {
+        {QStringLiteral("instant"), 0},
+        {QStringLiteral("fault"), 2},
+        {QStringLiteral("setpoint"), 3},
+        {QStringLiteral("setpoint-up"), 4},
+    };
+    return names;
+}
+
+// Seconds the download may take after the drive reports the capture complete.
+constexpr int kDownloadTimeoutS = 60;
+constexpr double kDefaultRate = 2500;
+// Extra seconds for the trigger when --timeout is not given.
+constexpr double kDefaultTriggerWaitS = 10;
+
+QList<bool> channelFlags(const QString &list)
+{
+    const QStringList names = list.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    QList<bool> flags;
+    for (const CaptureData &c : buildCaptureChannels())
+        flags << names.contains(c.name);
+    return flags;
+}
+
+// The folder holding "flot": the working directory when it has one, the program's folder,
+// or the shared data folder of an installed copy.
+QString graphScriptsDir()
+{
+    const QString program = QCoreApplication::applicationDirPath();
+    for (const QString &dir :
+         {QDir::currentPath(), program,
+          QDir(program).absoluteFilePath(QStringLiteral("../share/vorlane"))}) {
+        if (QFileInfo::exists(dir + QStringLiteral("/flot/jquery.flot.js")))
+            return QDir::cleanPath(dir);
+    }
+    return program;
+}
+
+// Arms the capture and waits for it: the button texts tell the progress, plotReady brings the
+// result. False when the trigger did not fire in time or the worker reported an error.
+bool captureOnce(Connection &worker, double waitS, QList<CaptureData> *capture, QTextStream &err)
+{
+    QEventLoop loop;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    bool received = false;
+    bool failed = false;
+    QList<QMetaObject::Connection> links;
+    links << QObject::connect(&worker, &Connection::updateCaptureButtonText, &loop,
+                              [&](const QString &text) {
+                                  if (text != QLatin1String("Downloading.."))
+                                      return;
+                                  err << "capture: downloading\n";
+                                  err.flush();
+                                  deadline.start(kDownloadTimeoutS * 1000);
+                              });
+    links << QObject::connect(&worker, &Connection::plotReady, &loop,
+                              [&](const QList<CaptureData> &result) {
+                                  *capture = result;
+                                  received = true;
+                                  loop.quit();
+                              });
+    links << QObject::connect(&worker, &Connection::error, &loop, [&] {
+        failed = true;
+        loop.quit();
+    });
+    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
+    deadline.start(static_cast<int>(std::ceil(waitS * 1000)));
+    worker.addTask(task::StartCapture); // only now: a fast capture may be back at once
+    loop.exec();
+    for (const QMetaObject::Connection &link : links)
+        QObject::disconnect(link);
+    if (!received && !failed)
+        err << "No capture: the trigger did not fire and the recording did not complete within "
+            << waitS << " s\n";
+    return received && !failed;
+}
+
+QString savePicture(Session &session, const QList<CaptureData> &capture, const QString &path)
+{
+    Parameters params;
+    if (!session.readParameters(&params))
+        return QStringLiteral("Could not read the drive's parameters for the page");
+    const Connection &worker = session.worker();
+    const QString page = buildGraphPage(capture, params.toHtmlTable(),
+                                        Connection::modelName(worker.hwTypeValue(), true));
+    QString problem;
+    const QImage image = renderGraphPage(page, graphPageBaseUrl(graphScriptsDir()), &problem);
+    if (image.isNull())
+        return exportFailureMessage(path, problem);
+    return saveGraphImage(image, path);
+}
+
+} // namespace
+
+bool isChannelList(const QString &value)
+{
+    const QStringList names = value.split(QLatin1Char(','));
+    QStringList known;
+    for (const CaptureData &c : buildCaptureChannels())
+        known << c.name;
+    for (const QString &n : names) {
+        if (!known.contains(n))
+            return false;
+    }
+    return !names.isEmpty();
+}
+
+bool isTriggerName(const QString &value)
+{
+    for (const auto &t : triggerNames()) {
+        if (t.first == value)
+            return true;
+    }
+    return false;
+}
+
+bool isPositiveNumber(const QString &value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && v > 0 && std::isfinite(v);
+}
+
+QString captureChannelNames()
+{
+    QStringList names;
+    for (const CaptureData &c : buildCaptureChannels())
+        names << c.name;
+    return names.join(QLatin1Char(','));
+}
+
+bool capturePicturesWanted(const QStringList &argv)
+{
+    for (const QString &a : argv) {
+        if (a == QLatin1String("--png") || a.startsWith(QLatin1String("--png=")))
+            return true;
+    }
+    return false;
+}
+
+int runCapture(Session &session, const CliArgs &args, CliIo &io)
+{
+    const QString csv = args.value(QStringLiteral("csv"));
+    const QString png = args.value(QStringLiteral("png"));
+    if (args.isSet(QStringLiteral("csv")) == args.isSet(QStringLiteral("png"))) {
+        io.err << "capture writes one file: give either --csv FILE or --png FILE\n";
+        return cliexit::kUsage;
+    }
+    if (!args.isSet(QStringLiteral("channels"))) {
+        io.err << "capture needs --channels, some of: " << captureChannelNames() << '\n';
+        return cliexit::kUsage;
+    }
+#ifdef Q_OS_UNIX
+    if (!png.isEmpty() && geteuid() == 0 &&
+        qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {
+        io.err << "The web engine that renders the PNG refuses to run as root with its sandbox: "
+                  "run as a normal user, or set QTWEBENGINE_DISABLE_SANDBOX=1\n";
+        return cliexit::kUsage;
+    }
+#endif
+    Connection &worker = session.worker();
+    const double base = worker.sampleFrequency();
+    const double rate = args.isSet(QStringLiteral("rate"))
+                            ? args.value(QStringLiteral("rate")).toDouble()
+                            : kDefaultRate;
+    if (rate > base) {
+        io.err << "--rate can be at most the drive's sample rate, " << base << " Hz\n";
+        return cliexit::kUsage;
+    }
+    int trigger = 0;
+    for (const auto &t : triggerNames()) {
+        if (t.first == args.value(QStringLiteral("trigger")))
+            trigger = t.second;
+    }
+    const QList<bool> flags = channelFlags(args.value(QStringLiteral("channels")));
+    const int selected = int(std::count(flags.begin(), flags.end(), true));
+    const int steps = (kCaptureSamples + selected - 1) / selected;
+    const double recordingS = steps * capturePeriod(captureDivider(base, rate), base);
+    const double waitS = args.isSet(QStringLiteral("timeout"))
+                             ? args.value(QStringLiteral("timeout")).toDouble()
+                             : recordingS + kDefaultTriggerWaitS;
+
+    worker.configureCapture(rate, trigger, flags);
+    io.err << "capture: waiting for the trigger and a recording of " << recordingS << " s\n";
+    io.err.flush();
+    QList<CaptureData> capture;
+    if (!captureOnce(worker, waitS, &capture, io.err))
+        return cliexit::kFailed;
+
+    const QString problem =
+        png.isEmpty() ? writeCaptureCsv(capture, csv) : savePicture(session, capture, png);
+    if (!problem.isEmpty()) {
+        io.err << problem << '\n';
+        return cliexit::kFailed;
+    }
+    io.out << "Saved " << kCaptureSamples / selected << " time steps of " << selected
+           << (selected == 1 ? " channel" : " channels") << " to "
+           << QDir::toNativeSeparators(png.isEmpty() ? csv : png) << '\n';
+    return cliexit::kOk;
+}

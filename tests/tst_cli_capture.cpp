@@ -1,0 +1,187 @@
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+#include "capture.h"
+#include "simbus.h"
+#include "tst_websupport.h"
+
+// vorlanectl capture run as a process against a simulated drive: the CSV holds exactly what
+// the drive recorded, the PNG shows the graphs, bad requests fail before the bus is touched.
+class TestCliCapture : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    sim::SimBus bus;
+    QTemporaryDir dir;
+
+    Result run(const QStringList &args,
+               const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral(VORLANECTL_PATH), args);
+        if (!p.waitForFinished(120000))
+            p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+    QStringList capture(const QStringList &more)
+    {
+        return QStringList{"capture", QString::fromStdString(bus.path()), "1"} + more;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        sim::DriveConfig varo;
+        varo.address = 1;
+        varo.hwType = 11001;
+        varo.softEnabled = true;
+        bus.addDrive(varo);
+        std::string error;
+        QVERIFY2(bus.start(&error), error.c_str());
+    }
+
+    void csvHoldsTheRecording()
+    {
+        const QString path = dir.filePath("capture.csv");
+        const Result r =
+            run(capture({"--channels", "velmeas,hvbusvolt", "--rate", "20000", "--csv", path}));
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.out, "Saved 1000 time steps of 2 channels to " + path + "\n");
+        QVERIFY(r.err.contains("capture: downloading"));
+
+        const std::vector<std::int32_t> recording = bus.drive(1)->scopeRecording();
+        QCOMPARE(int(recording.size()), kCaptureSamples);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("Time;Velocity achieved;HV bus voltage [VDC]"));
+        QCOMPARE(lines.size(), 1000 + 2);
+        for (int i = 0; i < 1000; ++i) {
+            const QStringList cells = lines.at(i + 1).split(';');
+            QCOMPARE(cells.size(), 3);
+            QCOMPARE(cells[0], QString::number(i / 20000.0, 'g', 6));
+            QCOMPARE(cells[1], QString::number(qint16(recording[2 * i])));
+            QCOMPARE(cells[2], QString::number(quint16(recording[2 * i + 1]) * 0.01, 'g', 6));
+        }
+    }
+
+    void pngShowsTheGraphs()
+    {
+        const QString path = dir.filePath("graphs.png");
+        const Result r = run(capture({"--channels", "torqueref,velmeas,outputvolt", "--rate",
+                                      "10000", "--trigger", "instant", "--png", path}));
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        const QImage image(path);
+        QVERIFY(!image.isNull());
+        QVERIFY(image.width() <= 1100);
+        QVERIFY(image.height() > 3 * 400);
+        QVERIFY(webtest::colouredPixels(image, image.rect()) > 1000);
+    }
+
+    // Refused before the drive is touched.
+    void badRequests_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QString csv = dir.filePath("bad.csv");
+        QTest::newRow("unknown channel") << QStringList{"--channels", "torqref", "--csv", csv}
+                                         << "Invalid value \"torqref\" for --channels";
+        QTest::newRow("rate not a number")
+            << QStringList{"--channels", "velmeas", "--rate", "fast", "--csv", csv}
+            << "Invalid value \"fast\" for --rate";
+        QTest::newRow("rate zero")
+            << QStringList{"--channels", "velmeas", "--rate", "0", "--csv", csv}
+            << "Invalid value \"0\" for --rate";
+        QTest::newRow("unknown trigger")
+            << QStringList{"--channels", "velmeas", "--trigger", "sometimes", "--csv", csv}
+            << "Invalid value \"sometimes\" for --trigger";
+    }
+    void badRequests()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        bus.takeLog();
+        const Result r = run(capture(args));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(bus.takeLog().empty());
+        QVERIFY(!QFile::exists(dir.filePath("bad.csv")));
+    }
+
+    // Requests that only the connected drive can tell apart, or that name no single file.
+    void refusedRequests_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("message");
+        const QString csv = dir.filePath("bad.csv");
+        QTest::newRow("faster than the drive")
+            << QStringList{"--channels", "velmeas", "--rate", "25000", "--csv", csv}
+            << "at most the drive's sample rate, 20000 Hz";
+        QTest::newRow("two files")
+            << QStringList{"--channels", "velmeas", "--csv", csv, "--png", dir.filePath("bad.png")}
+            << "give either --csv FILE or --png FILE";
+        QTest::newRow("no file") << QStringList{"--channels", "velmeas"}
+                                 << "give either --csv FILE or --png FILE";
+        QTest::newRow("no channels") << QStringList{"--csv", csv} << "capture needs --channels";
+    }
+    void refusedRequests()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, message);
+        const Result r = run(capture(args));
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(!QFile::exists(dir.filePath("bad.csv")));
+        QVERIFY(!QFile::exists(dir.filePath("bad.png")));
+    }
+
+    void triggerThatNeverFires()
+    {
+        const QString path = dir.filePath("never.csv");
+        const Result r = run(capture(
+            {"--channels", "velmeas", "--trigger", "fault", "--timeout", "1", "--csv", path}));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("No capture: the trigger did not fire"), qPrintable(r.err));
+        QVERIFY(!QFile::exists(path));
+    }
+
+    void unwritableFile()
+    {
+        const QString path = dir.filePath("missing/capture.csv");
+        const Result r = run(capture({"--channels", "velmeas", "--rate", "20000", "--csv", path}));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("Could not save " + path), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    // As root the web engine's sandbox cannot run: the tool says what to do instead.
+    void pictureAsRootNeedsTheSandboxOff()
+    {
+        if (geteuid() != 0)
+            QSKIP("only root is refused the sandbox");
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove("QTWEBENGINE_DISABLE_SANDBOX");
+        const QString path = dir.filePath("root.png");
+        const Result r = run(capture({"--channels", "velmeas", "--png", path}), env);
+        QCOMPARE(r.status, 2);
+        QVERIFY2(r.err.contains("QTWEBENGINE_DISABLE_SANDBOX=1"), qPrintable(r.err));
+        QVERIFY(!QFile::exists(path));
+    }
+};
+
+QTEST_MAIN(TestCliCapture)
+#include "tst_cli_capture.moc"
