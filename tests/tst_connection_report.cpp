@@ -122,6 +122,8 @@ private slots:
                                             << "https://wiki.quillmark.fi";
         QTest::newRow("markup refused") << "https://x.test/\"><b"
                                         << "https://wiki.quillmark.fi";
+        QTest::newRow("query refused") << "https://x.test/?page="
+                                       << "https://wiki.quillmark.fi";
     }
     void siteSettings()
     {
