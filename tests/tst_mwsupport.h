@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,17 +19,28 @@
 
 #include "parameters.h"
 #include "parametertable.h"
+#include "tst_httpserver.h"
 
 namespace mwtest {
 
+// The documentation site of the window tests: a loopback server with a page for every path.
+inline testhttp::LoopbackServer &documentationSiteServer()
+{
+    static auto *site = new testhttp::LoopbackServer(qApp);
+    return *site;
+}
+
 // Gives this test program a home of its own, so that the per-user settings it writes (and
-// the message server address in them) never reach tests running at the same time.
+// the message server address in them) never reach tests running at the same time. The help
+// pane's guide comes from the loopback documentation site.
 inline void isolateSettings()
 {
     static QTemporaryDir home;
     qputenv("HOME", home.path().toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", (home.path() + QStringLiteral("/.config")).toLocal8Bit());
     QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"))
+        .setValue(QStringLiteral("documentationSite"), documentationSiteServer().address());
 }
 
 // Waits on the event loop for the next application-modal dialog and hands it to a handler.
