@@ -17,6 +17,7 @@
 #include "helppage.h"
 #include "mw.h"
 #include "programoptions.h"
+#include "sitesettings.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -54,8 +55,6 @@ void TestMwShell::initTestCase()
 {
     mwtest::isolateSettings();
     qunsetenv("VORLANE_EXTRA_PORTS");
-    QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"))
-        .setValue(QStringLiteral("documentationSite"), QStringLiteral("https://docs.example.test"));
     window = new MW(true);
     window->show();
 }
@@ -235,9 +234,9 @@ void TestMwShell::helpLinksGoToWindow()
     QVERIFY(!clicked.isEmpty());
     QVERIFY(
         clicked.first().first().toUrl().toString().startsWith(QStringLiteral("qmext://showhelp")));
-    // The help link brings the local guide back into the pane.
-    QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(view->title() == QStringLiteral("Vorlane"), 30000);
+    // The help link brings the guide of the current page back into the pane.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        view->title().startsWith(QStringLiteral("online /wiki/Vorlane_user_guide")), 30000);
 }
 
 void TestMwShell::workerErrorsShowInErrorDialog()
@@ -317,10 +316,11 @@ void TestMwShell::restartNeededLabelFollowsStatusBit()
 
 void TestMwShell::guideLinksFollowTheDocumentationSite()
 {
+    const QString site = documentationSite();
+    QVERIFY(site.startsWith(QStringLiteral("http://127.0.0.1:")));
     QVERIFY(widget<QLabel>(window, "MThelp")
                 ->text()
-                .contains(QStringLiteral(
-                    "https://docs.example.test/wiki/Using_stepping_motor_with_VARO")));
+                .contains(site + QStringLiteral("/wiki/Using_stepping_motor_with_VARO")));
     QString troubleshooting;
     auto nodes = mwtest::onNextModal([&](QDialog *d, mwtest::ModalRecord &) {
         troubleshooting = d->findChild<QLabel *>(QStringLiteral("label_2"))->text();
@@ -329,8 +329,8 @@ void TestMwShell::guideLinksFollowTheDocumentationSite()
     window->availableBusNodesListReceived({});
     QVERIFY(nodes->seen);
     QVERIFY(nodes->rows.isEmpty());
-    QVERIFY(troubleshooting.contains(
-        QStringLiteral("https://docs.example.test/wiki/Device_connection_troubleshooting")));
+    QVERIFY(troubleshooting.contains(site +
+                                     QStringLiteral("/wiki/Device_connection_troubleshooting")));
 }
 
 QTEST_MAIN(TestMwShell)

@@ -7,3 +7,10 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
   endforeach()
 endif()
+# The help pane against a loopback documentation site and the offline guide beside the program.
+if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_help)
+  vorlane_add_test(NAME tst_mwhelp SOURCES tst_mwhelp.cpp tst_mwsupport.h tst_httpserver.h
+    LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
+  target_compile_definitions(tst_mwhelp PRIVATE VORLANE_HELP_BUILD_DIR="${VORLANE_HELP_BUILD_DIR}")
+  add_dependencies(tst_mwhelp vorlane_help)
+endif()

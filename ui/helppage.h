@@ -3,6 +3,8 @@
 #include <QUrl>
 #include <QWebEnginePage>
 
+class QWebEngineLoadingInfo;
+
 // Page of the help pane: local files open in the pane, every other clicked link goes to the window.
 class HelpPage : public QWebEnginePage
 {
@@ -13,7 +15,13 @@ public:
 
 signals:
     void linkClicked(const QUrl &url);
+    // A load ran to its end, successfully or not. A navigation that was stopped, or refused
+    // because its link went to the window, is no answer from a site and is left out.
+    void helpLoadFinished(bool ok);
 
 protected:
     bool acceptNavigationRequest(const QUrl &url, NavigationType type, bool isMainFrame) override;
+
+private:
+    void loadingChanged(const QWebEngineLoadingInfo &info);
 };

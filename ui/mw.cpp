@@ -1,6 +1,5 @@
 #include "mw.h"
 
-#include "helppage.h"
 #include "sitesettings.h"
 #include "tasks.h"
 #include "ui_busydialog.h"
@@ -50,8 +49,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     qRegisterMetaType<Parameters>("Parameters");
     qRegisterMetaType<QList<CaptureData>>("QList <CaptureData>");
     qRegisterMetaType<QList<NodeType>>("QList <NodeType>");
-    helpTimer.setInterval(60000);
-    helpTimer.setSingleShot(true);
+    setUpHelpView();
 
     initPageSelector();
     setUpStatusBar();
@@ -61,7 +59,6 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     createShortcuts();
     ui->menuBar->hide();
     ui->mainToolBar->hide();
-    setUpHelpView();
     if (!developerMode)
         hideDeveloperWidgets();
     setUpUnitLabels();
@@ -80,14 +77,6 @@ void MW::runChangeHandlers()
     on_CRI_currentIndexChanged(0);
     on_HME_currentIndexChanged(0);
     on_AXT_currentIndexChanged(0);
-}
-
-void MW::setUpHelpView()
-{
-    auto *page = new HelpPage(ui->helpView);
-    ui->helpView->setPage(page);
-    connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked);
-    connect(ui->helpView, &QWebEngineView::loadFinished, this, &MW::helpViewLoadFinished);
 }
 
 void MW::setUpUnitLabels()
@@ -120,7 +109,6 @@ void MW::finishConstruction()
     }
     showAdvanced = false;
     updateWidgetVisibility();
-    showWelcomeHelp();
 
     if (!developerMode)
         showStartupAgreement();
@@ -204,7 +192,6 @@ void MW::connectWorker()
     connect(w, &Connection::setUnsavedState, this, &MW::setUnsavedStatus);
     connect(w, &Connection::controlModeChanged, this, &MW::deviceControlModeChanged);
     connect(w, &Connection::deviceStatusBitsUpdated, this, &MW::deviceStatusBitsUpdated);
-    connect(&helpTimer, &QTimer::timeout, this, &MW::helpLoadingTimeouted);
     connect(&checker, &UpdateChecker::showMessage, this, &MW::handleUpdateCheckerMessage);
 }
 

@@ -8,6 +8,7 @@
 
 #include "capturedata.h"
 #include "connection.h"
+#include "helptopics.h"
 #include "nodetype.h"
 #include "parameters.h"
 #include "portlist.h"
@@ -59,6 +60,8 @@ public:
     QErrorMessage *errorMessages() const { return errorDialog; }
     QDialog *busyDialogWidget() const { return busyDlg; }
     QDialog *firmwareDialogWidget() const { return firmwareDlg; }
+    // Guards an online help load; tests shorten it.
+    QTimer &helpLoadTimer() { return helpTimer; }
 
 public slots:
     // Shell.
@@ -189,9 +192,10 @@ private:
     void sendStimulus();
     void jog(int value, int code);
     void restartWith(int code);
-    void showWelcomeHelp();
     void showGraphPage();
     void saveGraphPicture(const QString &path);
+    void loadHelp(HelpTopic topic);
+    void stopHelpLoad();
 
     bool showAdvanced = false;
     bool unappliedChanges = false;
@@ -224,5 +228,6 @@ private:
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;
+    HelpTopic shownHelpTopic = HelpTopic::Welcome;
     ModeChoice controlModeChoice = ModeChoice::Unset;
 };

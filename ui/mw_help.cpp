@@ -1,33 +1,45 @@
 #include "mw.h"
 
+#include "helppage.h"
+#include "helptopics.h"
+#include "sitesettings.h"
 #include "ui_mw.h"
 
-#include <QDebug>
+#include <QDialog>
 #include <QErrorMessage>
+#include <QLabel>
 #include <QListWidget>
+#include <QLoggingCategory>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QWebEngineView>
 
-namespace {
-const char kWelcomeHelp[] =
-    "<html><head><meta charset=\"utf-8\"><title>Vorlane</title>"
-    "<style>body{font-family:sans-serif;margin:16px;color:#222}h1{font-size:20px}"
-    "li{margin:4px 0}</style></head><body>"
-    "<h1>Vorlane user guide</h1>"
-    "<p>Configure, tune and test Pelton and Varo drives on the Ombus V2 bus.</p>"
-    "<ol><li>Connect the USB adapter to the drive bus and power the drives.</li>"
-    "<li>On the <b>Connect</b> page choose the port and press <i>Connect to drive</i>.</li>"
-    "<li>Pick a drive from the list of found drives.</li>"
-    "<li>Edit the <b>Goals</b>, <b>Machine</b>, <b>Tuning</b> and <b>Fault limits</b> pages "
-    "and press <i>Apply</i>.</li>"
-    "<li>Store the settings with <i>Save settings on drive non-volatile memory</i>.</li></ol>"
-    "<p>Keyboard: Esc disables the drive, Alt+A applies, Alt+O connects, Alt+D disconnects.</p>"
-    "</body></html>";
-}
+Q_LOGGING_CATEGORY(lcHelp, "vorlane.help")
 
-void MW::showWelcomeHelp()
+void MW::setUpHelpView()
 {
-    ui->helpView->setHtml(QString::fromUtf8(kWelcomeHelp), QUrl(QStringLiteral("file:///")));
+    auto *page = new HelpPage(ui->helpView);
+    ui->helpView->setPage(page);
+    helpTimer.setInterval(60000);
+    helpTimer.setSingleShot(true);
+    connect(&helpTimer, &QTimer::timeout, this, &MW::helpLoadingTimeouted);
+    connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked);
+    connect(page, &HelpPage::helpLoadFinished, this, &MW::helpViewLoadFinished);
+
+    // The links to the documentation site follow its address setting.
+    const QString site = documentationSite().toHtmlEscaped();
+    for (QLabel *label : {ui->wellcomeText, ui->offlineHelpNotification})
+        label->setText(label->text().replace(QLatin1String("%DOCUMENTATION_SITE"), site));
+
+    // F1 in a dialog shows the dialog's guide page in the help pane.
+    for (const auto &[dialog, topic] : {std::pair{overridesDlg, HelpTopic::Overrides},
+                                        std::pair{firmwareDlg, HelpTopic::Firmware}}) {
+        auto *key = new QShortcut(QKeySequence::HelpContents, dialog);
+        connect(key, &QShortcut::activated, this, [this, topic = topic]() {
+            helpFollowsPage = true;
+            loadHelp(topic);
+        });
+    }
 }
 
 void MW::pageChanged()
@@ -44,29 +56,65 @@ void MW::pageChanged()
         updateApplyButtonState();
     if (!helpFollowsPage)
         return;
-    helpTimer.stop();
+    stopHelpLoad();
     if (index == 6)
         askApplyChanges(1);
+    loadHelp(helpTopicOfPage(index));
+}
+
+void MW::stopHelpLoad()
+{
+    helpTimer.stop();
+    ui->helpView->stop();
+}
+
+// Online while the documentation site answers, guarded by the help timer; offline for good after.
+void MW::loadHelp(HelpTopic topic)
+{
+    stopHelpLoad();
+    shownHelpTopic = topic;
+    ui->helpView->load(offlineHelp ? offlineHelpUrl(appDir, topic)
+                                   : onlineHelpUrl(documentationSite(), topic));
+    qCDebug(lcHelp) << "   start loading";
+    if (offlineHelp) {
+        ui->offlineHelpNotification->show();
+        return;
+    }
+    qCDebug(lcHelp) << "   try online";
+    helpTimer.start();
+    ui->offlineHelpNotification->hide();
 }
 
 void MW::helpViewLoadFinished(bool ok)
 {
-    qDebug() << "   help load finished, success=" << (ok ? "true" : "false");
+    qCDebug(lcHelp).noquote() << QStringLiteral("   help load finished, success=") +
+                                     QLatin1String(ok ? "true" : "false");
+    if (!ok && !offlineHelp && helpTimer.isActive())
+        helpLoadingTimeouted();
     helpTimer.stop();
 }
 
 void MW::helpLoadingTimeouted()
 {
-    qDebug() << "   LOAD TIMEOUTED";
+    qCDebug(lcHelp) << "   LOAD TIMEOUTED";
     offlineHelp = true;
+    errorDialog->showMessage(
+        tr("Loading of online documentation Wiki failed (no internet?), displaying an offline "
+           "copy. It is advised to check out latest documentation at <a>") +
+        documentationSite() + QLatin1String("/wiki</a>."));
     ui->helpView->stop();
-    pageChanged();
+    // A dialog's guide page (F1) comes back as that page; otherwise the selected page's.
+    if (helpFollowsPage && shownHelpTopic != helpTopicOfPage(currentPage))
+        loadHelp(shownHelpTopic);
+    else
+        pageChanged();
 }
 
 void MW::browserLinkClicked(QUrl url)
 {
     const QString text = url.toString();
-    qDebug() << text;
+    qCDebug(lcHelp).noquote() << QLatin1Char('"') + text + QLatin1Char('"');
+    // The graph page's links: "Save as file", "Restore zoom" and "Switch to help browser".
     if (text.contains(QLatin1String("exportpdf"))) {
         saveTestResults_clicked();
         return;
@@ -77,7 +125,6 @@ void MW::browserLinkClicked(QUrl url)
     }
     if (text.contains(QLatin1String("showhelp"))) {
         helpFollowsPage = true;
-        showWelcomeHelp();
         pageChanged();
         return;
     }
