@@ -33,6 +33,7 @@ private slots:
     void developerSwitch_data();
     void developerSwitch();
     void agreementAcceptedHidesDeveloperChannels();
+    void agreementDeclinedClosesWindow_data();
     void agreementDeclinedClosesWindow();
     void applyFrameFollowsPage_data();
     void applyFrameFollowsPage();
@@ -87,13 +88,30 @@ void TestMwShell::agreementAcceptedHidesDeveloperChannels()
 {
     QVERIFY(!widget<QWidget>(window, "ScopeDebug")->isHidden());
 
-    auto agree = mwtest::answerMessageBox(QStringLiteral("I Agree"));
+    // Enter alone never agrees: Disagree is the default button.
+    QString title;
+    QString defaultButton;
+    auto agree = mwtest::onNextModal([&](QDialog *dialog, mwtest::ModalRecord &) {
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        title = box->windowTitle();
+        defaultButton = box->defaultButton()->text();
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == QLatin1String("I Agree"))
+                b->click();
+        }
+    });
     MW plain(false);
     QVERIFY(agree->seen);
+    QCOMPARE(title, QStringLiteral("Vorlane starting up"));
+    QCOMPARE(defaultButton, QStringLiteral("Disagree"));
     QVERIFY(agree->text.startsWith(
         QStringLiteral("Welcome to Vorlane servo drive configuration software!")));
     QVERIFY(agree->text.contains(QStringLiteral("<h3>Important safety information</h3>")));
+    QVERIFY(agree->text.contains(QStringLiteral("<h3>Limited warranty and liability</h3>")));
     QVERIFY(agree->text.endsWith(QStringLiteral("<br><br>")));
+    QCOMPARE(agree->informativeText,
+             QStringLiteral(
+                 "By clicking <i>I Agree</i> you are agreeing these terms and conditions."));
     QStringList buttons = agree->buttons;
     buttons.sort();
     QCOMPARE(buttons, (QStringList{"Disagree", "I Agree"}));
@@ -103,11 +121,19 @@ void TestMwShell::agreementAcceptedHidesDeveloperChannels()
         QVERIFY2(widget<QWidget>(&plain, name)->isHidden(), name);
 }
 
+void TestMwShell::agreementDeclinedClosesWindow_data()
+{
+    QTest::addColumn<QString>("answer");
+    QTest::newRow("Disagree") << "Disagree";
+    QTest::newRow("Escape counts as Disagree") << "(escape)";
+}
+
 void TestMwShell::agreementDeclinedClosesWindow()
 {
-    // Escape in the agreement counts as Disagree; the exit notice follows.
+    // The exit notice follows, then the window closes as soon as it is shown.
+    QFETCH(QString, answer);
     auto seen = std::make_shared<QList<mwtest::ModalRecord>>();
-    mwtest::answerInTurn({QStringLiteral("(escape)"), QStringLiteral("Quit")}, seen);
+    mwtest::answerInTurn({answer, QStringLiteral("Quit")}, seen);
     MW declined(false);
     QCOMPARE(seen->size(), 2);
     QVERIFY(seen->at(1).text.startsWith(

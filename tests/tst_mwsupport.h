@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <functional>
 #include <memory>
@@ -109,7 +110,8 @@ inline std::shared_ptr<ModalRecord> answerMessageBox(const QString &buttonText)
     });
 }
 
-// Answers several message boxes in turn, each by the button with the given text.
+// Answers several message boxes in turn, each by the button with the given text; "(escape)"
+// presses the Escape key instead.
 inline std::shared_ptr<ModalRecord> answerInTurn(QStringList buttonTexts,
                                                  std::shared_ptr<QList<ModalRecord>> seen)
 {
@@ -118,6 +120,10 @@ inline std::shared_ptr<ModalRecord> answerInTurn(QStringList buttonTexts,
         seen->append(record);
         if (!buttonTexts.isEmpty())
             answerInTurn(buttonTexts, seen);
+        if (first == QLatin1String("(escape)")) {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+            return;
+        }
         if (auto *box = qobject_cast<QMessageBox *>(dialog)) {
             for (QAbstractButton *b : box->buttons()) {
                 if (QString(b->text()).remove(QLatin1Char('&')) == first) {
