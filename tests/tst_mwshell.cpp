@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QShortcut>
+#include <QSplitter>
 #include <QStackedWidget>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include <QWebEngineView>
 #include <QtTest>
 
+#include "glassframe.h"
 #include "helppage.h"
 #include "mw.h"
 #include "programoptions.h"
@@ -47,6 +49,8 @@ private slots:
     void settingsFileDialogs();
     void restartNeededLabelFollowsStatusBit();
     void guideLinksFollowTheDocumentationSite();
+    void glassFrameStaysPlainWithoutComposition();
+    void glassStyleSheetsParse();
 
 private:
     MW *window = nullptr;
@@ -357,6 +361,36 @@ void TestMwShell::guideLinksFollowTheDocumentationSite()
     QVERIFY(nodes->rows.isEmpty());
     QVERIFY(troubleshooting.contains(site +
                                      QStringLiteral("/wiki/Device_connection_troubleshooting")));
+}
+
+void TestMwShell::glassFrameStaysPlainWithoutComposition()
+{
+    // This desktop has no window manager composition: the window keeps its plain frame.
+    QVERIFY(!isCompositionEnabled());
+    const QMargins margins = window->contentsMargins();
+    QVERIFY(!window->applyGlassFrame());
+    QCOMPARE(window->contentsMargins(), margins);
+    QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(widget<QSplitter>(window, "splitter")->widget(0)->styleSheet().isEmpty());
+    QVERIFY(widget<QLabel>(window, "wellcomeText")->styleSheet().isEmpty());
+
+    // Without the window manager the frame call touches nothing of the widget.
+    QWidget probe;
+    probe.setAttribute(Qt::WA_TranslucentBackground);
+    QVERIFY(!extendFrameIntoClientArea(&probe, -1, -1, -1, -1));
+    QVERIFY(probe.testAttribute(Qt::WA_TranslucentBackground));
+    QVERIFY(!probe.testAttribute(Qt::WA_NativeWindow));
+}
+
+void TestMwShell::glassStyleSheetsParse()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("parse")));
+    MW glassy(true);
+    glassy.applyGlassStyle();
+    glassy.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&glassy));
+    QVERIFY(widget<QLabel>(&glassy, "wellcomeText")->styleSheet().contains(
+        QStringLiteral("rgba(255,255,255,192)")));
 }
 
 QTEST_MAIN(TestMwShell)

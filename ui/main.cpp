@@ -12,6 +12,7 @@ int main(int argc, char *argv[])
     int result = 0;
     {
         MW window(developerMode);
+        window.applyGlassFrame();
         window.show();
         result = app.exec();
     }

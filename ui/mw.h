@@ -48,6 +48,9 @@ public:
     bool askSaveToDrive();
     void stopStimulus();
     void showStartupAgreement();
+    // Where the desktop composes windows: one sheet of glass with readable panes; true if so.
+    bool applyGlassFrame();
+    void applyGlassStyle();
 
     // Read access for diagnostics and tests.
     Connection &worker() { return connection; }
