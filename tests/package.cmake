@@ -5,3 +5,6 @@ target_compile_definitions(tst_package PRIVATE
   CPACK_CONFIG="${CMAKE_BINARY_DIR}/CPackConfig.cmake"
   WINDOW_BUILD_DIR="$<TARGET_FILE_DIR:vorlane>")
 add_dependencies(tst_package vorlane vorlanectl vorlane-drivesim vorlane_manpages)
+if(TARGET vorlane_help)
+  add_dependencies(tst_package vorlane_help)
+endif()
