@@ -251,7 +251,11 @@ void TestMwHelp::graphLinksKeepGuideOnline()
 
     // The graph links are the window's; refusing them to the page is no failed load.
     loaded.clear();
+    auto save = mwtest::onNextModal([](QDialog *dialog, mwtest::ModalRecord &) {
+        dialog->reject();
+    });
     QVERIFY(clickLink(view, 75).toString().startsWith(QStringLiteral("qmext://exportpdf")));
+    QTRY_VERIFY_WITH_TIMEOUT(save->seen, 30000);
     QVERIFY(clickLink(view, 225).toString().startsWith(QStringLiteral("qmext://showhelp")));
     QTRY_VERIFY_WITH_TIMEOUT(loaded.contains(QVariantList{false}), 30000);
     waitOnline(window.get(), site.address(), kPageGuides[3].onlinePath);

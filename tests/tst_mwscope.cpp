@@ -276,10 +276,10 @@ void TestMwScope::backToHelp()
     pages->setCurrentRow(2);
     QCOMPARE(widget<QStackedWidget>(window, "pages")->currentIndex(), 2);
     QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    // The refused link itself finishes a load too; wait for the guide of the page.
     clickElement("a[href^='qmext://showhelp']");
-    QVERIFY(loaded.wait(30000));
-    QVERIFY(pageTitle() != QStringLiteral("Flot Examples"));
+    QTRY_COMPARE_WITH_TIMEOUT(pageTitle(), QStringLiteral("online /wiki/Vorlane_user_guide/Goals"),
+                              30000);
 }
 
 QTEST_MAIN(TestMwScope)

@@ -23,7 +23,8 @@ void MW::setUpHelpView()
     helpTimer.setInterval(60000);
     helpTimer.setSingleShot(true);
     connect(&helpTimer, &QTimer::timeout, this, &MW::helpLoadingTimeouted);
-    connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked);
+    // A clicked link is handled once the page has settled the navigation it refused.
+    connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked, Qt::QueuedConnection);
     connect(page, &HelpPage::helpLoadFinished, this, &MW::helpViewLoadFinished);
 
     // The links to the documentation site follow its address setting.
