@@ -1,5 +1,6 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
-// node dialog: vorlane-screenshots OUTDIR
+// node dialog, with the offline user guide in the help pane, and of every guide page:
+// vorlane-screenshots OUTDIR
 
 #include "mw.h"
 #include "simbus.h"
@@ -11,13 +12,18 @@
 #include <QDialog>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QErrorMessage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
+#include <QWebEnginePage>
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
@@ -157,10 +163,84 @@ bool saveGraphPage(MW &window, const QString &outDir)
     return save(&window, outDir + QStringLiteral("/graph-page.png"));
 }
 
+// The documentation site cannot be reached: the window says so once and shows the offline guide.
+int saveOfflineNotice(MW &window, const QString &outDir)
+{
+    QErrorMessage *notice = window.errorMessages();
+    if (!waitUntil([notice]() { return notice->isVisible(); }, 30000)) {
+        QTextStream(stderr) << "vorlane-screenshots: no offline guide notice" << Qt::endl;
+        return 1;
+    }
+    settle(300);
+    const bool ok = save(notice, outDir + QStringLiteral("/offline-guide-notice.png"));
+    static_cast<QDialog *>(notice)->done(QDialog::Accepted);
+    return ok ? 0 : 1;
+}
+
+// F1 in a dialog shows the dialog's guide page in the window's help pane.
+int saveDialogGuides(MW &window, const QString &outDir)
+{
+    window.on_actionRaw_parameters_triggered();
+    int failures = 0;
+    const std::pair<QDialog *, const char *> dialogs[] = {
+        {window.findChild<QDialog *>(QStringLiteral("overrideParams")), "parameter-overrides"},
+        {window.firmwareDialogWidget(), "firmware-upgrade"}};
+    for (const auto &[dialog, name] : dialogs) {
+        dialog->show();
+        dialog->activateWindow();
+        if (!waitUntil([dialog = dialog]() { return QApplication::activeWindow() == dialog; },
+                       5000)) {
+            QTextStream(stderr) << "vorlane-screenshots: dialog " << name << " not active"
+                                << Qt::endl;
+            ++failures;
+        }
+        QTest::keyClick(dialog, Qt::Key_F1);
+        settle(700);
+        dialog->hide();
+        if (!save(&window, QStringLiteral("%1/help-%2.png").arg(outDir, QLatin1String(name))))
+            ++failures;
+    }
+    return failures;
+}
+
+// Every page of the offline guide at full length, as wide as a roomy help pane.
+int saveGuidePages(const QString &helpDir, const QString &outDir)
+{
+    const QStringList pages = QDir(helpDir).entryList({QStringLiteral("*.htm")}, QDir::Files);
+    QWebEngineView view;
+    view.show();
+    int failures = pages.isEmpty() ? 1 : 0;
+    for (const QString &page : pages) {
+        // Measured in a short view: a page is never shorter than the view that shows it.
+        view.resize(720, 200);
+        bool loaded = false;
+        QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view,
+                         [&loaded](bool) { loaded = true; }, Qt::SingleShotConnection);
+        view.load(QUrl::fromLocalFile(helpDir + QLatin1Char('/') + page));
+        int height = 0;
+        waitUntil([&loaded]() { return loaded; }, 30000);
+        view.page()->runJavaScript(QStringLiteral("document.documentElement.scrollHeight"),
+                                   [&height](const QVariant &v) { height = v.toInt(); });
+        waitUntil([&height]() { return height > 0; }, 10000);
+        view.resize(720, qBound(200, height, 16000));
+        settle(700);
+        QString name = page.toLower();
+        name.chop(4);
+        name.replace(QLatin1Char(' '), QLatin1Char('-'));
+        if (!save(&view, QStringLiteral("%1/guide-%2.png").arg(outDir, name)))
+            ++failures;
+    }
+    return failures;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Settings of its own: the user's stay untouched, the drive is reported to no server, and
+    // the documentation site is a closed port, so that the pictures show the offline guide.
+    QTemporaryDir settingsHome;
+    qputenv("XDG_CONFIG_HOME", settingsHome.path().toLocal8Bit());
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     if (app.arguments().size() != 2) {
@@ -175,17 +255,27 @@ int main(int argc, char *argv[])
         return 1;
     }
     qputenv("VORLANE_EXTRA_PORTS", QByteArray::fromStdString(bus->path()));
+    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    settings.setValue(QStringLiteral("documentationSite"), QStringLiteral("http://127.0.0.1:9"));
+    settings.setValue(QStringLiteral("messageServer"), QStringLiteral("http://127.0.0.1:9"));
+    settings.sync();
     int result = 0;
     {
         MW window(true);
         window.resize(1600, 1000);
         window.show();
         settle(1000);
-        result = takeScreenshots(window, outDir);
+        result = saveOfflineNotice(window, outDir);
+        result |= takeScreenshots(window, outDir);
         if (result == 0 && !saveGraphPage(window, outDir))
             result = 1;
+        result |= saveDialogGuides(window, outDir) == 0 ? 0 : 1;
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
     }
+    result |= saveGuidePages(QCoreApplication::applicationDirPath() + QStringLiteral("/help"),
+                             outDir) == 0
+                  ? 0
+                  : 1;
     return result;
 }
