@@ -37,7 +37,25 @@ template <std::size_t N> QString flagList(const FlagLine (&lines)[N], int flags)
     return list;
 }
 
+QString troubleshootingLink()
+{
+    const QString link =
+        documentationSite() + QStringLiteral("/wiki/Device_connection_troubleshooting");
+    return QStringLiteral("<a href=\"") + link + QStringLiteral("\">") + link +
+           QStringLiteral("</a>");
+}
+
 } // namespace
+
+QString unreliableIdentificationText(int busStatus)
+{
+    return QStringLiteral("The drive did not answer reliably while it was being identified, so "
+                          "it was not connected and nothing was written to it.<br>Communication "
+                          "error flags: <br>") +
+           flagList(kBusLines, busStatus) +
+           QStringLiteral("<br>Try connecting again. If this repeats, see troubleshooting at ") +
+           troubleshootingLink();
+}
 
 QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *entry)
 {
@@ -47,11 +65,8 @@ QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *en
     const QString deviceList = flagList(kDeviceLines, deviceStatus);
     QString text;
     if (!busList.isEmpty()) {
-        const QString link =
-            documentationSite() + QStringLiteral("/wiki/Device_connection_troubleshooting");
         text = QStringLiteral("Communication error flags: <br>") + busList +
-               QStringLiteral("<br>Disconnected. See troubleshooting at <a href=\"") + link +
-               QStringLiteral("\">") + link + QStringLiteral("</a>");
+               QStringLiteral("<br>Disconnected. See troubleshooting at ") + troubleshootingLink();
     } else {
         text = QStringLiteral("Communication error, disconnected.");
     }

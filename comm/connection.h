@@ -116,7 +116,8 @@ private:
     void scanTask();
     void connectTask();
     void disconnectTask();
-    bool identifyDrive();
+    bool identifyDrive(int probeStatus);
+    bool refuseUnreliable();
     void setIdentity(const DriveIdentity &identity);
     void reportUpgradeMode();
     void readAllTask();
@@ -136,10 +137,11 @@ private:
     void fastCycleTask();
     void restartIntoBootloader();
 
-    // Bus routines shared by the tasks; each ORs its status into busStatus.
-    void readParam(int address, qint32 *value);
-    void readParam2(int a1, qint32 *v1, int a2, qint32 *v2);
-    void readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3);
+    // Bus routines shared by the tasks; each ORs its status into busStatus. The reads also
+    // return their own status.
+    int readParam(int address, qint32 *value);
+    int readParam2(int a1, qint32 *v1, int a2, qint32 *v2);
+    int readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3);
     // Runs a read exchange, again on failure while retries are left; returns its last status.
     int readWithRetries(const std::function<int()> &exchange);
     void writeParam(int address, qint32 value, bool quiet = false);

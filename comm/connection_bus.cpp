@@ -16,22 +16,28 @@ int Connection::readWithRetries(const std::function<int()> &exchange)
     return status;
 }
 
-void Connection::readParam(int address, qint32 *value)
+int Connection::readParam(int address, qint32 *value)
 {
-    busStatus |=
+    const int status =
         readWithRetries([&] { return readParameters(busHandle, currentNode, address, value); });
+    busStatus |= status;
+    return status;
 }
 
-void Connection::readParam2(int a1, qint32 *v1, int a2, qint32 *v2)
+int Connection::readParam2(int a1, qint32 *v1, int a2, qint32 *v2)
 {
-    busStatus |=
+    const int status =
         readWithRetries([&] { return readParameters(busHandle, currentNode, a1, v1, a2, v2); });
+    busStatus |= status;
+    return status;
 }
 
-void Connection::readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3)
+int Connection::readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3)
 {
-    busStatus |= readWithRetries(
+    const int status = readWithRetries(
         [&] { return readParameters(busHandle, currentNode, a1, v1, a2, v2, a3, v3); });
+    busStatus |= status;
+    return status;
 }
 
 // One reported write: its status replaces busStatus. A quiet write also forgets the handle's

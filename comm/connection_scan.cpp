@@ -3,6 +3,7 @@
 #include <QDebug>
 
 #include "bus.h"
+#include "commerrorreport.h"
 #include "modelname.h"
 #include "portpermission.h"
 #include "registers.h"
@@ -112,14 +113,15 @@ void Connection::connectTask()
     qDebug() << "connected " << busHandle;
     capturePending = false;
 
+    int probeStatus = 0; // not read
     if (currentNode == kBootloaderAddress) {
         firmwareUpgradeMode = true;
     } else {
         qint32 probe = 0;
-        readParam(reg::kBootloaderProbe, &probe);
+        probeStatus = readParam(reg::kBootloaderProbe, &probe);
         firmwareUpgradeMode = probe == 0;
     }
-    if (!identifyDrive()) {
+    if (!identifyDrive(probeStatus)) {
         busClose(busHandle);
         busHandle = -1;
         connected = false;
@@ -135,14 +137,25 @@ void Connection::connectTask()
         writeParam(reg::kConnectMarker, 0);
 }
 
-// Reads the identification registers and applies the version gate.
-bool Connection::identifyDrive()
+// Reads the identification registers and applies the version gate. probeStatus is the status
+// of the bootloader probe read before, 0 when it was not read.
+bool Connection::identifyDrive(int probeStatus)
 {
     DriveVersions v;
     qint32 type = 0;
-    readParam3(reg::kDeviceType, &type, reg::kFirmwareVersion, &v.fw, reg::kFirmwareCompat,
-               &v.fwCompat);
-    readParam2(reg::kProtocolVersion, &v.protocol, reg::kProtocolCompat, &v.protocolCompat);
+    const int idStatus = readParam3(reg::kDeviceType, &type, reg::kFirmwareVersion, &v.fw,
+                                    reg::kFirmwareCompat, &v.fwCompat);
+    const int protocolStatus =
+        readParam2(reg::kProtocolVersion, &v.protocol, reg::kProtocolCompat, &v.protocolCompat);
+    // A drive that answered some reads but not all is refused before anything is decided on
+    // its values: a lost reply must not pass for a version and send the drive into its
+    // bootloader. A drive that answered nothing is refused as the unknown device 0 below.
+    const bool answered = probeStatus == kStatusOk || idStatus == kStatusOk ||
+                          protocolStatus == kStatusOk;
+    const bool failed = (probeStatus != 0 && probeStatus != kStatusOk) ||
+                        idStatus != kStatusOk || protocolStatus != kStatusOk;
+    if (answered && failed)
+        return refuseUnreliable();
     setIdentity(DriveIdentity::of(type, driveIdentity.vxFwVersion));
     fwVersion = v.fw;
     sampleFrequencyHz = familySampleFrequency(deviceFamily(type), sampleFrequencyHz);
@@ -161,7 +174,9 @@ bool Connection::identifyDrive()
     if (firmwareUpgradeMode) {
         gate = checkBootloaderVersions(v, site);
     } else {
-        readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat);
+        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat,
+                       &v.vantixCompat) != kStatusOk)
+            return refuseUnreliable();
         setIdentity(DriveIdentity::of(type, v.vantixFw));
         gate = checkFirmwareVersions(v, *row, driveIdentity.family == DriveFamily::Varo, site);
     }
@@ -170,6 +185,14 @@ bool Connection::identifyDrive()
     if (gate.restartIntoBootloader)
         restartIntoBootloader();
     return gate.accept;
+}
+
+// Refuses a drive whose identification did not come through whole; its identity is unknown.
+bool Connection::refuseUnreliable()
+{
+    setIdentity(DriveIdentity::of(0, driveIdentity.vxFwVersion));
+    emit error(unreliableIdentificationText(busStatus));
+    return false;
 }
 
 // The bootloader's greeting, with a note when the drive reports faults.

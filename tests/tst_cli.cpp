@@ -146,6 +146,24 @@ private slots:
         QVERIFY2(scan.err.endsWith("link: no drive was connected\n"), qPrintable(scan.err));
     }
 
+    // A lost reply while the drive is identified refuses the drive and leaves it as it was;
+    // with a retry allowed the same fault is ridden out.
+    void infoWithALostReply()
+    {
+        const QStringList args{"info", port(), "1"};
+        const Result refused = runWithFault(args, sim::FaultConfig::Silent, 1, 6014);
+        QCOMPARE(refused.status, 1);
+        QVERIFY(refused.out.isEmpty());
+        QVERIFY2(refused.err.startsWith("The drive did not answer reliably"), qPrintable(refused.err));
+        QVERIFY(!bus.drive(1)->inBootloader());
+        QCOMPARE(bus.drive(1)->restartCount(), 0);
+
+        const Result retried =
+            runWithFault(args + QStringList{"--retries", "1"}, sim::FaultConfig::Silent, 1, 6014);
+        QCOMPARE(retried.status, 0);
+        QVERIFY(retried.out.contains("Vantix firmware version: 1086"));
+    }
+
     void portFailureKeepsStandardOutputClean()
     {
         const Result r = run({"params", "/dev/pts/999999", "1", "--json"});

@@ -236,6 +236,81 @@ private slots:
         QCOMPARE(c.identity().model, QStringLiteral("PELTON"));
     }
 
+    // The requests of a connect to a drive that answers every one: the probe, the identity,
+    // the protocol and the Vantix versions, then the connect marker.
+    void healthyConnectTraffic_data()
+    {
+        QTest::addColumn<int>("hwType");
+        QTest::newRow("Varo Pro") << 11001;
+        QTest::newRow("Pelton") << 4000;
+    }
+    void healthyConnectTraffic()
+    {
+        QFETCH(int, hwType);
+        TestBus bus({driveAt(1, hwType)});
+        Connection c;
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        QStringList requests;
+        for (const sim::LoggedFrame &f : bus.log()) {
+            QStringList items;
+            for (const BusWrite &w : busWrites({f})) {
+                if (w.kind == sim::Subcommand::Value32)
+                    items << QStringLiteral("%1:=%2").arg(w.address).arg(w.value);
+                else if (w.address == 9)
+                    items << QString::number(w.value);
+            }
+            requests << items.join(' ');
+        }
+        QCOMPARE(requests, QStringList({"2", "6020 6010 6011", "3 4", "6014 6015", "15:=0"}));
+    }
+
+    // One reply lost or spoilt while the drive is identified: the connect is refused with the
+    // communication flags, nothing is written and the drive stays out of its bootloader. The
+    // next connect works.
+    void connectWithASpoiltReply_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("reg");
+        QTest::addColumn<QString>("flag");
+        const int silent = sim::FaultConfig::Silent;
+        const int checksum = sim::FaultConfig::BadChecksum;
+        QTest::newRow("probe silent") << silent << 2 << "* Communication (cheksum mismatch)";
+        QTest::newRow("identity checksum") << checksum << 6020 << "* DataLegth";
+        QTest::newRow("protocol silent") << silent << 3 << "* Communication";
+        QTest::newRow("Vantix silent") << silent << 6014 << "* Communication";
+        QTest::newRow("Vantix checksum") << checksum << 6014 << "* Communication";
+    }
+    void connectWithASpoiltReply()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, reg);
+        QFETCH(QString, flag);
+        TestBus bus({driveAt(1, 11001)});
+        sim::FaultConfig faults;
+        faults.kind = sim::FaultConfig::Kind(kind);
+        faults.onRegister = reg;
+        bus.bus.setFaults(faults);
+        Connection c;
+        c.setBlockingDelays(0, 0);
+        WorkerRecorder rec(&c);
+        QVERIFY(!connectWorker(c, bus.path(), 1));
+        const QStringList errors = rec.texts("error");
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith("The drive did not answer reliably while it was being "
+                                           "identified, so it was not connected and nothing was "
+                                           "written to it.<br>Communication error flags: <br>"),
+                 qPrintable(errors.first()));
+        QVERIFY2(errors.first().contains(flag), qPrintable(errors.first()));
+        for (const BusWrite &w : bus.writes())
+            QVERIFY2(w.kind != sim::Subcommand::Value32, qPrintable(QString::number(w.address)));
+        QVERIFY(!bus.bus.drive(1)->inBootloader());
+        QCOMPARE(bus.bus.drive(1)->restartCount(), 0);
+        QCOMPARE(c.identity().family, DriveFamily::Unknown);
+
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        QCOMPARE(c.identity().model, QStringLiteral("VARO Pro"));
+    }
+
     void oldVaroRestartsIntoBootloader()
     {
         TestBus bus({versionsAt(1, 11001, 1085, 1085, 1086, 1086, 25, 25)});
