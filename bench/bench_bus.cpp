@@ -164,6 +164,26 @@ bool reportFullReads(int turnaroundUs)
     return true;
 }
 
+// Seconds per drop of the stale input that precedes every request, on a quiet port.
+double staleInputDrop()
+{
+    sim::SimBus bus;
+    bus.addDrive(sim::DriveConfig());
+    std::string error;
+    if (!bus.start(&error))
+        return -1.0;
+    const int slot = portOpen(bus.path().c_str());
+    if (slot < 0)
+        return -1.0;
+    const int count = 20000;
+    const auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < count; ++i)
+        portDropInput(slot);
+    const double seconds = secondsSince(start);
+    portClose(slot);
+    return seconds / count;
+}
+
 } // namespace
 
 int main()
@@ -182,6 +202,11 @@ int main()
                 "median of 3 runs)\n",
                 1.0 / typical, typical * 1e6);
     bench::report("exchanges_per_second", 1.0 / typical, "exch/s");
+    const double drop = staleInputDrop();
+    if (drop >= 0)
+        std::printf("(c) dropping stale input before each request: %.2f us, %.2f %% of one "
+                    "exchange above\n",
+                    drop * 1e6, 100.0 * drop / typical);
     bool ok = reportFullReads(0);
     ok = reportFullReads(50) && ok;
     if (!ok)

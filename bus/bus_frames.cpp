@@ -62,6 +62,9 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
         portDiscard(b->portSlot);
         return record(b, kStatusBusError);
     }
+    // This program is the only master: whatever waits in the input before a request goes out
+    // is a late reply to an earlier one and must not pass for the answer to this one.
+    portDropInput(b->portSlot);
     return record(b, portFlush(b->portSlot) ? kStatusOk : kStatusBusError);
 }
 

@@ -88,6 +88,7 @@ int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
             return record(b, kStatusBusError);
         }
     }
+    portDropInput(b->portSlot); // a late reply must not pass for this one's
     if (!portFlush(b->portSlot))
         return record(b, kStatusBusError);
     busTrace(b, kTraceBytes, "  Reading reply packet\n");

@@ -129,6 +129,13 @@ void portDiscard(int slot)
         s->outputCount = 0;
 }
 
+void portDropInput(int slot)
+{
+    PortSlot *s = openSlot(slot);
+    if (s != nullptr)
+        dropSerialInput(s->handle);
+}
+
 bool portReadByte(int slot, std::uint8_t *byte)
 {
     PortSlot *s = openSlot(slot);

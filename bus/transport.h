@@ -30,6 +30,7 @@ bool portClose(int slot);
 bool portWriteByte(int slot, std::uint8_t byte);
 bool portFlush(int slot);
 void portDiscard(int slot);                     // drops the unflushed bytes
+void portDropInput(int slot);                   // drops the bytes received and not yet read
 bool portReadByte(int slot, std::uint8_t *byte);
 
 // Platform part: open and configure a device at the given rate; kInvalidPort on failure.
@@ -37,3 +38,4 @@ PortHandle openSerialDevice(const char *name, int baud);
 void closeSerialDevice(PortHandle handle);
 int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);   // bytes or -1
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs);
+void dropSerialInput(PortHandle handle);

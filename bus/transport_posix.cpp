@@ -24,6 +24,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr int kMaxReadCount = 4096;
+constexpr int kMaxDropReads = 64; // a line that never goes quiet must not hold the caller
 
 struct SpeedCode
 {
@@ -206,5 +207,16 @@ int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeo
             return -1;
         if (remainingMs(deadline) == 0)
             return 0;
+    }
+}
+
+// Reads and drops what has arrived; the descriptor does not block, so an empty input costs one
+// read call (a flush of the terminal's queues costs far more on a pseudo-terminal).
+void dropSerialInput(PortHandle handle)
+{
+    std::uint8_t buffer[256];
+    for (int i = 0; i < kMaxDropReads; ++i) {
+        if (::read(static_cast<int>(handle), buffer, sizeof buffer) <= 0)
+            return;
     }
 }

@@ -92,3 +92,8 @@ int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int)
         return -1;
     return static_cast<int>(got);
 }
+
+void dropSerialInput(PortHandle handle)
+{
+    PurgeComm(toHandle(handle), PURGE_RXCLEAR);
+}

@@ -15,8 +15,8 @@ Q_DECLARE_METATYPE(Bytes)
 namespace {
 
 constexpr int kLongTimeoutMs = 5000;
-// Silent-line cases wait one short time-out; replies written ahead of a request get a
-// time-out long enough for the pty to hand them over on a loaded machine.
+// Silent-line cases wait one short time-out; answered requests get a time-out long enough for
+// the peer thread to answer on a loaded machine.
 constexpr int kShortTimeoutMs = 100;
 constexpr int kQuietMs = 1000;
 constexpr int kWaitMs = 20000;
@@ -104,6 +104,7 @@ private slots:
     void frameErrorDrainsAndReports();
     void fewerReturnValuesThanExpected();
     void cutOffReturnValue();
+    void lateReplyIsDropped();
     void fastUpdateCycle_data();
     void fastUpdateCycle();
     void queueLimits_data();
@@ -219,22 +220,22 @@ void TestBusCommands::frameErrorDrainsAndReports()
 {
     QFETCH(Bytes, reply);
     reopen(kQuietMs);
-    QVERIFY(pty_->write(concat({reply, {0x53, 0x01, 0x00, 0x00, 0x25}})));
+    Responder peer(*pty_, {concat({reply, {0x53, 0x01, 0x00, 0x00, 0x25}}),
+                           frame(0x53, 1, {0x78, 0x56})});
     QCOMPARE(obRawCommand(h_, 0x50, 1, 0, nullptr), int(kStatusCommError));
     QCOMPARE(statusFlags(h_), int(kStatusOk | kStatusCommError));
     Reply last;
     QVERIFY(!lastReply(h_, &last));
-    QCOMPARE(pty_->readExactly(4, kWaitMs), frame(0x50, 1));
 
-    QVERIFY(pty_->write(frame(0x53, 1, {0x78, 0x56})));
     int clock = 0;
     QCOMPARE(readClock(h_, 1, &clock), int(kStatusOk));
     QCOMPARE(clock, 0x5678);
+    QCOMPARE(peer.finish(), std::vector<Bytes>({frame(0x50, 1), frame(0x50, 1)}));
 }
 
 void TestBusCommands::fewerReturnValuesThanExpected()
 {
-    QVERIFY(pty_->write(frame(0x25, 1, {0x80, 0x05, 0xC3})));
+    Responder peer(*pty_, {frame(0x25, 1, {0x80, 0x05, 0xC3}), frame(0x25, 1, {0xC0, 0xC0, 0xC7})});
     QCOMPARE(queueSubcommand(h_, kSetAddress, 600), int(kStatusOk));
     QCOMPARE(queueSubcommand(h_, kValue32, 1), int(kStatusOk));
     QCOMPARE(queueSubcommand(h_, kValue32, 2), int(kStatusOk));
@@ -253,7 +254,6 @@ void TestBusCommands::fewerReturnValuesThanExpected()
     QCOMPARE(returnBytesLeft(h_, &left), int(kStatusOk));
     QCOMPARE(left, 0);
 
-    QVERIFY(pty_->write(frame(0x25, 1, {0xC0, 0xC0, 0xC7})));
     std::int32_t v1 = 99;
     QCOMPARE(readParameters(h_, 1, 553, &v1), int(kStatusOk | kStatusDataLength));
     QCOMPARE(v1, 0);
@@ -262,7 +262,7 @@ void TestBusCommands::fewerReturnValuesThanExpected()
 // A value whose bytes run past the end of the reply is not made up from stale bytes.
 void TestBusCommands::cutOffReturnValue()
 {
-    QVERIFY(pty_->write(frame(0x25, 1, {0xC1, 0x00, 0x01})));
+    Responder peer(*pty_, {frame(0x25, 1, {0xC1, 0x00, 0x01})});
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
     std::int32_t value = 0;
     QCOMPARE(nextReturnValue(h_, &value), int(kStatusOk));
@@ -273,6 +273,31 @@ void TestBusCommands::cutOffReturnValue()
     int left = 0;
     returnBytesLeft(h_, &left);
     QCOMPARE(left, 2);
+}
+
+// A reply that comes after its request timed out waits in the input; the next request must
+// get its own answer, not that one. Likewise for the fast update cycle.
+void TestBusCommands::lateReplyIsDropped()
+{
+    reopen(kShortTimeoutMs);
+    Responder peer(*pty_, {{frame(0x25, 1, readReply({0x80, 0x6F})), 3 * kShortTimeoutMs},
+                           {frame(0x25, 1, readReply({0x80, 0xDE})), 0},
+                           {fastReply(0x11, 1, 2), 3 * kShortTimeoutMs},
+                           {fastReply(0x11, 3, 4), 0}});
+    std::int32_t value = 0;
+    QCOMPARE(readParameters(h_, 1, 553, &value), int(kStatusOk | kStatusCommError |
+                                                       kStatusDataLength));
+    QVERIFY(peer.waitForReplies(1)); // the late reply now waits in the input
+    QCOMPARE(readParameters(h_, 1, 553, &value), int(kStatusOk));
+    QCOMPARE(value, 0xDE);
+
+    int r1 = 0, r2 = 0;
+    QCOMPARE(::fastUpdateCycle(h_, 1, 0, 0, &r1, &r2), int(kStatusBusError | kStatusDataLength));
+    QVERIFY(peer.waitForReplies(3));
+    QCOMPARE(::fastUpdateCycle(h_, 1, 0, 0, &r1, &r2), int(kStatusOk));
+    QCOMPARE(r1, 3);
+    QCOMPARE(r2, 4);
+    QCOMPARE(peer.finish().size(), std::size_t(4));
 }
 
 void TestBusCommands::fastUpdateCycle_data()
@@ -297,7 +322,7 @@ void TestBusCommands::fastUpdateCycle()
     QFETCH(int, r1);
     QFETCH(int, r2);
     reopen(kQuietMs);
-    QVERIFY(pty_->write(reply));
+    Responder peer(*pty_, {reply});
     int out1 = -1, out2 = -1;
     QCOMPARE(::fastUpdateCycle(h_, 3, -4000, 1500, &out1, &out2), status);
     QCOMPARE(out1, r1);
@@ -305,7 +330,7 @@ void TestBusCommands::fastUpdateCycle()
     QCOMPARE(statusFlags(h_), status);
     Bytes request{0x10, 0x03, 0x60, 0xF0, 0xDC, 0x05};
     request.push_back(crc8(request.data(), request.size()));
-    QCOMPARE(pty_->readExactly(request.size(), kWaitMs), request);
+    QCOMPARE(peer.finish(), std::vector<Bytes>{request});
 }
 
 void TestBusCommands::queueLimits_data()
@@ -335,20 +360,21 @@ void TestBusCommands::queueLimits()
         QCOMPARE(queueSubcommand(h_, fillKind, i), int(kStatusOk));
     QCOMPARE(queueSubcommand(h_, lastKind, -1), status);
     if (status == kStatusOk) {
-        QVERIFY(pty_->write(frame(0x25, 1, {0xC0})));
+        Responder peer(*pty_, {frame(0x25, 1, {0xC0})});
         QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
-        const Bytes sent = pty_->readExactly(kMaxPayload + 5, kWaitMs);
-        QCOMPARE(sent.size(), std::size_t(kMaxPayload + 5));
-        QCOMPARE(int(sent[1]), kMaxPayload);
+        const std::vector<Bytes> sent = peer.finish();
+        QCOMPARE(sent.size(), std::size_t(1));
+        QCOMPARE(sent[0].size(), std::size_t(kMaxPayload + 5));
+        QCOMPARE(int(sent[0][1]), kMaxPayload);
         return;
     }
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
     QVERIFY(pty_->drain(200).empty());
     QCOMPARE(statusFlags(h_), int(kStatusOk | kStatusDataLength));
-    QVERIFY(pty_->write(frame(0x25, 1, {0xC0})));
+    Responder peer(*pty_, {frame(0x25, 1, {0xC0})});
     QCOMPARE(queueSubcommand(h_, kSetAddress, 9), int(kStatusOk));
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
-    QCOMPARE(pty_->readExactly(7, kWaitMs), frame(0x24, 1, {0x80, 0x09}));
+    QCOMPARE(peer.finish(), std::vector<Bytes>{frame(0x24, 1, {0x80, 0x09})});
 }
 
 void TestBusCommands::executionWithoutReplyLeavesNoValues_data()
@@ -364,9 +390,9 @@ void TestBusCommands::executionWithoutReplyLeavesNoValues()
 {
     QFETCH(bool, overflow);
     QFETCH(int, status);
-    QVERIFY(pty_->write(frame(0x25, 1, Bytes(8, 0xC5))));
+    Responder peer(*pty_, {frame(0x25, 1, Bytes(8, 0xC5))});
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
-    QCOMPARE(pty_->readExactly(5, kWaitMs), frame(0x24, 1));
+    QCOMPARE(peer.finish(), std::vector<Bytes>{frame(0x24, 1)});
     const int subcommands = overflow ? 31 : 1;
     for (int i = 0; i < subcommands; ++i)
         queueSubcommand(h_, kValue32, 2);
@@ -397,11 +423,11 @@ void TestBusCommands::executeKinds()
     QFETCH(bool, buffered);
     QFETCH(int, id);
     QFETCH(int, replyId);
-    QVERIFY(pty_->write(frame(std::uint8_t(replyId), 9, {0xC0, 0xC0})));
+    Responder peer(*pty_, {frame(std::uint8_t(replyId), 9, {0xC0, 0xC0})});
     QCOMPARE(queueParameterWrite(h_, 551, -1), int(kStatusOk));
     QCOMPARE(buffered ? executeBuffered(h_, 9) : executeInstant(h_, 9), int(kStatusOk));
     const Bytes expected = frame(std::uint8_t(id), 9, {0x82, 0x27, 0x3F, 0xFF, 0xFF, 0xFF});
-    QCOMPARE(pty_->readExactly(expected.size(), kWaitMs), expected);
+    QCOMPARE(peer.finish(), std::vector<Bytes>{expected});
     Reply reply;
     QVERIFY(lastReply(h_, &reply));
     QCOMPARE(reply.id, replyId);
@@ -431,7 +457,7 @@ void TestBusCommands::frameTooLongForThePort()
 
 void TestBusCommands::purgeClearsQueueAndReply()
 {
-    QVERIFY(pty_->write(frame(0x25, 1, {0xC0})));
+    Responder peer(*pty_, {frame(0x25, 1, {0xC0}), frame(0x25, 1, {})});
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
     QCOMPARE(queueSubcommand(h_, kSetAddress, 5), int(kStatusOk));
     QCOMPARE(purge(h_, false), int(kStatusCommError));
@@ -439,9 +465,8 @@ void TestBusCommands::purgeClearsQueueAndReply()
     QVERIFY(!lastReply(h_, &reply));
     std::int32_t value = 0;
     QCOMPARE(nextReturnValue(h_, &value), int(kStatusDataLength));
-    QVERIFY(pty_->write(frame(0x25, 1, {})));
     QCOMPARE(executeInstant(h_, 1), int(kStatusOk));
-    QCOMPARE(pty_->readExactly(10, kWaitMs), concat({frame(0x24, 1, {}), frame(0x24, 1, {})}));
+    QCOMPARE(peer.finish(), std::vector<Bytes>({frame(0x24, 1, {}), frame(0x24, 1, {})}));
 }
 
 void TestBusCommands::invalidHandles_data()
@@ -518,7 +543,7 @@ QString TestBusCommands::traceOf(int verbosity, const std::function<int()> &exch
 // Runs a one-address read on bus address 1 and returns what the trace stream got.
 QString TestBusCommands::traceOfRead(int verbosity)
 {
-    pty_->write(frame(0x25, 1, readReply({0x80, 0x05})));
+    Responder peer(*pty_, {frame(0x25, 1, readReply({0x80, 0x05}))});
     std::int32_t value = 0;
     const QString text = traceOf(
         verbosity, [&] { return readParameters(h_, 1, 553, &value); }, kStatusOk);
@@ -619,7 +644,7 @@ void TestBusCommands::traceOfOtherExchanges()
             kStatusBusError);
     } else {
         reopen(kQuietMs);
-        QVERIFY(pty_->write(fastReply(0x11, 0x1234, 0xFEDC)));
+        Responder peer(*pty_, {fastReply(0x11, 0x1234, 0xFEDC)});
         int r1 = 0, r2 = 0;
         text = traceOf(
             4, [&] { return ::fastUpdateCycle(h_, 3, -4000, 1500, &r1, &r2); }, kStatusOk);

@@ -3,6 +3,7 @@
 // drive on it; the code under test opens the slave side by its /dev/pts name.
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -151,5 +152,87 @@ private:
     const PtyPair &pty_;
     std::vector<Step> steps_;
     std::vector<Bytes> requests_;
+    std::thread thread_;
+};
+
+// A drive played on the master side that answers each request once it has arrived, whatever
+// its size: for each step it waits for the next request, keeps it, waits the step's delay and
+// writes the reply (none when empty).
+class Responder
+{
+public:
+    struct Step
+    {
+        Bytes reply;
+        int delayMs = 0;
+    };
+
+    Responder(const PtyPair &pty, std::vector<Step> steps)
+        : pty_(pty), steps_(std::move(steps)), thread_([this] { run(); })
+    {
+    }
+    Responder(const PtyPair &pty, const std::vector<Bytes> &replies)
+        : Responder(pty, stepsOf(replies))
+    {
+    }
+    ~Responder()
+    {
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    // Waits until this many replies have gone out (false after timeoutMs).
+    bool waitForReplies(int count, int timeoutMs = 20000) const
+    {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        while (written_ < count) {
+            if (std::chrono::steady_clock::now() > deadline)
+                return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return true;
+    }
+
+    // Waits for the script to end and hands over the requests it read.
+    std::vector<Bytes> finish()
+    {
+        thread_.join();
+        return std::move(requests_);
+    }
+
+private:
+    static std::vector<Step> stepsOf(const std::vector<Bytes> &replies)
+    {
+        std::vector<Step> steps;
+        for (const Bytes &r : replies)
+            steps.push_back({r, 0});
+        return steps;
+    }
+
+    void run()
+    {
+        for (const Step &step : steps_) {
+            // A request leaves in one write; what follows within a short while belongs to it.
+            Bytes request = pty_.readExactly(1, kRequestTimeoutMs);
+            if (request.empty())
+                return;
+            const Bytes rest = pty_.drain(kRestMs);
+            request.insert(request.end(), rest.begin(), rest.end());
+            requests_.push_back(request);
+            if (step.delayMs > 0)
+                std::this_thread::sleep_for(std::chrono::milliseconds(step.delayMs));
+            if (!step.reply.empty())
+                pty_.write(step.reply);
+            ++written_;
+        }
+    }
+
+    static constexpr int kRequestTimeoutMs = 20000;
+    static constexpr int kRestMs = 20;
+    const PtyPair &pty_;
+    std::vector<Step> steps_;
+    std::vector<Bytes> requests_;
+    std::atomic<int> written_{0};
     std::thread thread_;
 };
