@@ -114,6 +114,7 @@ private:
     void readStatusRegisters();
     void afterTask(int code);
     void scanTask();
+    int probeAddress(int address, qint32 *type, qint32 *probe);
     void connectTask();
     void disconnectTask();
     bool identifyDrive(int probeStatus);

@@ -69,16 +69,31 @@ void Connection::scanTask()
     }
     emit busy(true, true);
     qint32 unused = 0;
-    readParameters(busHandle, 1, reg::kDeviceType, &unused); // wakes the line; result unused
+    // Wakes the line; its value is not used.
+    bool settled = readParameters(busHandle, 1, reg::kDeviceType, &unused) == kStatusOk;
 
     for (int address : scanAddresses()) {
-        busStatus = 0;
         qint32 type = 0;
         qint32 probe = 0;
-        busStatus |= readWithRetries([&] {
-            return readParameters(busHandle, address, reg::kDeviceType, &type,
-                                  reg::kBootloaderProbe, &probe);
-        });
+        busStatus = probeAddress(address, &type, &probe);
+        if (busStatus == kStatusOk && !settled) {
+            // After an exchange that got no answer, this answer may be that one's late reply.
+            // The address is asked again, once the line has been quiet for a whole read
+            // time-out, in a request of its own shape (three reads) that no earlier probe's
+            // late reply can pass for; the answer must be the same.
+            purge(busHandle, true);
+            qint32 again[3] = {0, 0, 0};
+            busStatus = readWithRetries([&] {
+                return readParameters(busHandle, address, reg::kDeviceType, &again[0],
+                                      reg::kBootloaderProbe, &again[1], reg::kDeviceType,
+                                      &again[2]);
+            });
+            int left = 0;
+            returnBytesLeft(busHandle, &left);
+            if (left != 0 || again[0] != type || again[1] != probe || again[2] != type)
+                busStatus |= kStatusCommError;
+        }
+        settled = busStatus == kStatusOk;
         qDebug() << "searching" << address;
         if (busStatus == kStatusOk)
             nodes.append({address, address >= 251 || probe == 0, type});
@@ -87,6 +102,15 @@ void Connection::scanTask()
     emit availableBusNodes(nodes);
     busClose(busHandle);
     busHandle = -1;
+}
+
+// Reads the device type and the bootloader probe of one scanned address.
+int Connection::probeAddress(int address, qint32 *type, qint32 *probe)
+{
+    return readWithRetries([&] {
+        return readParameters(busHandle, address, reg::kDeviceType, type, reg::kBootloaderProbe,
+                              probe);
+    });
 }
 
 void Connection::connectTask()

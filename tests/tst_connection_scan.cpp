@@ -67,7 +67,8 @@ private slots:
                  QList<QVariantList>({QVariantList{true, true}, QVariantList{false, true}}));
         QVERIFY(!c.isConnected());
 
-        // One throw-away read at 1, then 1..20 and 251..255, each reading HWTYPE and 2.
+        // One throw-away read at 1, then 1..20 and 251..255, each reading HWTYPE and 2; a
+        // drive that answers right after a silent address is asked a second time.
         QList<int> probed;
         for (const sim::LoggedFrame &f : bus.log())
             probed.append(f.address);
@@ -76,6 +77,8 @@ private slots:
             expected.append(a);
         for (int a = 251; a <= 255; ++a)
             expected.append(a);
+        expected.insert(expected.indexOf(3), 3);
+        expected.append(255);
         QCOMPARE(probed, expected);
         const QList<BusWrite> w = bus.writes();
         QCOMPARE(readAddresses(w).mid(0, 5), QList<qint32>({6020, 6020, 2, 6020, 2}));
@@ -85,6 +88,24 @@ private slots:
         QVERIFY(settle(c));
         QCOMPARE(rec.nodeLists.size(), 2);
         QCOMPARE(rec.nodeLists.at(1).size(), 2);
+    }
+
+    // A drive that answers later than the scan's read time-out is never reported at the address
+    // probed after its own: its late reply is either dropped or not confirmed.
+    void lateRepliesAreNotTakenForTheNextAddress()
+    {
+        TestBus bus({driveAt(1, 11001), driveAt(2, 11001), driveAt(3, 4000)});
+        bus.bus.setLineTimeEmulation(true, 30000);
+        Connection c;
+        WorkerRecorder rec(&c);
+        c.scanBus(bus.path());
+        QVERIFY(settle(c));
+        QCOMPARE(rec.nodeLists.size(), 1);
+        for (const NodeType &node : rec.nodeLists.first()) {
+            const sim::Drive *drive = bus.bus.drive(node.address);
+            QVERIFY2(drive, qPrintable(QString::number(node.address)));
+            QCOMPARE(node.hwType, drive->config().hwType);
+        }
     }
 
     void scanFindsBootloaderByProbe()
