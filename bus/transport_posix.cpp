@@ -98,12 +98,13 @@ void requestLowLatency(int fd)
 void requestLowLatency(int) {}
 #endif
 
-// Exclusive use: TIOCEXCL keeps other users out, flock also keeps root out.
+// Exclusive use between processes through an advisory lock on the device: it keeps every
+// other opener that asks for the lock out, the superuser included, and dies with its process.
+// The terminal's own exclusive flag is not used: it outlives a killed process whenever the
+// serving side of a virtual port keeps the device open, and then locks every later user out.
 bool lockExclusive(int fd)
 {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return false;
-    return ::ioctl(fd, TIOCEXCL) == 0;
+    return ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Raw 8N1 at the given speed; reads return at once, poll() bounds every wait.
@@ -165,7 +166,6 @@ void closeSerialDevice(PortHandle handle)
     const int fd = static_cast<int>(handle);
     if (fd < 0)
         return;
-    ::ioctl(fd, TIOCNXCL);
     ::close(fd);
 }
 

@@ -8,7 +8,12 @@
 
 #include <memory>
 
+#include <csignal>
 #include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Bytes)
@@ -31,6 +36,43 @@ struct DeviceLink
     bool made;
 };
 
+// Runs an open of the port in a child process, as "nobody" when the test runs as root (the
+// superuser passes checks that stop everybody else). The child tells over a pipe whether the
+// open worked; a holder then keeps reading the port until it is killed, any other child
+// exits. Returns the child's id, or -1.
+pid_t openInChild(const char *path, bool hold, bool *opened)
+{
+    int fds[2];
+    if (::pipe(fds) != 0)
+        return -1;
+    const passwd *nobody = ::getpwnam("nobody");
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(fds[0]);
+        if (::geteuid() == 0 && (nobody == nullptr || ::setgroups(0, nullptr) != 0 ||
+                                 ::setgid(nobody->pw_gid) != 0 || ::setuid(nobody->pw_uid) != 0))
+            ::_exit(127);
+        const int slot = portOpen(path);
+        const char answer = slot >= 0 ? 'y' : 'n';
+        (void)!::write(fds[1], &answer, 1);
+        std::uint8_t byte = 0;
+        while (hold && slot >= 0)
+            portReadByte(slot, &byte);
+        ::_exit(0);
+    }
+    ::close(fds[1]);
+    char answer = 0;
+    *opened = child > 0 && ::read(fds[0], &answer, 1) == 1 && answer == 'y';
+    ::close(fds[0]);
+    return child;
+}
+
+bool reap(pid_t child)
+{
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child;
+}
+
 } // namespace
 
 class TestBusTransport : public QObject
@@ -47,6 +89,7 @@ private slots:
     void pathBufferBoundary();
     void eleventhOpenFailsUntilOneCloses();
     void secondOpenOfSamePortFails();
+    void killedHolderLeavesThePortFree();
     void readByteAndTimeOut();
     void staleInputIsDroppedAtOpen();
     void readTimeoutSetting_data();
@@ -170,6 +213,33 @@ void TestBusTransport::secondOpenOfSamePortFails()
     QCOMPARE(portOpen(pty.slave()), -1);
     QVERIFY(portClose(slot));
     QCOMPARE(portOpen(pty.slave()), 0);
+}
+
+// Two live processes exclude each other; a process killed while it holds the port (here in
+// the middle of a read) leaves it free for the next one.
+void TestBusTransport::killedHolderLeavesThePortFree()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(::chmod(pty.slave(), 0666), 0); // the children may run as another user
+
+    bool opened = false;
+    const pid_t holder = openInChild(pty.slave(), true, &opened);
+    QVERIFY(holder > 0);
+    QVERIFY(opened);
+    const pid_t second = openInChild(pty.slave(), false, &opened);
+    QVERIFY(reap(second));
+    QVERIFY(!opened);
+    QCOMPARE(portOpen(pty.slave()), -1);
+
+    QCOMPARE(::kill(holder, SIGKILL), 0);
+    QVERIFY(reap(holder));
+    const pid_t next = openInChild(pty.slave(), false, &opened);
+    QVERIFY(reap(next));
+    QVERIFY(opened);
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    QVERIFY(portClose(slot));
 }
 
 void TestBusTransport::readByteAndTimeOut()
