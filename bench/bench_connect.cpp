@@ -60,13 +60,9 @@ int main(int argc, char *argv[])
     sim::DriveConfig varo;
     varo.address = 1;
     bus.addDrive(varo);
-    bus.setLineTimeEmulation(true, turnaroundUs);
-    std::string error;
-    if (!bus.start(&error)) {
-        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+    const QString port = bench::startLineTimeBus(bus, turnaroundUs);
+    if (port.isEmpty())
         return 1;
-    }
-    const QString port = QString::fromStdString(bus.path());
 
     Connection worker;
     setTrace(0, nullptr);

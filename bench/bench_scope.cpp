@@ -38,16 +38,12 @@ int downloads(std::vector<double> *ratios, std::size_t *frames)
 {
     sim::SimBus bus;
     bus.addDrive(sim::DriveConfig());
-    bus.setLineTimeEmulation(true, kTurnaroundUs);
-    std::string error;
-    if (!bus.start(&error)) {
-        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+    const QString port = bench::startLineTimeBus(bus, kTurnaroundUs);
+    if (port.isEmpty())
         return 1;
-    }
     Connection worker;
     setTrace(0, nullptr);
-    bench::runAndWait(worker, task::Connect,
-                      [&] { worker.connectNode(QString::fromStdString(bus.path()), 1); });
+    bench::runAndWait(worker, task::Connect, [&] { worker.connectNode(port, 1); });
     if (!worker.isConnected()) {
         std::fprintf(stderr, "the drive did not connect\n");
         return 1;

@@ -41,13 +41,9 @@ int main(int argc, char *argv[])
     bench::silenceDiagnostics();
     sim::SimBus bus;
     bus.addDrive(sim::DriveConfig());
-    bus.setLineTimeEmulation(true, kTurnaroundUs);
-    std::string error;
-    if (!bus.start(&error)) {
-        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+    const QString port = bench::startLineTimeBus(bus, kTurnaroundUs);
+    if (port.isEmpty())
         return 1;
-    }
-    const QString port = QString::fromStdString(bus.path());
     Connection worker;
     setTrace(0, nullptr);
     Parameters read;

@@ -5,6 +5,8 @@
 #include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
+#include <cstdio>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -20,6 +22,19 @@ constexpr double kScanTimeoutUs = 25000;
 inline void silenceDiagnostics()
 {
     QLoggingCategory::setFilterRules(QStringLiteral("*.debug=false"));
+}
+
+// Starts the simulated drives with line-time emulation; the port's path, or empty (and a
+// message) when the bus did not start.
+inline QString startLineTimeBus(sim::SimBus &bus, int turnaroundUs)
+{
+    bus.setLineTimeEmulation(true, turnaroundUs);
+    std::string error;
+    if (!bus.start(&error)) {
+        std::fprintf(stderr, "simulator: %s\n", error.c_str());
+        return QString();
+    }
+    return QString::fromStdString(bus.path());
 }
 
 // Queues through the given call and waits until the worker reports the task finished.
