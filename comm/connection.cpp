@@ -102,6 +102,7 @@ void Connection::setParameters(const Parameters &params)
 {
     QMutexLocker locker(&queueLock);
     this->params = params;
+    handOverPending = true;
 }
 
 void Connection::publishParameters()
@@ -135,6 +136,13 @@ void Connection::setBlockingDelays(int restartMs, int measureMs)
 Parameters Connection::snapshotParameters() const
 {
     QMutexLocker locker(&queueLock);
+    return params;
+}
+
+Parameters Connection::takeHandedOverParameters()
+{
+    QMutexLocker locker(&queueLock);
+    handOverPending = false;
     return params;
 }
 
@@ -324,6 +332,12 @@ void Connection::runTask(int code)
         break;
     case task::ScanBus:
         scanTask();
+        break;
+    case task::SaveSettingsFile:
+        saveSettingsTask();
+        break;
+    case task::LoadSettingsFile:
+        loadSettingsTask();
         break;
     default:
         runControlTask(code);

@@ -124,6 +124,9 @@ private:
     void readAllTask();
     void applyTask();
     void applyOverride(const Parameters &set, int slot);
+    QString settingsFile() const;
+    void saveSettingsTask();
+    void loadSettingsTask();
     void startRecorder();
     void startCaptureTask();
     void downloadCaptureTask();
@@ -158,9 +161,15 @@ private:
     void reportLinkHealth();
 
     Parameters snapshotParameters() const;
+    // The set for an apply or a save: what the window handed over, if it did.
+    Parameters takeHandedOverParameters();
     void sleepMs(int ms);
 
     Parameters params;
+    // The window handed a set over for an apply or a save that has not run yet (queue lock).
+    bool handOverPending = false;
+    // A read of all parameters completed on this connection: the window's set is the drive's.
+    bool driveSetRead = false;
     qint32 setpointReadBack = 0;
     LinkHealth linkHealth;      // worker thread only
     QElapsedTimer linkClock;

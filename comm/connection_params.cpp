@@ -9,6 +9,11 @@
 
 namespace {
 
+// What a parameter write can carry: a 14-bit address and a 30-bit signed value.
+constexpr qint32 kMaxParameterAddress = 0x3FFF;
+constexpr qint32 kMinBusValue = -(1 << 29);
+constexpr qint32 kMaxBusValue = (1 << 29) - 1;
+
 struct RangeRead
 {
     int status = 0;   // OR of every step
@@ -32,12 +37,30 @@ RangeRead readValueAndRange(int handle, int node, int addr, qint32 raw[3])
     return r;
 }
 
+// The window's edits win over a read that ran while they were handed over for an apply: its
+// values are kept for the writable entries; the ranges and the read-only values are the drive's.
+Parameters keepHandedOverValues(const Parameters &read, const Parameters &handedOver,
+                                const QString &model)
+{
+    Parameters merged = read;
+    for (int i = 0; i < merged.count(); ++i) {
+        Parameter p = merged.at(i);
+        const Parameter edited = handedOver.byName(p.name);
+        if (p.readonly || !p.existsOnDevice(model) || edited.name != p.name)
+            continue;
+        p.value = edited.value;
+        merged.replaceAt(i, p);
+    }
+    return merged;
+}
+
 } // namespace
 
 void Connection::readAllTask()
 {
     Parameters set = snapshotParameters();
     const QString model = driveIdentity.model;
+    bool complete = true;
     for (int i = 0; i < set.count(); ++i) {
         Parameter p = set.at(i);
         if (!p.existsOnDevice(model)) {
@@ -62,22 +85,28 @@ void Connection::readAllTask()
         const QString report = commErrorReportAt(p.addr, -1);
         if (!report.isEmpty())
             emit error(report);
-        if (read.executed != kStatusOk)
+        if (read.executed != kStatusOk) {
+            complete = false;
             break;
+        }
         if (p.name == QLatin1String("CM"))
             controlMode = truncateToInt32(p.value);
     }
     {
         QMutexLocker locker(&queueLock);
+        if (handOverPending && driveSetRead)
+            set = keepHandedOverValues(set, params, model);
         params = set;
+        handOverPending = false; // the edits are in the set now
     }
+    driveSetRead = driveSetRead || complete;
     emit parametersRetreived(set, false);
 }
 
 void Connection::applyTask()
 {
     qDebug() << "   SET PARAMS";
-    const Parameters set = snapshotParameters();
+    const Parameters set = takeHandedOverParameters();
     startRecorder();
     writeParam(reg::kReturnMode, 3);
     const QString model = driveIdentity.model;
@@ -106,7 +135,9 @@ void Connection::applyTask()
         applyOverride(set, slot);
 }
 
-// Writes one raw address/value override after the regular parameters.
+// Writes one raw address/value override after the regular parameters. A pair the bus cannot
+// carry as given (an address beyond 14 bits, a value beyond 30) would reach another parameter
+// or another value: it is refused instead.
 void Connection::applyOverride(const Parameters &set, int slot)
 {
     if (slot < 1 || slot > 3)
@@ -117,8 +148,19 @@ void Connection::applyOverride(const Parameters &set, int slot)
     if (addr.value == 0)
         return;
     qDebug() << "overriding " << addr.value << " to " << value.value;
-    const int target = static_cast<quint16>(truncateToInt32(addr.value));
+    const qint32 target = truncateToInt32(addr.value);
     const qint32 raw = truncateToInt32(value.value);
+    if (target < 1 || target > kMaxParameterAddress || raw < kMinBusValue || raw > kMaxBusValue) {
+        emit error(QStringLiteral("Parameter override %1 was not written: its address %2 and "
+                                  "value %3 must lie within 1 to %4 and %5 to %6.")
+                       .arg(slot)
+                       .arg(addr.value, 0, 'g', 12)
+                       .arg(value.value, 0, 'g', 12)
+                       .arg(kMaxParameterAddress)
+                       .arg(kMinBusValue)
+                       .arg(kMaxBusValue));
+        return;
+    }
     busStatus |= writeParameter(busHandle, currentNode, target, raw);
     if (errorReported) {
         readDeviceStatus();

@@ -1,6 +1,7 @@
 #include "connection.h"
 
 #include <QDebug>
+#include <QMutexLocker>
 
 #include "bus.h"
 #include "commerrorreport.h"
@@ -153,6 +154,13 @@ void Connection::connectTask()
         return;
     }
     connected = true;
+    driveSetRead = false;
+    {
+        QMutexLocker locker(&queueLock); // a set handed over before the connect is not its own
+        handOverPending = false;
+    }
+    if (!firmwareUpgradeMode)
+        restartPending = false; // the drive runs its firmware again, however it got there
     emit statusChanged(true, QStringLiteral("Connected"));
     emit updateCaptureButtonText(QStringLiteral("Start capture"));
     if (firmwareUpgradeMode)

@@ -2,25 +2,11 @@
 
 #include <QStringList>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 
 qint32 Parameter::toDrive(double guiValue) const
 {
-    const double raw = std::round(guiValue * scaling - offset);
-    if (std::isnan(raw))
-        return 0;
-    // Keep the low 32 bits of the rounded integer; values beyond 64 bits saturate first so the
-    // conversion never leaves the defined range.
-    constexpr double kLimit = 9.2233720368547748e18;
-    std::int64_t wide;
-    if (raw >= kLimit)
-        wide = std::numeric_limits<std::int64_t>::max();
-    else if (raw <= -kLimit)
-        wide = std::numeric_limits<std::int64_t>::min();
-    else
-        wide = static_cast<std::int64_t>(raw);
-    return static_cast<qint32>(static_cast<std::uint32_t>(static_cast<std::uint64_t>(wide)));
+    return truncateToInt32(std::round(guiValue * scaling - offset));
 }
 
 double Parameter::fromDrive(qint32 raw) const

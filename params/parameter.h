@@ -22,7 +22,8 @@ struct Parameter
     QList<int> hiddenForControlModes;
     QList<int> hiddenForMotorTypes;
 
-    // GUI value to drive integer: value * scaling - offset, rounded half away from zero.
+    // GUI value to drive integer: value * scaling - offset, rounded half away from zero;
+    // beyond the 32-bit range it saturates, NaN gives 0.
     qint32 toDrive(double guiValue) const;
     // Drive integer to GUI value: (raw + offset) / scaling.
     double fromDrive(qint32 raw) const;

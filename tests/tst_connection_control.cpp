@@ -1,7 +1,9 @@
 #include <QtTest>
 #include <limits>
 
+#include "tasks.h"
 #include "tst_connection_fixture.h"
+#include "tst_sim_support.h"
 
 namespace {
 
@@ -145,6 +147,16 @@ private slots:
         QVERIFY(writesTo(w, 15).isEmpty()); // the restarting drive gets no disconnect mark
         QCOMPARE(rec.count("error"), 0);
         QTRY_VERIFY_WITH_TIMEOUT(bus.bus.drive(1)->inBootloader(), 10000);
+
+        // The bootloader starts the firmware (as after an installation, at its one-time
+        // address): a normal connect ends the pending restart, so the disconnect marks again.
+        QVERIFY(!bus.bus.process(instant(1, Subs().write(191, 4)), sim::monotonicMicros()).empty());
+        QTRY_VERIFY_WITH_TIMEOUT(bus.bus.drive(16) && bus.bus.drive(16)->answers(), 10000);
+        QVERIFY(connectWorker(c, bus.path(), 16));
+        bus.clearLog();
+        c.addTask(task::Disconnect);
+        QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 20000);
+        QTRY_COMPARE_WITH_TIMEOUT(writesTo(bus.writes(), 15), QList<qint32>{0}, 10000);
     }
 
     void stimulusStream()

@@ -1,6 +1,8 @@
 #include <QtTest>
 
 #include "parametertable.h"
+#include "tasks.h"
+#include "tst_drc_builder.h"
 #include "tst_connection_fixture.h"
 
 namespace {
@@ -211,6 +213,123 @@ private slots:
         QCOMPARE(writesTo(w, 202).last(), -5);
         QCOMPARE(writesTo(w, 201).last(), 2);
         QCOMPARE(w.last().address, 201);
+    }
+
+    // Apply pressed while a read of all parameters is queued or running: the edits handed over
+    // win, and the window receives them with the drive's ranges.
+    void applyDuringReadKeepsEdits()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        Parameters set = connectAndRead(c, rec, bus, 1);
+        setValue(set, "KVP", 1234);
+        setValue(set, "MMC", 7.5);
+        rec.clear();
+        c.queueReadParameters();
+        c.setParameters(set);
+        c.addTask(task::Apply);
+        QVERIFY(settle(c));
+        QCOMPARE(bus.bus.drive(1)->value(202), 1234);
+        QCOMPARE(bus.bus.drive(1)->value(411), 7500);
+        QCOMPARE(rec.parameterSets.size(), 1);
+        QCOMPARE(rec.parameterSets.first().byName("KVP").value, 1234.0);
+        QCOMPARE(rec.parameterSets.first().byName("KVP").max, 32767.0);
+        QCOMPARE(rec.parameterSets.first().byName("HWTYPE").value, 11001.0);
+        QCOMPARE(rec.count("error"), 0);
+    }
+
+    // Before the window has the drive's parameters, a set it hands over is not the drive's:
+    // the first read after a connect wins and the apply writes the drive's own values back.
+    void applyBeforeFirstReadWritesDriveValues()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        Parameters stale = buildParameterTable();
+        setValue(stale, "KVP", 7);
+        c.queueReadParameters();
+        c.setParameters(stale);
+        c.addTask(task::Apply);
+        QVERIFY(settle(c));
+        QCOMPARE(bus.bus.drive(1)->value(202), 1500);
+        QCOMPARE(rec.parameterSets.last().byName("KVP").value, 1500.0);
+    }
+
+    // Override pairs the bus cannot carry are refused, not sent to another address or value.
+    void overridesBeyondTheBus()
+    {
+        TestBus bus({driveAt(1, 4000)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        Parameters set = connectAndRead(c, rec, bus, 1);
+        setValue(set, "overrideAddr1", 0x4000 + 202); // would land on 202
+        setValue(set, "overrideVal1", 1);
+        setValue(set, "overrideAddr2", 201);
+        setValue(set, "overrideVal2", 6e8); // beyond 30 bits
+        setValue(set, "overrideAddr3", -3);
+        setValue(set, "overrideVal3", 1);
+        bus.clearLog();
+        rec.clear();
+        c.setParameters(set);
+        c.addTask(task::Apply);
+        QVERIFY(settle(c));
+        const QList<BusWrite> w = bus.writes();
+        QCOMPARE(writesTo(w, 202), QList<qint32>{qint32(set.byName("KVP").value)});
+        QCOMPARE(writesTo(w, 201), QList<qint32>{qint32(set.byName("KPP").value)});
+        QCOMPARE(rec.texts("error"),
+                 QStringList({"Parameter override 1 was not written: its address 16586 and value 1 "
+                              "must lie within 1 to 16383 and -536870912 to 536870911.",
+                              "Parameter override 2 was not written: its address 201 and value "
+                              "600000000 must lie within 1 to 16383 and -536870912 to 536870911.",
+                              "Parameter override 3 was not written: its address -3 and value 1 "
+                              "must lie within 1 to 16383 and -536870912 to 536870911."}));
+        QVERIFY(c.isConnected());
+    }
+
+    // Tasks 21 and 22 without a drive: a save and its load, a warning that still delivers,
+    // a refused file that delivers nothing.
+    void settingsFileTasks()
+    {
+        QTemporaryDir dir;
+        Connection c;
+        WorkerRecorder rec(&c);
+        Parameters set = buildParameterTable();
+        setValue(set, "HWTYPE", 4000);
+        setValue(set, "KVP", 321);
+        const QString saved = dir.filePath("pelton.drc");
+        c.setParameters(set);
+        c.setSettingsFileName(saved);
+        c.addTask(task::SaveSettingsFile);
+        QVERIFY(settle(c));
+        QCOMPARE(rec.count("error"), 0);
+        QCOMPARE(rec.count("parametersRetreived"), 0);
+
+        setValue(set, "HWTYPE", 11001);
+        setValue(set, "KVP", 5);
+        c.setParameters(set);
+        c.setSettingsFileName(saved);
+        c.addTask(task::LoadSettingsFile);
+        QVERIFY(settle(c));
+        QCOMPARE(rec.texts("error").size(), 1);
+        QVERIFY(rec.texts("error").first().startsWith(
+            "Warning: the loaded file is saved on different device type <b>PELTON</b> while "
+            "connected device type is <b>VARO Pro</b>."));
+        QCOMPARE(rec.args("parametersRetreived"), QList<QVariantList>{QVariantList{true}});
+        QCOMPARE(rec.parameterSets.last().byName("KVP").value, 321.0);
+        QCOMPARE(c.parameterValue("KVP"), 321.0);
+        QCOMPARE(c.parameterValue("HWTYPE"), 11001.0);
+
+        rec.clear();
+        const QString future = dir.filePath("future.drc");
+        QVERIFY(DrcBuilder().version("DRCVersion", "120").named("KVP", 9).write(future));
+        c.setSettingsFileName(future);
+        c.addTask(task::LoadSettingsFile);
+        QVERIFY(settle(c));
+        QCOMPARE(rec.count("error"), 1);
+        QCOMPARE(rec.count("parametersRetreived"), 0);
+        QCOMPARE(c.parameterValue("KVP"), 321.0);
     }
 
     void refusedWriteReported()

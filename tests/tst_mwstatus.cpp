@@ -2,6 +2,8 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
 #include <QtTest>
 
 #include "mw.h"
@@ -20,6 +22,7 @@ private slots:
     void faultInjectedAndCleared();
     void restartNeededLabel();
     void copyDeviceState();
+    void customParameterAfterApply();
 
 private:
     QString labelText(const char *name) { return widget<QLabel>(window, name)->text(); }
@@ -112,6 +115,21 @@ void TestMwStatus::copyDeviceState()
         lines.indexOf(QRegularExpression("Device temperature  [0-9]+ \u00B0C"));
     QVERIFY(bus > ombus && temperature == bus + 1);
     QVERIFY(lines.contains("Debug 6  0"));
+}
+
+// The override dialog's custom parameter joins the readings with the next Apply, not before.
+void TestMwStatus::customParameterAfterApply()
+{
+    auto *custom = widget<QSpinBox>(window, "customParamDisplay");
+    QSignalSpy polls(&window->worker(), &Connection::readings1Updated);
+    custom->setValue(573);
+    QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= 2, 30000);
+    QVERIFY(!labelText("readings1").contains("Param "));
+    widget<QPushButton>(window, "apply_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(labelText("readings1").contains("Param 573&nbsp;&nbsp;0<br>"), 30000);
+    custom->setValue(0);
+    widget<QPushButton>(window, "apply_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!labelText("readings1").contains("Param "), 30000);
 }
 
 QTEST_MAIN(TestMwStatus)

@@ -61,9 +61,11 @@ private slots:
         QTest::newRow("TRA2 1.0 -> 10") << 10.24 << 0.0 << 1.0 << 10;
         QTest::newRow("FOC 3 -> 50") << 50.0 / 3.0 << 0.0 << 3.0 << 50;
         QTest::newRow("MPC 8 poles") << 0.5 << 0.0 << 8.0 << 4;
-        QTest::newRow("32-bit truncation") << 1.0 << 0.0 << 4294967297.0 << 1;
-        QTest::newRow("negative wrap") << 1.0 << 0.0 << -2147483649.0 << 2147483647;
-        QTest::newRow("huge saturates") << 1.0 << 0.0 << 1e300 << -1;
+        QTest::newRow("beyond 32 bits saturates") << 1.0 << 0.0 << 4294967297.0 << 2147483647;
+        QTest::newRow("just above the top") << 1.0 << 0.0 << 2147483647.6 << 2147483647;
+        QTest::newRow("below the bottom saturates") << 1.0 << 0.0 << -2147483649.0 << -2147483647 - 1;
+        QTest::newRow("huge saturates") << 1.0 << 0.0 << 1e300 << 2147483647;
+        QTest::newRow("scaled beyond the top") << 100000.0 << 0.0 << 1e5 << 2147483647;
         QTest::newRow("nan") << 1.0 << 0.0 << qQNaN() << 0;
     }
     void toDrive()

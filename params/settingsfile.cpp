@@ -1,0 +1,169 @@
+#include "settingsfile.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+const char kHeader[] = "Header";
+const char kArray[] = "QMT3Params";
+const char kProgramVersion[] = "1.10.0-BETA1";
+constexpr int kProgramVersionInt = 11000;
+
+// Values that belong to the drive a file was saved from, never taken from a file.
+bool isIdentity(const QString &name)
+{
+    return name == QLatin1String("FWVER") || name == QLatin1String("VXFWVER") ||
+           name == QLatin1String("HWSERIAL") || name == QLatin1String("BUILDREVISION");
+}
+
+// The header's file version, its key looked up in any letter case; 0 when missing.
+int fileVersion(QSettings &file)
+{
+    const QStringList keys = file.childKeys();
+    for (const QString &key : keys) {
+        if (key.compare(QLatin1String("DRCversion"), Qt::CaseInsensitive) == 0)
+            return file.value(key).toInt();
+    }
+    return 0;
+}
+
+Parameter entryFromFile(const QSettings &file)
+{
+    Parameter p;
+    p.name = file.value(QStringLiteral("name")).toString();
+    p.addr = file.value(QStringLiteral("addr")).toInt();
+    p.scaling = file.value(QStringLiteral("scaling")).toDouble();
+    p.offset = file.value(QStringLiteral("offset")).toDouble();
+    p.readonly = file.value(QStringLiteral("readonly")).toBool();
+    p.value = file.value(QStringLiteral("value")).toDouble();
+    p.min = file.value(QStringLiteral("min")).toDouble();
+    p.max = file.value(QStringLiteral("max")).toDouble();
+    if (isIdentity(p.name))
+        p.value = -1;
+    return p;
+}
+
+bool hasEntry(const Parameters &set, const QString &name)
+{
+    return set.byName(name).name == name && name != QLatin1String("NULL");
+}
+
+// Where a file type and the set's type were found to differ.
+struct TypeMismatch
+{
+    bool found = false;
+    int fileType = 0;
+    int currentType = 0;
+};
+
+// Takes the file's entry into every entry of that name; the device type is only compared.
+void takeEntry(Parameters &work, const Parameters &set, const Parameter &fromFile,
+               TypeMismatch &mismatch)
+{
+    for (int j = 0; j < set.count(); ++j) {
+        const Parameter current = set.at(j);
+        if (current.name != fromFile.name)
+            continue;
+        if (current.name == QLatin1String("HWTYPE")) {
+            if (current.value != 0 && current.value != fromFile.value) {
+                mismatch.found = true;
+                mismatch.fileType = truncateToInt32(fromFile.value);
+                mismatch.currentType = truncateToInt32(current.value);
+            }
+            continue;
+        }
+        Parameter merged = current;
+        merged.name = fromFile.name;
+        merged.addr = fromFile.addr;
+        merged.scaling = fromFile.scaling;
+        merged.offset = fromFile.offset;
+        merged.readonly = fromFile.readonly;
+        merged.value = fromFile.value;
+        merged.min = fromFile.min;
+        merged.max = fromFile.max;
+        work.replaceAt(j, merged);
+    }
+}
+
+} // namespace
+
+QString saveSettings(const Parameters &set, const QString &path)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QLatin1String(kHeader));
+    file.setValue(QStringLiteral("DRCVersion"), kSettingsFileVersion);
+    file.setValue(QStringLiteral("VorlaneVersion"), QLatin1String(kProgramVersion));
+    file.setValue(QStringLiteral("VorlaneVersionInt"), kProgramVersionInt);
+    file.endGroup();
+    file.beginWriteArray(QLatin1String(kArray));
+    for (int i = 0; i < set.count(); ++i) {
+        const Parameter p = set.at(i);
+        file.setArrayIndex(i);
+        file.setValue(QStringLiteral("name"), p.name);
+        file.setValue(QStringLiteral("addr"), p.addr);
+        file.setValue(QStringLiteral("scaling"), p.scaling);
+        file.setValue(QStringLiteral("offset"), p.offset);
+        file.setValue(QStringLiteral("readonly"), p.readonly);
+        file.setValue(QStringLiteral("value"), p.value);
+        file.setValue(QStringLiteral("min"), p.min);
+        file.setValue(QStringLiteral("max"), p.max);
+    }
+    file.endArray();
+    // The INI writer replaces the file through a temporary one, or fails and leaves it be.
+    file.sync();
+    if (file.status() != QSettings::NoError)
+        return QStringLiteral("Error writing settings to file ") + path;
+    return QString();
+}
+
+QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName)
+{
+    QSettings file(path, QSettings::IniFormat);
+    file.beginGroup(QLatin1String(kHeader));
+    const int version = fileVersion(file);
+    const QString savedWith = file.value(QStringLiteral("VorlaneVersion")).toString();
+    file.endGroup();
+    const QString note = savedWith.isEmpty()
+                             ? QString()
+                             : QStringLiteral(" File was saved with Vorlane version ") + savedWith +
+                                   QLatin1Char('.');
+    const QString readError =
+        QStringLiteral("Error reading settings from file ") + path + QLatin1Char('.') + note;
+    // A file that cannot be opened at all is a read error, not an unknown file version.
+    if (!QFile(path).open(QIODevice::ReadOnly))
+        return readError;
+    if (version != kSettingsFileVersion && version != kSettingsFileOldVersion)
+        return QStringLiteral("Unsupported file type or version. Try with later Vorlane version.") +
+               note;
+
+    Parameters work = set;
+    TypeMismatch mismatch;
+    const int size = file.beginReadArray(QLatin1String(kArray));
+    for (int i = 0; i < size; ++i) {
+        file.setArrayIndex(i);
+        const Parameter fromFile = entryFromFile(file);
+        if (!hasEntry(set, fromFile.name))
+            return QStringLiteral("Attempt to load a file with unknown parameter ") +
+                   fromFile.name +
+                   QStringLiteral(". Possibly Vorlane version too old, try later version.") + note;
+        takeEntry(work, set, fromFile, mismatch);
+    }
+    file.endArray();
+    if (file.status() != QSettings::NoError)
+        return readError;
+    set = work;
+    if (!mismatch.found)
+        return QString();
+    const auto name = [&modelName](int type) {
+        return modelName ? modelName(type) : QString::number(type);
+    };
+    return QStringLiteral("Warning: the loaded file is saved on different device type <b>") +
+           name(mismatch.fileType) +
+           QStringLiteral("</b> while connected device type is <b>") +
+           name(mismatch.currentType) +
+           QStringLiteral("</b>. Some settings and their value ranges may be incompatible. Apply "
+                          "button might cause connection error if any parameter value is out of "
+                          "supported bounds.");
+}

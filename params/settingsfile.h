@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+#include "parameters.h"
+
+// Drive settings files (".drc"): a small header and the whole parameter set in INI form.
+// Both return an empty text on success and the user's message otherwise.
+
+// The version written into the header and the versions a load accepts.
+constexpr int kSettingsFileVersion = 110;
+constexpr int kSettingsFileOldVersion = 100;
+
+// Writes the set to the file, keeping keys of an existing file that are not written again.
+// The old file is replaced only by a complete new one.
+QString saveSettings(const Parameters &set, const QString &path);
+
+// Names a device type id for the device-type warning (e.g. "VARO Pro").
+using DeviceNamer = std::function<QString(int hwType)>;
+
+// Loads the file's entries into the set by name. A refused file (version, unknown parameter,
+// read error) leaves the set unchanged; identity values (firmware versions, serial, build
+// revision) become -1 and the set's device type stays. A file from another device type loads
+// with a message starting "Warning"; entries the file lacks keep their values.
+QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName);

@@ -1,0 +1,247 @@
+#include <QDir>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <unistd.h>
+
+#include "parametertable.h"
+#include "settingsfile.h"
+#include "tst_drc_builder.h"
+
+namespace {
+
+QString typeName(int type)
+{
+    return type == 4000 ? QStringLiteral("PELTON") : QStringLiteral("VARO Pro");
+}
+
+void setValue(Parameters &set, const QString &name, double value)
+{
+    Parameter p = set.byName(name);
+    p.value = value;
+    set.replaceByName(p);
+}
+
+// Every entry with its own value and range, the device type of a Varo Pro.
+Parameters distinctSet()
+{
+    Parameters set = buildParameterTable();
+    for (int i = 0; i < set.count(); ++i) {
+        Parameter p = set.at(i);
+        p.value = i * 1.5 + 0.1;
+        p.min = -i - 0.3;
+        p.max = 1e6 + i / 7.0;
+        set.replaceAt(i, p);
+    }
+    setValue(set, "HWTYPE", 11001);
+    return set;
+}
+
+QString readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+} // namespace
+
+// Settings files: layout, round trip, the checks of a load and how a save replaces a file.
+class TstSettingsFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(dir.isValid()); }
+
+    void roundTripOfAllEntries()
+    {
+        const Parameters saved = distinctSet();
+        const QString path = file("round.drc");
+        QCOMPARE(saveSettings(saved, path), QString());
+        const QString text = readAll(path);
+        for (const char *line : {"[Header]", "DRCVersion=110", "VorlaneVersion=1.10.0-BETA1",
+                                 "VorlaneVersionInt=11000", "[QMT3Params]", "1\\name=VXFWVER",
+                                 "1\\addr=6014", "1\\readonly=true", "6\\readonly=false",
+                                 "75\\name=BDD", "size=75"})
+            QVERIFY2(text.contains(QLatin1String(line)), line);
+
+        Parameters loaded = buildParameterTable();
+        setValue(loaded, "HWTYPE", 11001);
+        QCOMPARE(loadSettings(loaded, path, typeName), QString());
+        QCOMPARE(loaded.count(), 75);
+        QCOMPARE(loaded.byName("HWTYPE").value, 11001.0);
+        for (int i = 0; i < 75; ++i) {
+            const Parameter a = saved.at(i);
+            const Parameter b = loaded.at(i);
+            if (a.name == QLatin1String("HWTYPE"))
+                continue; // only compared, never taken
+            QCOMPARE(b.name, a.name);
+            QCOMPARE(b.addr, a.addr);
+            QCOMPARE(b.scaling, a.scaling); // exact: 50/3 reads back the same
+            QCOMPARE(b.offset, a.offset);
+            QCOMPARE(b.readonly, a.readonly);
+            QCOMPARE(b.min, a.min);
+            QCOMPARE(b.max, a.max);
+            if (QStringList{"VXFWVER", "FWVER", "HWSERIAL", "BUILDREVISION"}.contains(a.name))
+                QCOMPARE(b.value, -1.0);
+            else
+                QCOMPARE(b.value, a.value);
+        }
+        // What the file does not hold comes from the table.
+        const Parameter ted = loaded.byName("TED");
+        QCOMPARE(ted.groupWidget, QStringLiteral("torqueEffectGroup"));
+        QCOMPARE(ted.hiddenForControlModes, QList<int>({0, 1}));
+        QVERIFY(!ted.appliesTo("VARO Pro", 1, 0));
+        QVERIFY(!loaded.byName("FLAGS").widgetBound);
+        QCOMPARE(loaded.byName("CM").deviceTypes, QStringLiteral("Pelton,Varo,Varo Pro"));
+    }
+
+    void versions_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("version");
+        QTest::addColumn<QString>("savedWith");
+        QTest::addColumn<QString>("result");
+        const QString refused =
+            QStringLiteral("Unsupported file type or version. Try with later Vorlane version.");
+        QTest::newRow("100 loads like 110") << "DRCVersion" << "100" << "1.9.0" << "";
+        QTest::newRow("key in any letter case") << "drcversion" << "110" << "1.9.0" << "";
+        QTest::newRow("120 refused with the saving version")
+            << "DRCVersion" << "120" << "2.0.1"
+            << refused + " File was saved with Vorlane version 2.0.1.";
+        QTest::newRow("no program version: no note") << "DRCVersion" << "120" << "" << refused;
+        QTest::newRow("no file version") << "DRCVersion" << "" << "1.9.0"
+                                         << refused + " File was saved with Vorlane version 1.9.0.";
+        QTest::newRow("not a number") << "DRCVersion" << "abc" << "" << refused;
+    }
+    void versions()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, version);
+        QFETCH(QString, savedWith);
+        QFETCH(QString, result);
+        const QString path = file(QTest::currentDataTag() + QStringLiteral(".drc"));
+        QVERIFY(DrcBuilder().version(key, version).savedWith(savedWith).named("KVP", 77).write(path));
+        Parameters set = buildParameterTable();
+        QCOMPARE(loadSettings(set, path, typeName), result);
+        QCOMPARE(set.byName("KVP").value, result.isEmpty() ? 77.0 : 0.0);
+    }
+
+    // One unknown element refuses the whole file, even the valid elements before it.
+    void unknownParameter()
+    {
+        const QString path = file("unknown.drc");
+        QVERIFY(DrcBuilder().named("KVP", 77).named("XYZ", 1).named("KVI", 5).write(path));
+        Parameters set = buildParameterTable();
+        QCOMPARE(loadSettings(set, path, typeName),
+                 QStringLiteral("Attempt to load a file with unknown parameter XYZ. Possibly "
+                                "Vorlane version too old, try later version. File was saved with "
+                                "Vorlane version 1.9.0."));
+        QCOMPARE(set.byName("KVP").value, 0.0);
+        // An empty set knows no parameter at all.
+        Parameters empty;
+        QVERIFY(loadSettings(empty, path, typeName).startsWith("Attempt to load"));
+        QCOMPARE(empty.count(), 0);
+    }
+
+    void deviceTypeWarning_data()
+    {
+        QTest::addColumn<double>("connectedType");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("Varo connected")
+            << 11001.0
+            << "Warning: the loaded file is saved on different device type <b>PELTON</b> while "
+               "connected device type is <b>VARO Pro</b>. Some settings and their value ranges "
+               "may be incompatible. Apply button might cause connection error if any parameter "
+               "value is out of supported bounds.";
+        QTest::newRow("nothing connected") << 0.0 << "";
+    }
+    void deviceTypeWarning()
+    {
+        QFETCH(double, connectedType);
+        QFETCH(QString, result);
+        const QString path = file(QTest::currentDataTag() + QStringLiteral(".drc"));
+        QVERIFY(DrcBuilder().named("HWTYPE", 4000).named("KVP", 77).write(path));
+        Parameters set = buildParameterTable();
+        setValue(set, "HWTYPE", connectedType);
+        QCOMPARE(loadSettings(set, path, typeName), result);
+        QCOMPARE(set.byName("KVP").value, 77.0);                 // loaded either way
+        QCOMPARE(set.byName("HWTYPE").value, connectedType);     // never from the file
+    }
+
+    void partialAndEmptyFiles()
+    {
+        Parameters set = buildParameterTable();
+        setValue(set, "BDD", 9);
+        setValue(set, "KVP", 3);
+        const QString older = file("older.drc");
+        QVERIFY(DrcBuilder().version("DRCVersion", "100").named("KVP", 77).write(older));
+        QCOMPARE(loadSettings(set, older, typeName), QString());
+        QCOMPARE(set.byName("KVP").value, 77.0);
+        QCOMPARE(set.byName("BDD").value, 9.0); // not in the file: kept
+        // An element without its numbers reads them as 0 and is not read-only.
+        QCOMPARE(set.byName("KVP").addr, 0);
+        QVERIFY(!set.byName("KVP").readonly);
+
+        const QString empty = file("empty.drc");
+        QVERIFY(DrcBuilder().write(empty));
+        const Parameters before = set;
+        QCOMPARE(loadSettings(set, empty, typeName), QString());
+        QCOMPARE(set.byName("KVP").value, before.byName("KVP").value);
+    }
+
+    void unreadableFile()
+    {
+        Parameters set = buildParameterTable();
+        const QString missing = file("missing.drc");
+        QCOMPARE(loadSettings(set, missing, typeName),
+                 QStringLiteral("Error reading settings from file ") + missing + ".");
+        QCOMPARE(loadSettings(set, dir.path(), typeName),
+                 QStringLiteral("Error reading settings from file ") + dir.path() + ".");
+        QCOMPARE(set.byName("KVP").value, 0.0);
+    }
+
+    // A save writes a new file and renames it over the old one: another name for the old file
+    // still reads the old content, no temporary file is left, and keys of the old file that
+    // are not written again survive.
+    void saveReplacesTheFileWhole()
+    {
+        const QString path = file("replace.drc");
+        const QString link = file("replace-link.drc");
+        QVERIFY(DrcBuilder().named("KVP", 1).write(path));
+        QFile extra(path);
+        QVERIFY(extra.open(QIODevice::Append));
+        extra.write("\n[Notes]\nmachine=press 4\n");
+        extra.close();
+        const QString old = readAll(path);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()),
+                 0);
+
+        Parameters set = distinctSet();
+        QCOMPARE(saveSettings(set, path), QString());
+        QCOMPARE(readAll(link), old);
+        const QString fresh = readAll(path);
+        QVERIFY(fresh.contains("size=75"));
+        QVERIFY(fresh.contains("machine=press 4"));
+        QCOMPARE(QDir(dir.path()).entryList({"replace*"}, QDir::Files),
+                 QStringList({"replace-link.drc", "replace.drc"}));
+    }
+
+    void unwritableFile()
+    {
+        const QString blocker = file("plain-file");
+        QVERIFY(DrcBuilder().write(blocker));
+        for (const QString &path : {blocker + "/settings.drc", dir.path()}) {
+            QCOMPARE(saveSettings(distinctSet(), path),
+                     QStringLiteral("Error writing settings to file ") + path);
+        }
+        QVERIFY(QFileInfo(blocker).isFile());
+    }
+
+private:
+    QString file(const QString &name) const { return dir.filePath(name); }
+
+    QTemporaryDir dir;
+};
+
+QTEST_GUILESS_MAIN(TstSettingsFile)
+#include "tst_settingsfile.moc"
