@@ -41,7 +41,7 @@ void TestMwFiles::initTestCase()
     bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     window = new MW(true);
     window->show();
-    mwtest::connectRow(window, 0);
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_COMPARE_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->value(), 1500, 30000);
 }
 

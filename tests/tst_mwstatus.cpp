@@ -37,7 +37,7 @@ void TestMwStatus::initTestCase()
     bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     window = new MW(true);
     window->show();
-    mwtest::connectRow(window, 0);
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_COMPARE_WITH_TIMEOUT(labelText("HWMODEL"), Connection::modelName(11001, true), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(labelText("readings1").contains("HV bus voltage"), 30000);
 }

@@ -170,6 +170,7 @@ inline void setValue(Parameters &set, const QString &name, double value)
 } // namespace mwtest
 
 #include <QComboBox>
+#include <QErrorMessage>
 #include <QPushButton>
 #include <QSettings>
 #include <QtTest>
@@ -219,6 +220,20 @@ inline std::shared_ptr<ModalRecord> connectRow(MW *window, int row)
     auto record = chooseNode(row);
     widget<QPushButton>(window, "connect_button")->click();
     return record;
+}
+
+// Connects to the drive in a row of the node dialog and waits for the connection; tries again
+// when a reply missed its time-out on a loaded machine and the drive was refused.
+inline bool connectRowWithRetries(MW *window, int row, int attempts = 3)
+{
+    auto *disconnect = widget<QPushButton>(window, "disconnect_button");
+    for (int i = 0; i < attempts; ++i) {
+        connectRow(window, row);
+        if (QTest::qWaitFor([&] { return disconnect->isEnabled(); }, 30000))
+            return true;
+        window->errorMessages()->hide();
+    }
+    return false;
 }
 
 } // namespace mwtest
