@@ -74,12 +74,9 @@ void takeEntry(Parameters &work, const Parameters &set, const Parameter &fromFil
             }
             continue;
         }
+        // Only the values and ranges come from the file: where and how a value is written
+        // stays the table's, so an edited file cannot send a value to another parameter.
         Parameter merged = current;
-        merged.name = fromFile.name;
-        merged.addr = fromFile.addr;
-        merged.scaling = fromFile.scaling;
-        merged.offset = fromFile.offset;
-        merged.readonly = fromFile.readonly;
         merged.value = fromFile.value;
         merged.min = fromFile.min;
         merged.max = fromFile.max;

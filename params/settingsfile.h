@@ -19,8 +19,9 @@ QString saveSettings(const Parameters &set, const QString &path);
 // Names a device type id for the device-type warning (e.g. "VARO Pro").
 using DeviceNamer = std::function<QString(int hwType)>;
 
-// Loads the file's entries into the set by name. A refused file (version, unknown parameter,
-// read error) leaves the set unchanged; identity values (firmware versions, serial, build
-// revision) become -1 and the set's device type stays. A file from another device type loads
-// with a message starting "Warning"; entries the file lacks keep their values.
+// Loads the values and ranges of the file's entries into the set by name; addresses, scaling,
+// offsets and read-only flags stay the set's. A refused file (version, unknown parameter, read
+// error) leaves the set unchanged; identity values (firmware versions, serial, build revision)
+// become -1 and the set's device type stays. A file from another device type loads with a
+// message starting "Warning"; entries the file lacks keep their values.
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName);

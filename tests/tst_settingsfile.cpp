@@ -178,15 +178,36 @@ private slots:
         QCOMPARE(loadSettings(set, older, typeName), QString());
         QCOMPARE(set.byName("KVP").value, 77.0);
         QCOMPARE(set.byName("BDD").value, 9.0); // not in the file: kept
-        // An element without its numbers reads them as 0 and is not read-only.
-        QCOMPARE(set.byName("KVP").addr, 0);
-        QVERIFY(!set.byName("KVP").readonly);
+        QCOMPARE(set.byName("KVP").min, 0.0); // a missing number reads as 0
 
         const QString empty = file("empty.drc");
         QVERIFY(DrcBuilder().write(empty));
         const Parameters before = set;
         QCOMPARE(loadSettings(set, empty, typeName), QString());
         QCOMPARE(set.byName("KVP").value, before.byName("KVP").value);
+    }
+
+    // An edited file cannot redirect a value: address, scaling, offset and the read-only flag
+    // stay the table's.
+    void fileCannotMoveAValue()
+    {
+        Parameter kvp = buildParameterTable().byName("KVP");
+        kvp.addr = 554; // the system command
+        kvp.scaling = 1000;
+        kvp.offset = 7;
+        kvp.value = 64;
+        Parameter serial = buildParameterTable().byName("HWSERIAL");
+        serial.readonly = false;
+        const QString path = file("edited.drc");
+        QVERIFY(DrcBuilder().entry(kvp).entry(serial).write(path));
+        Parameters set = buildParameterTable();
+        QCOMPARE(loadSettings(set, path, typeName), QString());
+        const Parameter loaded = set.byName("KVP");
+        QCOMPARE(loaded.value, 64.0);
+        QCOMPARE(loaded.addr, 202);
+        QCOMPARE(loaded.scaling, 1.0);
+        QCOMPARE(loaded.offset, 0.0);
+        QVERIFY(set.byName("HWSERIAL").readonly);
     }
 
     void unreadableFile()
