@@ -39,6 +39,7 @@ private slots:
 
 private:
     void capture(const QStringList &boxes, const QString &rate, int trigger);
+    void waitForGraph(int count);
     QString pageTitle() { return view->page()->title(); }
     void clickElement(const QString &selector);
     QString saveThroughLink(const QString &fileName);
@@ -48,6 +49,12 @@ private:
     MW *window = nullptr;
     QWebEngineView *view = nullptr;
     QTemporaryDir dir;
+    // Graph pages the window has put up (counted after its own slot), the view's loads
+    // finished before the last of them, and the capture button's texts.
+    int graphsShown = 0;
+    std::unique_ptr<QSignalSpy> loads;
+    qsizetype loadsBeforeGraph = 0;
+    QStringList buttonTexts;
 };
 
 void TestMwScope::initTestCase()
@@ -61,9 +68,15 @@ void TestMwScope::initTestCase()
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     view = widget<QWebEngineView>(window, "helpView");
+    loads = std::make_unique<QSignalSpy>(view, &QWebEngineView::loadFinished);
+    connect(&window->worker(), &Connection::plotReady, this, [this] {
+        ++graphsShown;
+        loadsBeforeGraph = loads->size();
+    });
+    connect(&window->worker(), &Connection::updateCaptureButtonText, this,
+            [this](const QString &text) { buttonTexts << text; });
 
-    auto record = mwtest::connectRow(window, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_VERIFY_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->maximum() > 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
 }
@@ -86,14 +99,25 @@ void TestMwScope::capture(const QStringList &boxes, const QString &rate, int tri
     widget<QComboBox>(window, "ScopeSampleRate")->setCurrentText(rate);
     widget<QComboBox>(window, "captureTrigger")->setCurrentIndex(trigger);
     auto *start = widget<QPushButton>(window, "ScopeCaptureNow");
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    const int shown = graphsShown;
+    buttonTexts.clear();
     start->click();
-    QTRY_COMPARE_WITH_TIMEOUT(start->text(), QStringLiteral("Scope waiting.."), 20000);
-    QVERIFY(loaded.wait(60000));
-    QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
-    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+    waitForGraph(shown + 1);
+    QTRY_COMPARE_WITH_TIMEOUT(buttonTexts.mid(0, 3),
+                              QStringList({"Scope waiting..", "Downloading..", "Start capture"}),
+                              20000);
     if (!widget<QCheckBox>(window, "repeatCapture")->isChecked())
         QCOMPARE(start->text(), QStringLiteral("Start capture"));
+}
+
+// Waits until the window has shown its count-th graph page and that page has drawn its
+// charts. Another page still loading (a guide page) or a refused link may finish first.
+void TestMwScope::waitForGraph(int count)
+{
+    QTRY_VERIFY_WITH_TIMEOUT(graphsShown >= count, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(loads->mid(loadsBeforeGraph).contains(QVariantList{true}), 60000);
+    QTRY_COMPARE_WITH_TIMEOUT(pageTitle(), QStringLiteral("Flot Examples"), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
 }
 
 // A real mouse click: links to the page's own scheme only arrive from a user's gesture.
@@ -248,25 +272,31 @@ void TestMwScope::zoomAndRestore()
     QTRY_VERIFY_WITH_TIMEOUT(xTicks("Torque") != ticks, 20000);
     QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
 
-    QSignalSpy loaded(view, &QWebEngineView::loadFinished);
+    // The refused link finishes a load of its own, unsuccessful; the page drawn again succeeds.
+    const qsizetype before = loads->size();
     clickElement("a[href^='qmext://reloadplots']");
-    QVERIFY(loaded.wait(30000));
+    QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
     QCOMPARE(xTicks("Torque"), ticks);
 }
 
-// With repeating capture the next capture starts as soon as a graph is shown.
+// With repeating capture the next capture starts as soon as a graph is shown; unticked, the
+// capture under way is still shown and none follows it.
 void TestMwScope::repeatingCapture()
 {
     auto *repeat = widget<QCheckBox>(window, "repeatCapture");
+    auto *start = widget<QPushButton>(window, "ScopeCaptureNow");
     repeat->setChecked(true);
-    QSignalSpy plots(&window->worker(), &Connection::plotReady);
+    const int first = graphsShown + 1;
     capture({"ScopeVelMeas"}, "10000 Hz", 0);
-    QTRY_VERIFY_WITH_TIMEOUT(plots.size() >= 3, 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(graphsShown >= first + 2, 60000);
+    // Untick while a capture is under way: its graph has not reached the window yet.
+    QTRY_VERIFY_WITH_TIMEOUT(start->text() != QStringLiteral("Start capture"), 60000);
     repeat->setChecked(false);
-    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "ScopeCaptureNow")->text(),
-                              QStringLiteral("Start capture"), 60000);
-    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+    const int last = graphsShown + 1;
+    waitForGraph(last);
+    QTRY_COMPARE_WITH_TIMEOUT(start->text(), QStringLiteral("Start capture"), 60000);
+    QCOMPARE(graphsShown, last);
 }
 
 // The graph stays while the user changes pages; "Switch to help browser" brings help back.
