@@ -59,8 +59,11 @@ double oneStart(const QString &program)
     clock.start();
     child.start(program, {QStringLiteral("--child")});
     while (child.waitForReadyRead(60000)) {
-        if (child.readAll().contains(kShown))
-            return clock.nsecsElapsed() / 1e6;
+        if (child.readAll().contains(kShown)) {
+            const double ms = clock.nsecsElapsed() / 1e6;
+            child.waitForFinished(); // it ends itself right after the frame
+            return ms;
+        }
     }
     child.kill();
     child.waitForFinished();
