@@ -83,6 +83,9 @@ int runDisable(Session &session, const CliArgs &args, CliIo &io);
 int runClearFaults(Session &session, const CliArgs &args, CliIo &io);
 int runRestart(Session &session, const CliArgs &args, CliIo &io);
 int runCapture(Session &session, const CliArgs &args, CliIo &io);
+int runStatus(Session &session, const CliArgs &args, CliIo &io);
+int runBackup(Session &session, const CliArgs &args, CliIo &io);
+int runRestore(Session &session, const CliArgs &args, CliIo &io);
 
 // Values of the capture's options (cmd_capture.cpp).
 bool isChannelList(const QString &value);

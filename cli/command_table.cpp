@@ -41,6 +41,14 @@ const QList<CliCommand> &cliCommands()
          "record scope signals into a CSV file or a PNG of their graphs",
          CliTarget::Drive, 0, 0, {"channels", "rate", "trigger", "timeout", "csv", "png"},
          runCapture},
+        {"status", "PORT NODE [--json]",
+         "the drive's status, faults, inputs and readings as the device state page shows them",
+         CliTarget::Drive, 0, 0, {"json"}, runStatus},
+        {"backup", "PORT NODE FILE.drc", "read every parameter and save them in a settings file",
+         CliTarget::Drive, 1, 1, {}, runBackup},
+        {"restore", "PORT NODE FILE.drc [--save]",
+         "load a settings file, apply it, read it back and list what did not take",
+         CliTarget::Drive, 1, 1, {"save"}, runRestore},
     };
     return commands;
 }
@@ -72,6 +80,8 @@ const QList<CliOption> &cliOptions()
          false, isPositiveNumber},
         {"csv", "FILE", "save the capture as semicolon-separated data", false, nullptr},
         {"png", "FILE", "save the graphs as a PNG picture", false, nullptr},
+        {"save", nullptr, "store the restored parameters in the drive's non-volatile memory",
+         false, nullptr},
     };
     return options;
 }

@@ -21,6 +21,13 @@ QString htmlToPlainText(const QString &html)
     text.replace(QLatin1String("&quot;"), QLatin1String("\""));
     text.replace(QLatin1String("&deg;"), QStringLiteral("\u00b0"));
     text.replace(QLatin1String("&plusmn;"), QStringLiteral("\u00b1"));
+    static const QRegularExpression numbered(QStringLiteral("&#([0-9]{1,6});"));
+    for (QRegularExpressionMatch m = numbered.match(text); m.hasMatch();) {
+        const char32_t code = m.captured(1).toUInt();
+        const QString character = QString::fromUcs4(&code, 1);
+        text.replace(m.capturedStart(), m.capturedLength(), character);
+        m = numbered.match(text, m.capturedStart() + character.size());
+    }
     text.replace(QLatin1String("&amp;"), QLatin1String("&"));
     static const QRegularExpression spaceBeforeBreak(QStringLiteral("[ \\t]+\n"));
     text.replace(spaceBeforeBreak, QStringLiteral("\n"));

@@ -230,6 +230,12 @@ int Connection::positionFeedback() const
     return positionFeedbackValue;
 }
 
+StatusReadings Connection::lastStatusReadings() const
+{
+    QMutexLocker locker(&queueLock);
+    return lastGoodReadings;
+}
+
 void Connection::sleepMs(int ms)
 {
     if (ms > 0)

@@ -72,6 +72,8 @@ public:
     int fwVersionValue() const;
     int vxFwVersionValue() const;
     int positionFeedback() const;
+    // The registers of the last status poll that succeeded, as read.
+    StatusReadings lastStatusReadings() const;
 
 signals:
     void statusChanged(bool connecter, QString newstatus);
@@ -206,6 +208,7 @@ private:
 
     // Registers and readings of the status poll.
     StatusReadings readings;
+    StatusReadings lastGoodReadings; // under the queue lock
     bool inactivityMarked = false;
     std::atomic<int> positionFeedbackValue{0};
     std::atomic<int> customDisplayAddress{0};

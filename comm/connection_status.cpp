@@ -71,6 +71,10 @@ void Connection::statusPollTask()
         emit setpointChanged(0);
         emit deviceStatusBitsUpdated(0, 0);
     } else {
+        {
+            QMutexLocker locker(&queueLock);
+            lastGoodReadings = r;
+        }
         emitDeviceState();
         qDebug() << "Pend scope " << (capturePending ? "true" : "false") << r.scopeState;
         if (capturePending && r.scopeState == 0) {

@@ -3,3 +3,7 @@ vorlane_add_test(NAME tst_cli SOURCES tst_cli.cpp LIBS vorlane_sim vorlane_param
 target_compile_definitions(tst_cli PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
 add_dependencies(tst_cli vorlanectl)
 vorlane_add_test(NAME tst_cli_text SOURCES tst_cli_text.cpp LIBS vorlane_cli)
+vorlane_add_test(NAME tst_cli_state SOURCES tst_cli_state.cpp
+  LIBS vorlane_sim vorlane_comm Qt6::Core)
+target_compile_definitions(tst_cli_state PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+add_dependencies(tst_cli_state vorlanectl)

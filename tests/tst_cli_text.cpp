@@ -52,6 +52,9 @@ private slots:
             << "You <i>may</i> need <b>Backup</b> from <i>site</i>."
             << "You may need Backup from site.";
         QTest::newRow("entities") << "a &lt;b&gt; &amp; &quot;c&quot;" << "a <b> & \"c\"";
+        QTest::newRow("numbered entities, each decoded once")
+            << "&#9679;&nbsp;&nbsp;Enabled<br>&#38;#9675; &#176;C"
+            << QStringLiteral("\u25CF  Enabled\n&#9675; \u00B0C");
     }
     void plainText()
     {
