@@ -18,35 +18,136 @@ private:
     }
 
 private slots:
+    // What the rows below do not state: binding, hidden lists, unique names, no value yet.
     void tableShape()
     {
         const Parameters set = buildParameterTable();
         QCOMPARE(set.count(), 75);
-        QCOMPARE(set.at(0).name, QStringLiteral("VXFWVER"));
-        QCOMPARE(set.at(74).name, QStringLiteral("BDD"));
-        QCOMPARE(set.at(27).name, QStringLiteral("CM"));
-        QCOMPARE(set.at(27).offset, -1.0);
-        QCOMPARE(set.byName("FOC").scaling, 50.0 / 3.0);
-        QCOMPARE(set.byName("TRA2").scaling, 10.24);
-        QCOMPARE(set.byName("FWVER").deviceTypes, QStringLiteral("Pelton"));
-        QCOMPARE(set.byName("UID").deviceTypes, QStringLiteral("Varo,Varo Pro"));
-        QVERIFY(set.byName("HWTYPE").readonly);
-        QVERIFY(set.byName("PIF").readonly);
-        QVERIFY(!set.byName("KVP").readonly);
         QVERIFY(!set.byName("FLAGS").widgetBound);
         QVERIFY(!set.byName("PIF").widgetBound);
         QVERIFY(set.byName("HOMING").widgetBound);
-        QCOMPARE(set.byName("TED").groupWidget, QStringLiteral("torqueEffectGroup"));
         QCOMPARE(set.byName("TED").hiddenForControlModes, QList<int>({0, 1}));
         QCOMPARE(set.byName("MPP").hiddenForMotorTypes, QList<int>({4}));
-        QCOMPARE(set.byName("overrideVal3").addr, 8127);
         QSet<QString> names;
         for (int i = 0; i < set.count(); ++i) {
             names.insert(set.at(i).name);
-            QVERIFY(set.at(i).addr > 0 && set.at(i).addr < 0x4000);
             QCOMPARE(set.at(i).value, 0.0);
         }
         QCOMPARE(names.size(), 75);
+    }
+
+    // Every row of the built table in order: a swapped address, scaling or offset would write
+    // the wrong register or the wrong value on every apply.
+    void everyRow_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("addr");
+        QTest::addColumn<double>("scaling");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<bool>("readonly");
+        QTest::addColumn<QString>("deviceTypes");
+        QTest::addColumn<QString>("group");
+        int index = 0;
+        const auto row = [&index](const char *name, int addr, double scaling, double offset,
+                                  bool readonly, const char *types, const char *group = "") {
+            QTest::newRow(name) << index++ << addr << scaling << offset << readonly
+                                << QString::fromLatin1(types) << QString::fromLatin1(group);
+        };
+        row("VXFWVER", 6014, 1.0, 0.0, true, "Pelton,Varo,Varo Pro");
+        row("FWVER", 6010, 1.0, 0.0, true, "Pelton", "IOFWVERGROUP");
+        row("HWTYPE", 6020, 1.0, 0.0, true, "Pelton,Varo,Varo Pro");
+        row("HWSERIAL", 6002, 1.0, 0.0, true, "Pelton,Varo,Varo Pro");
+        row("BUILDREVISION", 6016, 1.0, 0.0, true, "Varo,Varo Pro", "BUILDREVGROUP");
+        row("CEI", 573, 1.0, 0.0, false, "Varo,Varo Pro", "ELMODE");
+        row("UID", 6003, 1.0, 0.0, true, "Varo,Varo Pro");
+        row("OBO", 14, 1.0, 0.0, false, "Varo,Varo Pro");
+        row("TRF1", 424, 1.0, 0.0, false, "Varo Pro");
+        row("TRF2", 426, 1.0, 0.0, false, "Varo Pro");
+        row("TRA1", 425, 1000.0, 0.0, false, "Varo Pro");
+        row("TRA2", 427, 10.24, 0.0, false, "Varo Pro");
+        row("MPP", 571, 1.0, 0.0, false, "Varo Pro", "MPPframe");
+        row("NOTCHFILT", 240, 1.0, 0.0, false, "Varo Pro");
+        row("TED", 241, 100.0, 0.0, false, "Varo Pro", "torqueEffectGroup");
+        row("TEF", 242, 100.0, 0.0, false, "Varo Pro");
+        row("TEI", 243, 100.0, 0.0, false, "Varo Pro");
+        row("FBR", 565, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FBD", 493, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FB2D", 494, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("TBW", 490, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("KVP", 202, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("KVI", 200, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("KPP", 201, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("VFF", 220, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("AFF", 221, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("PFF", 222, 10.24, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CM", 559, 1.0, -1.0, false, "Pelton,Varo,Varo Pro");
+        row("MT", 558, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("AD", 230, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FLAGS", 567, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MMC", 411, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MCC", 410, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FOC", 421, 50.0 / 3.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FOV", 569, 100.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FUV", 570, 100.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FPT", 555, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FVT", 556, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FEV", 496, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FMO", 568, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("LSF", 498, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("AXS", 491, 100000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("AXT", 492, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("FFT", 495, 2500.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CRI", 562, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("DIV", 561, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("PIF", 6055, 1.0, 0.0, true, "Pelton,Varo,Varo Pro");
+        row("MUL", 560, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CAL", 800, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CSD", 801, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CVL", 802, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CRV", 557, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MR", 405, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("ML", 406, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MTC", 430, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MPC", 566, 0.5, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("MMS", 572, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("CAO", 563, 163.84, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HOMING", 806, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HMV", 804, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HMA", 803, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HMH", 808, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HMT", 415, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HHL", 835, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HLL", 836, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("HMF", 823, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideAddr1", 8120, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideAddr2", 8121, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideAddr3", 8122, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideVal1", 8125, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideVal2", 8126, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("overrideVal3", 8127, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("BED", 911, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("BER", 910, 1000.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        row("BDD", 912, 1.0, 0.0, false, "Pelton,Varo,Varo Pro");
+        QCOMPARE(index, 75);
+    }
+    void everyRow()
+    {
+        QFETCH(int, index);
+        QFETCH(int, addr);
+        QFETCH(double, scaling);
+        QFETCH(double, offset);
+        QFETCH(bool, readonly);
+        QFETCH(QString, deviceTypes);
+        QFETCH(QString, group);
+        static const Parameters set = buildParameterTable();
+        const Parameter p = set.at(index);
+        QCOMPARE(p.name, QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(p.addr, addr);
+        QCOMPARE(p.scaling, scaling);
+        QCOMPARE(p.offset, offset);
+        QCOMPARE(p.readonly, readonly);
+        QCOMPARE(p.deviceTypes, deviceTypes);
+        QCOMPARE(p.groupWidget, group);
     }
 
     void toDrive_data()
