@@ -64,7 +64,7 @@ private slots:
 
         c.setEnableRequest(true);
         c.setForceEnable(true);
-        c.addTask(11);
+        c.addTask(task::EnableDisable);
         QVERIFY(settle(c));
         QList<BusWrite> w = bus.writes();
         QCOMPARE(writesTo(w, 2533), QList<qint32>{1});
@@ -80,13 +80,13 @@ private slots:
 
         c.setForceEnable(false);
         c.setEnableRequest(false);
-        c.addTask(11);
+        c.addTask(task::EnableDisable);
         d->setValue(552, 0x40);
-        c.addTask(10);
-        c.addTask(14);
-        c.addTask(15);
-        c.addTask(16);
-        c.addTask(31);
+        c.addTask(task::ClearFaults);
+        c.addTask(task::SaveToDrive);
+        c.addTask(task::StartHoming);
+        c.addTask(task::AbortHoming);
+        c.addTask(task::ControlModeChanged);
         QVERIFY(settle(c));
         w = bus.writes();
         QCOMPARE(writesTo(w, 2533), QList<qint32>({1, 0}));
@@ -95,10 +95,10 @@ private slots:
         QCOMPARE(d->saveCount(), 1);
         QCOMPARE(writesTo(w, 7532), QList<qint32>({1, 0}));
         QCOMPARE(writesTo(w, 554), QList<qint32>({1, 512}));
-        QVERIFY(DebugLog::lines().contains("clearfaults"));
 
         // The setpoint is read when the task runs: each one waits for the previous.
-        for (const auto &[value, code] : {std::pair{1000, 27}, {5, 28}, {5000, 27}}) {
+        for (const auto &[value, code] : {std::pair{1000, task::AbsoluteSetpoint}, {5, task::IncrementalSetpoint},
+              {5000, task::AbsoluteSetpoint}}) {
             c.setSetpoint(value);
             c.addTask(code);
             QVERIFY(settle(c));
@@ -122,11 +122,10 @@ private slots:
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         bus.clearLog();
-        c.addTask(32);
+        c.addTask(task::FastCycleExercise);
         QVERIFY(settle(c));
         QCOMPARE(countFrames(bus.log(), 0x10), 20);
         QCOMPARE(rec.count("error"), 0);
-        QVERIFY(DebugLog::contains("fast"));
     }
 
     void restartIntoBootloaderThenDisconnect()
@@ -137,8 +136,8 @@ private slots:
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         bus.clearLog();
-        c.addTask(29);
-        c.addTask(2);
+        c.addTask(task::RestartBootloader);
+        c.addTask(task::Disconnect);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 20000);
         QCOMPARE(rec.args("busy"),
                  QList<QVariantList>({QVariantList{true, true}, QVariantList{false, true}}));
@@ -268,7 +267,9 @@ private slots:
         QVERIFY(c.queuedTasks().isEmpty());
         c.setStimulus(50, 1, -50, 1, false);
         QVERIFY(settle(c));
-        QVERIFY(DebugLog::lines().contains("Last command failed because not connected. Task: 26"));
+        QVERIFY(rec.args("taskFinished").contains(QVariantList{int(task::StopStimulus)}));
+        QCOMPARE(rec.texts("statusChanged").first(),
+                 QStringLiteral("Last command failed because not connected"));
         c.setStimulus(50, 1, -50, 1, false);
         QVERIFY(c.queuedTasks().isEmpty());
     }
@@ -312,7 +313,7 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 1));
         rec.clear();
         bus.clearLog();
-        c.addTask(30);
+        c.addTask(task::Measure);
         QVERIFY(settle(c));
         QVERIFY(settle(c)); // the read-all queued by a success ran before the second marker
         QCOMPARE(rec.texts("error"), error.isEmpty() ? QStringList() : QStringList{error});

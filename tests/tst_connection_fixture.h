@@ -15,6 +15,7 @@
 
 #include "connection.h"
 #include "simbus.h"
+#include "tasks.h"
 
 // The worker's signals, received on the test thread by queued delivery.
 class WorkerRecorder : public QObject
@@ -273,28 +274,24 @@ inline sim::DriveConfig driveAt(int address, int hwType)
 }
 
 // Waits until the worker has finished everything queued so far: queues a marker task and
-// waits for the worker to take it (run or refused). Task 13 does nothing; in firmware upgrade
-// mode, where 13 is dropped, task 9 serves instead.
-inline bool settle(Connection &c, int marker = 13, int timeoutMs = 30000)
+// waits until the worker reports it finished (run or refused). NoOperation does nothing; in
+// firmware upgrade mode, where it is dropped, ReadDeviceStatus serves instead.
+inline bool settle(Connection &c, int marker = task::NoOperation, int timeoutMs = 30000)
 {
-    const QString ran = QStringLiteral("Task  %1").arg(marker);
-    const QString refused =
-        QStringLiteral("Last command failed because not connected. Task: %1").arg(marker);
-    auto seen = [&] {
-        int n = 0;
-        for (const QString &l : DebugLog::lines())
-            n += (l == ran || l == refused) ? 1 : 0;
-        return n;
-    };
-    const int before = seen();
+    // Signals queued to this thread arrive in the order the worker sent them, so every signal
+    // of the tasks before the marker has arrived once the marker's end has.
+    QObject context;
+    bool done = false;
+    QObject::connect(
+        &c, &Connection::taskFinished, &context,
+        [&done, marker](int code) { done = done || code == marker; }, Qt::QueuedConnection);
     c.addTask(marker);
-    const bool done = QTest::qWaitFor([&] { return seen() > before; }, timeoutMs);
-    QCoreApplication::processEvents(); // signals emitted before the marker
-    return done;
+    return QTest::qWaitFor([&done] { return done; }, timeoutMs);
 }
 
 // Connects the worker and waits until the connect task has finished.
-inline bool connectWorker(Connection &c, const QString &path, int node, int marker = 13)
+inline bool connectWorker(Connection &c, const QString &path, int node,
+                          int marker = task::NoOperation)
 {
     c.connectNode(path, node);
     return settle(c, marker) && c.isConnected();

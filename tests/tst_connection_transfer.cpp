@@ -111,7 +111,7 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 1));
         // The drive falls silent while a restart keeps the worker busy; the read-all queued
         // behind the restart then meets the silent drive before any poll.
-        c.addTask(25);
+        c.addTask(task::Restart);
         c.queueReadParameters();
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("busy"), 1, 10000);
         bus.bus.drive(1)->setSilent(true);
@@ -156,8 +156,8 @@ private slots:
         bus.clearLog();
 
         c.setParameters(set);
-        c.addTask(3);
-        c.addTask(9);
+        c.addTask(task::Apply);
+        c.addTask(task::ReadDeviceStatus);
         QVERIFY(settle(c));
         QCOMPARE(rec.count("error"), 0);
         QCOMPARE(rec.args("controlModeChanged"), QList<QVariantList>{QVariantList{2}});
@@ -185,7 +185,7 @@ private slots:
         // The same set again: no control mode change, no override beyond the one slot.
         rec.clear();
         bus.clearLog();
-        c.addTask(3);
+        c.addTask(task::Apply);
         QVERIFY(settle(c));
         QCOMPARE(rec.count("controlModeChanged"), 0);
         QCOMPARE(writesTo(bus.writes(), 573), QList<qint32>({0, 1}));
@@ -203,7 +203,7 @@ private slots:
         setValue(set, "overrideVal3", 2.7);
         bus.clearLog();
         c.setParameters(set);
-        c.addTask(3);
+        c.addTask(task::Apply);
         QVERIFY(settle(c));
         QCOMPARE(rec.count("controlModeChanged"), 0);
         const QList<BusWrite> w = bus.writes();
@@ -340,8 +340,8 @@ private slots:
         Parameters set = connectAndRead(c, rec, bus, 1);
         setValue(set, "KVP", 99999);
         c.setParameters(set);
-        c.addTask(3);
-        c.addTask(9);
+        c.addTask(task::Apply);
+        c.addTask(task::ReadDeviceStatus);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 20000);
         QCOMPARE(rec.texts("error"),
                  QStringList{"Communication error, disconnected.<br>Device errors: <br>"
@@ -351,7 +351,7 @@ private slots:
         rec.clear();
         QVERIFY(connectWorker(c, bus.path(), 1));
         c.setParameters(set);
-        c.addTask(3);
+        c.addTask(task::Apply);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 20000);
         QCOMPARE(rec.texts("error"),
                  QStringList{"Communication error, disconnected.<br>Device errors: <br>"

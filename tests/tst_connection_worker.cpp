@@ -1,4 +1,5 @@
 #include <QtTest>
+#include <atomic>
 
 #include "tst_connection_fixture.h"
 
@@ -18,7 +19,7 @@ private slots:
     {
         Connection c;
         WorkerRecorder rec(&c);
-        for (int code : {5, 3, 17, 40, 24})
+        for (int code : {int(task::StatusPoll), int(task::Apply), 17, 40, int(task::InstallFirmware)})
             c.addTask(code);
         QVERIFY(settle(c));
         const QStringList status = rec.texts("statusChanged");
@@ -28,7 +29,8 @@ private slots:
         for (const QVariantList &a : rec.args("statusChanged"))
             QCOMPARE(a.at(0).toBool(), false);
         QCOMPARE(rec.count("error"), 0);
-        QVERIFY(DebugLog::contains("Last command failed because not connected. Task: 5"));
+        QCOMPARE(finished(rec), QList<int>({task::StatusPoll, task::Apply, 17, 40,
+                                            task::InstallFirmware, task::NoOperation}));
         QVERIFY(c.queuedTasks().isEmpty());
     }
 
@@ -39,12 +41,12 @@ private slots:
         Connection c;
         WorkerRecorder rec(&c);
         c.scanBus(bus.path());
-        c.addTask(21);
-        c.addTask(22);
+        c.addTask(task::SaveSettingsFile);
+        c.addTask(task::LoadSettingsFile);
         QVERIFY(settle(c));
         QCOMPARE(rec.count("availableBusNodes"), 1);
-        QVERIFY(DebugLog::lines().contains("Task  21"));
-        QVERIFY(DebugLog::lines().contains("Task  22"));
+        QCOMPARE(finished(rec), QList<int>({task::ScanBus, task::SaveSettingsFile,
+                                            task::LoadSettingsFile, task::NoOperation}));
         QCOMPARE(rec.texts("statusChanged").count("Last command failed because not connected"), 1);
     }
 
@@ -73,19 +75,20 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 1));
         bus.clearLog();
 
-        c.addTask(25);
+        c.addTask(task::Restart);
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("busy"), 1, 10000);
         for (int i = 0; i < 10; ++i)
-            c.addTask(5);
+            c.addTask(task::StatusPoll);
         c.setEnableRequest(false);
-        c.addTask(11);
-        QCOMPARE(c.queuedTasks(), QList<int>{11} + QList<int>(10, 5));
-        c.addTask(3);
-        c.addTask(2);
-        QCOMPARE(c.queuedTasks(), QList<int>{2});
-        c.addTask(25);
-        c.addTask(2);
-        QCOMPARE(c.queuedTasks(), QList<int>({2, 25, 2}));
+        c.addTask(task::EnableDisable);
+        QCOMPARE(c.queuedTasks(),
+                 QList<int>{task::EnableDisable} + QList<int>(10, task::StatusPoll));
+        c.addTask(task::Apply);
+        c.addTask(task::Disconnect);
+        QCOMPARE(c.queuedTasks(), QList<int>{task::Disconnect});
+        c.addTask(task::Restart);
+        c.addTask(task::Disconnect);
+        QCOMPARE(c.queuedTasks(), QList<int>({task::Disconnect, task::Restart, task::Disconnect}));
 
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 20000);
         QVERIFY(settle(c));
@@ -105,20 +108,18 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 1));
         bus.bus.drive(1)->setValue(2533, 1);
 
-        c.addTask(25);
+        c.addTask(task::Restart);
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("busy"), 1, 10000);
-        DebugLog::clear();
-        c.addTask(3);
-        c.addTask(6);
+        c.addTask(task::Apply);
+        c.addTask(task::StartCapture);
         c.setEnableRequest(false);
-        c.addTask(11);
+        c.addTask(task::EnableDisable);
         QVERIFY(settle(c));
-        QStringList order;
-        for (const QString &l : DebugLog::lines()) {
-            if (l.startsWith("Task  "))
-                order.append(l.mid(6));
-        }
-        QCOMPARE(order.mid(0, 3), QStringList({"11", "3", "6"}));
+        const QList<int> order = finished(rec);
+        const int restart = order.indexOf(task::Restart);
+        QVERIFY(restart >= 0);
+        QCOMPARE(order.mid(restart + 1, 3),
+                 QList<int>({task::EnableDisable, task::Apply, task::StartCapture}));
         QCOMPARE(bus.bus.drive(1)->value(2533), 0);
     }
 
@@ -132,65 +133,72 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 255, 9));
         QCOMPARE(rec.count("firmwareUpgradeMsg"), 1);
         bus.clearLog();
-        DebugLog::clear();
+        rec.clear();
 
-        c.addTask(3);
-        c.addTask(5);
-        c.addTask(24);
-        QVERIFY(settle(c, 9));
-        QVERIFY(!DebugLog::lines().contains("Task  3"));
-        QVERIFY(DebugLog::lines().contains("Task  24"));
+        c.addTask(task::Apply);
+        c.addTask(task::StatusPoll);
+        c.addTask(task::InstallFirmware);
+        QVERIFY(settle(c, task::ReadDeviceStatus));
+        QCOMPARE(finished(rec), QList<int>({task::InstallFirmware, task::ReadDeviceStatus}));
         QCOMPARE(rec.count("error"), 0);
         QVERIFY(!rec.texts("statusChanged").contains("Last command failed because not connected"));
-        QVERIFY(!DebugLog::contains("tick")); // no polling of a bootloader
-        // Only the marker's read-and-clear of the command error flags reached the drive.
+        // Only the marker's read-and-clear of the command error flags reached the drive: no
+        // apply and no polling of a bootloader.
         QCOMPARE(writesTo(bus.writes(), 13), QList<qint32>{0});
         QCOMPARE(readAddresses(bus.writes()), QList<qint32>{13});
 
-        c.addTask(2);
+        c.addTask(task::Disconnect);
         QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 10000);
         QVERIFY(writesTo(bus.writes(), 15).isEmpty()); // a bootloader gets no disconnect mark
     }
 
+    // The worker polls a connected drive on its own and nothing before a connection.
     void idleTicksPollWhileConnected()
     {
         TestBus bus({driveAt(1, 4000)});
         Connection c;
-        DebugLog::clear();
+        WorkerRecorder rec(&c);
         QTest::qWait(800);
-        QVERIFY(!DebugLog::contains("----------------------------tick------------------------"));
+        QCOMPARE(rec.count("taskFinished"), 0);
         QVERIFY(connectWorker(c, bus.path(), 1));
-        QTRY_VERIFY_WITH_TIMEOUT(DebugLog::lines().count("Task  5") >= 3, 20000);
-        QVERIFY(DebugLog::contains("----------------------------tick------------------------"));
+        QTRY_VERIFY_WITH_TIMEOUT(finished(rec).count(task::StatusPoll) >= 3, 20000);
     }
 
+    // Destroying the worker disconnects the drive (its disconnect mark is written) and ends
+    // the thread.
     void destructionDisconnectsAndQuits()
     {
         TestBus bus({driveAt(1, 11001)});
+        std::atomic<bool> ended{false};
         {
             Connection c;
+            QObject::connect(&c, &QThread::finished, [&ended] { ended = true; });
             QVERIFY(connectWorker(c, bus.path(), 1));
             QCOMPARE(writesTo(bus.writes(), 15), QList<qint32>{0});
-            DebugLog::clear();
         }
-        const QStringList lines = DebugLog::lines();
-        QVERIFY(lines.contains("destroy conn"));
-        QVERIFY(lines.contains("Task  2"));
-        QVERIFY(DebugLog::contains("quit comm"));
-        QVERIFY(!DebugLog::contains("terminating thread"));
+        QVERIFY(ended);
         QCOMPARE(writesTo(bus.writes(), 15), QList<qint32>({0, 0}));
     }
 
     void destructionWhileIdleUnconnected()
     {
-        DebugLog::clear();
+        std::atomic<bool> ended{false};
         {
             Connection c;
+            QObject::connect(&c, &QThread::finished, [&ended] { ended = true; });
             QTest::qWait(50);
         }
-        QVERIFY(DebugLog::lines().contains("Conn task class created"));
-        QVERIFY(DebugLog::contains("quit comm"));
-        QVERIFY(!DebugLog::contains("terminating thread"));
+        QVERIFY(ended);
+    }
+
+private:
+    // The codes of the tasks the worker reported finished, in order.
+    static QList<int> finished(const WorkerRecorder &rec)
+    {
+        QList<int> codes;
+        for (const QVariantList &a : rec.args("taskFinished"))
+            codes << a.at(0).toInt();
+        return codes;
     }
 };
 
