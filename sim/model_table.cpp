@@ -161,7 +161,7 @@ void loadControlRegisters(RegisterFile &regs, const DriveConfig &c)
     regs.define(reg::kControlInputs, c.controlInputs, 0, 0xFF);
     regs.define(reg::kScopeTrigger, 0, 0, 4);
     regs.define(reg::kScopeDivider, 0, 0, 1000);
-    regs.define(reg::kScopeChannels, 0, 0, 0xFFFF);
+    regs.define(reg::kScopeChannels, 0, 0, 0x1FFFFFF); // every channel bit
     regs.define(reg::kScopeSampleIndex, 0, 0, 1999);
     readOnly(regs, reg::kScopeSampleValue, 0, -32768, 65535);
     regs.define(reg::kHoming, 0, 0, 1);

@@ -19,3 +19,6 @@ if(TARGET vorlanectl)
   target_compile_definitions(tst_cli_capture PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
   add_dependencies(tst_cli_capture vorlanectl)
 endif()
+# The simulated drive's scope.
+vorlane_add_test(NAME tst_sim_scope SOURCES tst_sim_scope.cpp tst_sim_support.h LIBS vorlane_sim)
+target_include_directories(tst_sim_scope PRIVATE ${PROJECT_SOURCE_DIR}/bus)
