@@ -7,30 +7,18 @@
 
 #include "parametertable.h"
 #include "simbus.h"
+#include "tst_cli_support.h"
 
 // vorlanectl run as a process against simulated drives on a pseudo-terminal.
 class TestCli : public QObject
 {
     Q_OBJECT
 
-    struct Result {
-        int status = -1;
-        QString out;
-        QString err;
-    };
+    using Result = clitest::Result;
 
     sim::SimBus bus;
 
-    Result run(const QStringList &args)
-    {
-        QProcess p;
-        p.start(QStringLiteral(VORLANECTL_PATH), args);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    Result run(const QStringList &args) { return clitest::runVorlanectl(args); }
     QString port() const { return QString::fromStdString(bus.path()); }
 
     // Spoils the reply to the first request touching a register of the drive at an address,

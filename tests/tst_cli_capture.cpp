@@ -6,6 +6,7 @@
 
 #include "capture.h"
 #include "simbus.h"
+#include "tst_cli_support.h"
 #include "tst_websupport.h"
 
 // vorlanectl capture run as a process against a simulated drive: the CSV holds exactly what
@@ -14,12 +15,7 @@ class TestCliCapture : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
+    using Result = clitest::Result;
 
     sim::SimBus bus;
     QTemporaryDir dir;
@@ -27,14 +23,7 @@ class TestCliCapture : public QObject
     Result run(const QStringList &args,
                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
     {
-        QProcess p;
-        p.setProcessEnvironment(env);
-        p.start(QStringLiteral(VORLANECTL_PATH), args);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return clitest::runVorlanectl(args, env);
     }
     QStringList capture(const QStringList &more)
     {

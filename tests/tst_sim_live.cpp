@@ -34,21 +34,6 @@ void run(MotorModel &m, const MotorCommand &c, Micros from, Micros duration)
     m.advance(from + duration, c);
 }
 
-std::int32_t readOne(SimBus &bus, int param, Micros at)
-{
-    std::vector<std::int32_t> values;
-    if (!returnValues(bus.process(instant(1, Subs().read(param)), at), 0x25, &values) ||
-        values.size() != 4)
-        return INT32_MIN;
-    return values[3];
-}
-
-void write(SimBus &bus, int param, std::int32_t value, Micros at)
-{
-    std::vector<std::int32_t> values;
-    QVERIFY(returnValues(bus.process(instant(1, Subs().write(param, value)), at), 0x25, &values));
-}
-
 DriveConfig varoPro()
 {
     DriveConfig c;

@@ -15,21 +15,6 @@ constexpr Micros kMs = 1000;
 constexpr std::int32_t kBusVoltageBit = 0x200;
 constexpr std::int32_t kSetpointBit = 0x100000; // "Debug 2": the setpoint register
 
-std::int32_t readOne(SimBus &bus, int param, Micros at)
-{
-    std::vector<std::int32_t> values;
-    if (!returnValues(bus.process(instant(1, Subs().read(param)), at), 0x25, &values) ||
-        values.size() != 4)
-        return INT32_MIN;
-    return values[3];
-}
-
-void write(SimBus &bus, int param, std::int32_t value, Micros at)
-{
-    std::vector<std::int32_t> values;
-    QVERIFY(returnValues(bus.process(instant(1, Subs().write(param, value)), at), 0x25, &values));
-}
-
 void arm(SimBus &bus, std::int32_t mask, std::int32_t divider, std::int32_t trigger, Micros at)
 {
     write(bus, reg::kScopeChannels, mask, at);

@@ -6,6 +6,8 @@
 #include "simbus.h"
 
 #include <QByteArray>
+#include <QtTest>
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -94,4 +96,22 @@ inline bool returnValues(const Bytes &reply, int expectId, std::vector<std::int3
         pos += size;
     }
     return true;
+}
+
+// One parameter of the drive at address 1 read over the bus at a time; INT32_MIN when the
+// reply does not carry a read's four values.
+inline std::int32_t readOne(sim::SimBus &bus, int param, sim::Micros at)
+{
+    std::vector<std::int32_t> values;
+    if (!returnValues(bus.process(instant(1, Subs().read(param)), at), 0x25, &values) ||
+        values.size() != 4)
+        return INT32_MIN;
+    return values[3];
+}
+
+// One parameter of the drive at address 1 written over the bus at a time.
+inline void write(sim::SimBus &bus, int param, std::int32_t value, sim::Micros at)
+{
+    std::vector<std::int32_t> values;
+    QVERIFY(returnValues(bus.process(instant(1, Subs().write(param, value)), at), 0x25, &values));
 }
