@@ -63,7 +63,8 @@ QString graphScriptsDir()
 }
 
 // Arms the capture and waits for it: the button texts tell the progress, plotReady brings the
-// result. False when the trigger did not fire in time or the worker reported an error.
+// result. False when the trigger did not fire in time or the worker reported an error, also
+// one after a download that delivered only part of the samples.
 bool captureOnce(Connection &worker, double waitS, QList<CaptureData> *capture, QTextStream &err)
 {
     QEventLoop loop;
@@ -84,8 +85,12 @@ bool captureOnce(Connection &worker, double waitS, QList<CaptureData> *capture, 
                               [&](const QList<CaptureData> &result) {
                                   *capture = result;
                                   received = true;
-                                  loop.quit();
                               });
+    // The download's errors are reported after its series: only its end says they are whole.
+    links << QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int task) {
+        if (task == task::DownloadCapture && received)
+            loop.quit();
+    });
     links << QObject::connect(&worker, &Connection::error, &loop, [&] {
         failed = true;
         loop.quit();

@@ -148,6 +148,22 @@ private slots:
         QVERIFY(!QFile::exists(path));
     }
 
+    // A download the drive did not answer whole is an error, not a file.
+    void spoiledDownloadWritesNothing()
+    {
+        sim::FaultConfig faults;
+        faults.kind = sim::FaultConfig::BadChecksum;
+        faults.onRegister = 5333; // the download's first exchange sets the sample index
+        bus.setFaults(faults);
+        const QString path = dir.filePath("spoiled.csv");
+        const Result r = run(capture({"--channels", "velmeas", "--rate", "20000", "--csv", path}));
+        bus.setFaults(sim::FaultConfig());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("capture: downloading"), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFile::exists(path));
+    }
+
     void unwritableFile()
     {
         const QString path = dir.filePath("missing/capture.csv");
