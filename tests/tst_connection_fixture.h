@@ -16,6 +16,7 @@
 #include "connection.h"
 #include "simbus.h"
 #include "tasks.h"
+#include "tst_settings_support.h"
 
 // The worker's signals, received on the test thread by queued delivery.
 class WorkerRecorder : public QObject
@@ -160,11 +161,11 @@ private:
     }
 };
 
-// Every worker test starts from empty per-user settings in the test location and records
-// the worker's debug lines.
+// Every worker test starts from empty per-user settings of its own and records the worker's
+// debug lines.
 inline void prepareWorkerTest()
 {
-    QStandardPaths::setTestModeEnabled(true);
+    testsettings::isolateUserSettings();
     QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
     DebugLog::install();
 }

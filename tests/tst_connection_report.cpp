@@ -3,6 +3,7 @@
 #include "commerrorreport.h"
 #include "parameter.h"
 #include "sitesettings.h"
+#include "tst_settings_support.h"
 
 // The communication error report texts and the site settings they link to.
 class TstConnectionReport : public QObject
@@ -21,7 +22,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QStandardPaths::setTestModeEnabled(true);
+        testsettings::isolateUserSettings();
         QSettings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane")).clear();
     }
 
