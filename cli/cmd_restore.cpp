@@ -87,11 +87,8 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
     Parameters restored = wanted;
     NotRestored report;
     keepOutOfRange(restored, drive, model, report);
-    session.worker().setParameters(restored);
-    if (!session.run(task::Apply) || !session.run(task::ReadDeviceStatus))
-        return cliexit::kFailed;
     Parameters after;
-    if (!session.readParameters(&after))
+    if (!session.applyAndReadBack(restored, &after))
         return cliexit::kFailed;
     addDifferences(wanted, after, model, report);
     if (!report.lines.isEmpty()) {

@@ -2,7 +2,6 @@
 
 #include "numbers.h"
 #include "session.h"
-#include "tasks.h"
 
 namespace {
 
@@ -47,11 +46,8 @@ int runSet(Session &session, const CliArgs &args, CliIo &io)
         io.err << problem << '\n';
         return cliexit::kUsage;
     }
-    session.worker().setParameters(params);
-    if (!session.run(task::Apply) || !session.run(task::ReadDeviceStatus))
-        return cliexit::kFailed;
     Parameters after;
-    if (!session.readParameters(&after))
+    if (!session.applyAndReadBack(params, &after))
         return cliexit::kFailed;
     for (const QString &name : names)
         io.out << name << " = " << formatNumber(after.byName(name).value) << '\n';

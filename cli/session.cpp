@@ -83,6 +83,12 @@ bool Session::readParameters(Parameters *set)
     return ok;
 }
 
+bool Session::applyAndReadBack(const Parameters &set, Parameters *after)
+{
+    m_worker.setParameters(set);
+    return run(task::Apply) && run(task::ReadDeviceStatus) && readParameters(after);
+}
+
 bool Session::linkFigures(LinkFigures *out) const
 {
     *out = m_link;

@@ -25,6 +25,9 @@ public:
     bool connectTo(const QString &port, int node);
     // Reads every parameter of the drive; false unless every read succeeded.
     bool readParameters(Parameters *set);
+    // Hands the set to the worker, applies it and reads every parameter back into *after;
+    // false when any of it failed.
+    bool applyAndReadBack(const Parameters &set, Parameters *after);
     // Queues the task and waits until the worker has run it; false when the task reported an
     // error, did not finish in time or left the drive disconnected.
     bool run(int task);

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "parametertable.h"
+#include "tst_cli_support.h"
 #include "tst_connection_fixture.h"
 #include "tst_drc_builder.h"
 
@@ -13,23 +14,9 @@ class TestCliState : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
+    using Result = clitest::Result;
 
-    Result run(const QStringList &args)
-    {
-        QProcess p;
-        p.start(QStringLiteral(VORLANECTL_PATH), args);
-        if (!p.waitForFinished(120000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
-    }
+    Result run(const QStringList &args) { return clitest::runVorlanectl(args); }
     QString port() const { return bus.path(); }
     sim::Drive *drive(int address) { return bus.bus.drive(address); }
 
