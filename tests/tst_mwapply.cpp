@@ -86,9 +86,7 @@ void TestMwApply::initTestCase()
     window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(window));
 
-    auto record = mwtest::connectRow(window, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "disconnect_button")->isEnabled(), 30000);
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_VERIFY_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->maximum() > 0, 30000);
     QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
     connectedSet = window->parameterCopy();
