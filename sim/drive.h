@@ -39,6 +39,7 @@ struct DriveConfig
     int homingMs = 1000;                  // duration of a homing run
     bool verifyFails = false;             // the bootloader's verify command reports a flash error
     int startAddress = 16;                // one-time bus address of freshly installed firmware
+    int coreFlashMs = 20000; // the bootloader's core flash: silent this long, then checked
 
     // Living state at power-on. The drive starts still at position 0; it runs its motor while
     // soft enable (2533), phys enable (2534 bit 0) are on and no fault or stop condition holds.

@@ -1,5 +1,6 @@
 #pragma once
 #include "drive.h"
+#include "firmware_image.h"
 #include "motor_model.h"
 #include "register_file.h"
 #include "scope_recorder.h"
@@ -38,9 +39,15 @@ struct Drive::State
     std::uint16_t clockOffset = 0;
 
     int busAddress = 0; // the configured address, or a one-time one after an upgrade
-    std::vector<std::int32_t> pendingWords; // bootloader: words of the block being uploaded
+    // Bootloader (drive_bootloader.cpp): words sent since the last program command, the
+    // programmed flash since the last erase, every command in order, and the flash's state.
+    std::vector<std::int32_t> pendingWords;
     std::vector<std::int32_t> flashedWords;
     std::vector<int> bootloaderCommands;
+    bool badBlock = false;       // a block of other than 32 words was programmed
+    bool flashVerified = false;  // the last verify passed
+    bool writeProtected = false; // programming refused until the next erase
+    ImageInfo coreImage;         // what the last core flash found
 
     // Living state: the motor behind the drive and the conditions that stop it.
     MotorModel motor;
@@ -100,6 +107,11 @@ struct Drive::State
     void startMeasurement();
     void startHoming(bool start);
     void bootloaderCommand(std::int32_t command);
+    void eraseFlash(bool factoryReset);
+    void programBlock();
+    bool ioImageGood(ImageInfo *info) const;
+    void flashCore();
+    void startFirmware();
 };
 
 } // namespace sim

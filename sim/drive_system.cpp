@@ -96,39 +96,6 @@ void Drive::State::save()
     ++saves;
 }
 
-// Erase, program block, verify, flash the core, write-protect, start: the bootloader keeps
-// the programmed words and fails the verification when configured to.
-void Drive::State::bootloaderCommand(std::int32_t command)
-{
-    bootloaderCommands.push_back(command);
-    switch (command) {
-    case 1:
-    case 11:
-        flashedWords.clear();
-        pendingWords.clear();
-        if (command == 11) {
-            RegisterFile factory;
-            loadFirmwareRegisters(factory, config);
-            for (auto &entry : stored)
-                entry.second = factory.value(entry.first);
-        }
-        break;
-    case 2:
-        flashedWords.insert(flashedWords.end(), pendingWords.begin(), pendingWords.end());
-        pendingWords.clear();
-        break;
-    case 3:
-        if (config.verifyFails)
-            regs.set(reg::kFaults, regs.value(reg::kFaults) | 0x80);
-        break;
-    case 4:
-        restart(Mode::Firmware, config.restartSilenceMs, config.startAddress);
-        break;
-    default:
-        break;
-    }
-}
-
 // The drive answers this command, then stays silent while it restarts.
 void Drive::State::restart(Mode next, int silenceMs, int address)
 {

@@ -79,6 +79,7 @@ bool parseDrive(const std::string &settings, DriveConfig *drive, std::string *er
                 {"inputs", &drive->inputs, 0, 0x1FFFFFFF},
                 {"ctrlinputs", &drive->controlInputs, 0, 0xFF},
                 {"volts", &drive->busVolts, 0, 400},
+                {"coreflash", &drive->coreFlashMs, 0, 600000},
             };
             for (const Field &f : fields)
                 if (key == f.name)
@@ -190,6 +191,8 @@ const char *drivesimUsage()
            "                          measure=N     motor measurement result (800 = success)\n"
            "                          verifyfail    the bootloader fails the firmware "
            "verification\n"
+           "                          coreflash=N   milliseconds the bootloader's core flash takes "
+           "(20000)\n"
            "                        drive state at power-on:\n"
            "                          enabled       soft enable on (the motor follows the "
            "setpoint)\n"
@@ -215,7 +218,10 @@ const char *drivesimUsage()
            "  --fault-on-register R   only the reply to the first request that reads or\n"
            "                          writes drive register R\n"
            "  --seed N                seed of the random faults\n"
-           "  --help                  this text\n";
+           "  --help                  this text\n"
+           "\n"
+           "vorlane-drivesim qmf FILE [options] writes a firmware file for the simulated drives\n"
+           "(vorlane-drivesim qmf --help).\n";
 }
 
 } // namespace sim

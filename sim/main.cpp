@@ -1,4 +1,5 @@
 #include "drivesim_options.h"
+#include "qmf_writer.h"
 #include "simbus.h"
 
 #include <csignal>
@@ -7,6 +8,8 @@
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]) == "qmf")
+        return sim::runQmfTool(std::vector<std::string>(argv + 2, argv + argc));
     sim::DrivesimOptions options;
     std::string error;
     if (!sim::parseDrivesimOptions(std::vector<std::string>(argv + 1, argv + argc), &options,

@@ -1,5 +1,6 @@
 #include "tst_sim_support.h"
 
+#include "firmware_image.h"
 #include "registers.h"
 
 #include <QtTest>
@@ -75,6 +76,7 @@ private slots:
     void controlModeChangeResetsPosition();
     void bootloaderUpload_data();
     void bootloaderUpload();
+    void bootloaderCoreFlashAndProtection();
     void fastUpdateCycle();
     void faults_data();
     void faults();
@@ -603,62 +605,135 @@ void TstSim::controlModeChangeResetsPosition()
     QCOMPARE(drive.value(reg::kCommandErrors), int(reg::kErrNack));
 }
 
+namespace {
+
+// Sends image words in blocks of 32 (the last one padded), each followed by the program
+// command unless it is a core image; `shortBlock` drops a word from the first block.
+void uploadBlocks(SimBus &bus, const std::vector<std::uint16_t> &image, Micros now, bool program,
+                  bool shortBlock = false)
+{
+    for (std::size_t first = 0; first < image.size(); first += 32) {
+        Subs subs;
+        subs.addr(reg::kBootloaderData);
+        for (std::size_t i = first; i < first + 32; ++i) {
+            if (!(shortBlock && i == 5))
+                subs.v24(i < image.size() ? image[i] : 0xEEEE);
+        }
+        if (program)
+            subs.addr(reg::kBootloaderCommand).v24(2);
+        std::vector<std::int32_t> values;
+        QVERIFY(returnValues(bus.process(instant(1, subs), now), 0x25, &values));
+    }
+}
+
+// A drive of the given type restarted into its bootloader with KVP 2222 saved.
+sim::Drive &bootloaderDrive(SimBus &bus, const DriveConfig &config, Micros *now)
+{
+    sim::Drive &drive = bus.addDrive(config);
+    call(bus, 1,
+         Subs().write(202, 2222).write(reg::kSystemCommand, reg::kCmdSave | reg::kCmdBootloader));
+    *now = kStart + 1600000;
+    return drive;
+}
+
+} // namespace
+
 void TstSim::bootloaderUpload_data()
 {
     QTest::addColumn<int>("erase");
+    QTest::addColumn<QString>("flaw");
     QTest::addColumn<bool>("verifyFails");
-    QTest::addColumn<int>("kvpAfter"); // KVP of the new firmware
-    QTest::newRow("erase keeps parameters") << 1 << false << 2222;
-    QTest::newRow("erase with factory reset") << 11 << false << 1500;
-    QTest::newRow("verification fails") << 1 << true << 2222;
+    QTest::addColumn<int>("kvpAfter"); // KVP of the new firmware; 0: it did not start
+    QTest::newRow("erase keeps parameters") << 1 << "" << false << 2222;
+    QTest::newRow("erase with factory reset") << 11 << "" << false << 1500;
+    QTest::newRow("verification fails by option") << 1 << "" << true << 0;
+    QTest::newRow("corrupted word") << 1 << "word" << false << 0;
+    QTest::newRow("block missing a word") << 1 << "short" << false << 0;
+    QTest::newRow("image of another family") << 1 << "family" << false << 0;
 }
 
-// The installation's traffic: erase, blocks of 32 words with a program command, verify,
-// start; the new firmware then answers at the one-time address 16.
+// Erase, blocks of 32 words with a program command, verify against the sum the image carries,
+// start: a good image runs at the one-time address 16 with its version; anything else brings
+// the bootloader back at the drive's address with the checksum mismatch in its faults.
 void TstSim::bootloaderUpload()
 {
     QFETCH(int, erase);
+    QFETCH(QString, flaw);
     QFETCH(bool, verifyFails);
     QFETCH(int, kvpAfter);
     SimBus bus;
     DriveConfig config = driveAt(1, 11001);
     config.verifyFails = verifyFails;
-    sim::Drive &drive = bus.addDrive(config);
-    call(bus, 1,
-         Subs().write(202, 2222).write(reg::kSystemCommand, reg::kCmdSave | reg::kCmdBootloader));
-    Micros now = kStart + 1600000;
+    Micros now = 0;
+    sim::Drive &drive = bootloaderDrive(bus, config, &now);
     QCOMPARE(readOne(bus, 1, reg::kBootloaderProbe, now), 0);
 
+    std::vector<std::uint16_t> image = sim::buildImage(flaw == "family" ? 4000 : 11000, 1099, 40);
+    if (flaw == "word")
+        image[20] ^= 1;
     call(bus, 1, Subs().write(reg::kBootloaderCommand, erase).write(reg::kReturnMode, 3), now);
-    std::vector<std::int32_t> image;
-    for (int block = 0; block < 2; ++block) {
-        Subs subs;
-        subs.addr(reg::kBootloaderData);
-        for (int i = 0; i < 32; ++i) {
-            const int word = block == 1 && i > 0 ? 0xEEEE : 0x1000 + block * 32 + i;
-            subs.v24(word);
-            image.push_back(word);
-        }
-        subs.addr(reg::kBootloaderCommand).v24(2);
-        QCOMPARE(subs.bytes.size(), std::size_t(103));
-        const Bytes reply = bus.process(instant(1, subs), now);
-        QCOMPARE(reply.size(), std::size_t(35 + 5)); // one byte per return value
-        std::vector<std::int32_t> values;
-        QVERIFY(returnValues(reply, 0x25, &values));
-    }
-    QCOMPARE(drive.flashedWords(), image);
+    uploadBlocks(bus, image, now, true, flaw == "short");
+    QCOMPARE(drive.flashedWords().size(), std::size_t(flaw == "short" ? 63 : 64));
+    QCOMPARE(drive.flashedWords().at(40), 0xEEEE);
     call(bus, 1, Subs().write(reg::kBootloaderCommand, 3), now);
-    QCOMPARE(readOne(bus, 1, reg::kFaults, now) & 0x80, verifyFails ? 0x80 : 0);
+    const bool good = kvpAfter != 0;
+    QCOMPARE(readOne(bus, 1, reg::kFaults, now), good ? 0 : 0x80);
     QCOMPARE(drive.value(reg::kCommandErrors), 0);
 
     call(bus, 1, Subs().write(reg::kBootloaderCommand, 4), now);
     QCOMPARE(drive.bootloaderCommands(), (std::vector<int>{erase, 2, 2, 3, 4}));
     now += 1600000;
-    QVERIFY(bus.process(instant(1, Subs().read(2)), now).empty());
-    QCOMPARE(readOne(bus, 16, reg::kBootloaderProbe, now), 1);
-    QCOMPARE(readOne(bus, 16, 202, now), kvpAfter);
-    QCOMPARE(bus.drive(16), &drive);
-    QVERIFY(!drive.inBootloader());
+    QVERIFY(bus.process(instant(good ? 1 : 16, Subs().read(2)), now).empty());
+    const int at = good ? 16 : 1;
+    QCOMPARE(bus.drive(at), &drive);
+    QCOMPARE(readOne(bus, at, reg::kBootloaderProbe, now), good ? 1 : 0);
+    QCOMPARE(readOne(bus, at, reg::kFaults, now), good ? 0 : 0x120);
+    if (good) {
+        QCOMPARE(readOne(bus, 16, reg::kFirmwareVersion, now), 1099);
+        QCOMPARE(readOne(bus, 16, 202, now), kvpAfter);
+    }
+}
+
+// The core image goes without program commands; the core flash keeps the drive silent, then
+// flags a bad image in the fault register. Write protection needs a passed verify and refuses
+// programming until the next erase.
+void TstSim::bootloaderCoreFlashAndProtection()
+{
+    for (const bool goodCore : {true, false}) {
+        SimBus bus;
+        DriveConfig config = driveAt(1, 4000);
+        config.coreFlashMs = 300;
+        Micros now = 0;
+        sim::Drive &drive = bootloaderDrive(bus, config, &now);
+        call(bus, 1, Subs().write(reg::kBootloaderCommand, 7), now);
+        QCOMPARE(drive.value(reg::kCommandErrors), int(reg::kErrNack));
+        call(bus, 1, Subs().write(reg::kCommandErrors, 0).write(reg::kBootloaderCommand, 1), now);
+        uploadBlocks(bus, sim::buildImage(4000, 1095, 100), now, true);
+        call(bus, 1, Subs().write(reg::kBootloaderCommand, 3).write(reg::kBootloaderCommand, 7),
+             now);
+        QCOMPARE(drive.value(reg::kCommandErrors), 0);
+
+        std::vector<std::uint16_t> core = sim::buildImage(4000, 1097, 70);
+        if (!goodCore)
+            core[9] ^= 0x10;
+        uploadBlocks(bus, core, now, false);
+        QCOMPARE(drive.flashedWords().size(), std::size_t(128)); // the core is not programmed
+        call(bus, 1, Subs().write(reg::kBootloaderCommand, 5), now);
+        QVERIFY(bus.process(instant(1, Subs().read(2)), now + 200000).empty());
+        now += 300000;
+        QCOMPARE(readOne(bus, 1, reg::kFaults, now), goodCore ? 0 : 0x80);
+
+        // Protected: a program command is refused.
+        call(bus, 1, Subs().addr(reg::kBootloaderData).v24(1).write(reg::kBootloaderCommand, 2),
+             now);
+        QCOMPARE(drive.value(reg::kCommandErrors), int(reg::kErrNack));
+        QCOMPARE(drive.flashedWords().size(), std::size_t(128));
+
+        call(bus, 1, Subs().write(reg::kBootloaderCommand, 4), now);
+        now += 1600000;
+        QCOMPARE(readOne(bus, 16, reg::kFirmwareVersion, now), 1095);
+        QCOMPARE(readOne(bus, 16, reg::kVantixVersion, now), goodCore ? 1097 : 1090);
+    }
 }
 
 void TstSim::fastUpdateCycle()
