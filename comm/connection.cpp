@@ -345,6 +345,9 @@ void Connection::runTask(int code)
     case task::LoadSettingsFile:
         loadSettingsTask();
         break;
+    case task::InstallFirmware:
+        installFirmware();
+        break;
     default:
         runControlTask(code);
         break;

@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "capturedata.h"
+#include "firmwareinstaller.h"
 #include "linkhealth.h"
 #include "modelname.h"
 #include "nodetype.h"
@@ -47,6 +48,8 @@ public:
     // Lengths of the blocking waits after a restart command and a motor measurement
     // (2500 ms and 8000 ms); tests shorten them.
     void setBlockingDelays(int restartMs, int measureMs);
+    // Pauses of the firmware installation; tests shorten them.
+    void setFirmwareWaits(const FirmwareWaits &waits);
 
     // Inputs of tasks, written before the task that reads them is queued.
     void setEnableRequest(bool on);
@@ -142,6 +145,8 @@ private:
     void measureTask();
     void fastCycleTask();
     void restartIntoBootloader();
+    bool installFirmware();
+    friend class ConnectionFirmwareHost;
 
     // Bus routines shared by the tasks; each ORs its status into busStatus. The reads also
     // return their own status.
@@ -241,6 +246,7 @@ private:
 
     std::atomic<int> restartDelayMs{2500};
     std::atomic<int> measureDelayMs{8000};
+    FirmwareWaits firmwareWaits; // under the queue lock
     quint16 fastCycleCounter = 0;
     quint16 fastCycleWord2 = 0;
 };

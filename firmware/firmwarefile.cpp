@@ -1,0 +1,101 @@
+#include "firmwarefile.h"
+
+#include <QFile>
+#include <QtEndian>
+
+namespace {
+
+constexpr int kHeaderBytes = 16;
+constexpr int kChecksumBytes = 4;
+constexpr qint64 kSumChunkBytes = 64 * 1024;
+
+// The magic "QMFW" as its four bytes read little-endian.
+constexpr quint32 kMagic = 'Q' | ('M' << 8) | ('F' << 16) | (quint32('W') << 24);
+
+const char *const kCantOpen = "Can't open file";
+const char *const kUnknownType = "Unknown file type";
+const char *const kUnsupportedVersion = "Unsupported FW file version";
+const char *const kWrongDevice = "Selected firmware file not meant for the connected device type";
+const char *const kCorrupted = "File corrupted";
+
+// Reads up to `bytes` bytes; what lies past the end of the file reads as zeros.
+QByteArray readPadded(QIODevice &device, qint64 bytes)
+{
+    QByteArray data = device.read(bytes);
+    if (data.size() < bytes)
+        data.append(QByteArray(qsizetype(bytes - data.size()), '\0'));
+    return data;
+}
+
+void appendWords(QList<quint16> &image, const QByteArray &data)
+{
+    const auto *bytes = reinterpret_cast<const uchar *>(data.constData());
+    const qsizetype words = data.size() / 2;
+    image.reserve(image.size() + words);
+    for (qsizetype i = 0; i < words; ++i)
+        image.append(qFromLittleEndian<quint16>(bytes + 2 * i));
+}
+
+// Sum of every byte before the last four of the device, as the file's checksum counts it.
+quint32 byteSum(QIODevice &device)
+{
+    quint32 sum = 0;
+    qint64 left = device.size() - kChecksumBytes;
+    device.seek(0);
+    while (left > 0) {
+        const QByteArray chunk = device.read(qMin(left, kSumChunkBytes));
+        if (chunk.isEmpty())
+            break;
+        for (char c : chunk)
+            sum += static_cast<uchar>(c);
+        left -= chunk.size();
+    }
+    return sum;
+}
+
+} // namespace
+
+FirmwareFile::FirmwareFile(QObject *parent) : QObject(parent) {}
+
+QString FirmwareFile::load(const QString &fileName, qint32 connectedDeviceTypeId)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QLatin1String(kCantOpen);
+    return load(file, connectedDeviceTypeId);
+}
+
+QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
+{
+    const QByteArray header = readPadded(device, kHeaderBytes);
+    const auto *h = reinterpret_cast<const uchar *>(header.constData());
+    if (qFromLittleEndian<quint32>(h) != kMagic)
+        return QLatin1String(kUnknownType);
+    formatVersion = qFromLittleEndian<qint16>(h + 4);
+    deviceTypeId = qFromLittleEndian<quint16>(h + 6);
+    ioImageLength = qFromLittleEndian<quint32>(h + 8);
+    coreImageLength = qFromLittleEndian<quint32>(h + 12);
+
+    if (formatVersion != kSupportedFormatVersion)
+        return QLatin1String(kUnsupportedVersion);
+    if (deviceTypeId / 1000 != connectedDeviceTypeId / 1000)
+        return QLatin1String(kWrongDevice);
+
+    // Images and checksum must lie inside the file: a length field larger than the file
+    // would otherwise be taken as billions of zero words.
+    const bool hasCore = coreImageLength != kNoCoreImage;
+    const qint64 ioBytes = 2 * qint64(ioImageLength / 2);
+    const qint64 coreBytes = hasCore ? 2 * qint64(coreImageLength / 2) : 0;
+    if (kHeaderBytes + ioBytes + coreBytes + kChecksumBytes > device.size())
+        return QLatin1String(kCorrupted);
+
+    appendWords(ioImage, readPadded(device, ioBytes));
+    if (hasCore)
+        appendWords(coreImage, readPadded(device, coreBytes));
+    const QByteArray checksum = readPadded(device, kChecksumBytes);
+    const quint32 expected =
+        qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(checksum.constData()));
+    if (byteSum(device) != expected)
+        return QLatin1String(kCorrupted);
+    return QString();
+}

@@ -1,0 +1,6 @@
+# Firmware: the file reader, the installation through the worker against the simulated
+# bootloader, and the upgrade dialog of the window.
+vorlane_add_test(NAME tst_firmware_file SOURCES tst_firmware_file.cpp tst_firmware_builder.h
+                 LIBS vorlane_firmware vorlane_sim)
+vorlane_add_test(NAME tst_firmware_install SOURCES tst_firmware_install.cpp
+                 tst_connection_fixture.h tst_firmware_builder.h LIBS vorlane_comm vorlane_sim)
