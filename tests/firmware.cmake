@@ -4,3 +4,7 @@ vorlane_add_test(NAME tst_firmware_file SOURCES tst_firmware_file.cpp tst_firmwa
                  LIBS vorlane_firmware vorlane_sim)
 vorlane_add_test(NAME tst_firmware_install SOURCES tst_firmware_install.cpp
                  tst_connection_fixture.h tst_firmware_builder.h LIBS vorlane_comm vorlane_sim)
+if(TARGET vorlane_ui)
+  vorlane_add_test(NAME tst_mwfirmware SOURCES tst_mwfirmware.cpp tst_mwsupport.h
+                   tst_firmware_builder.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
+endif()

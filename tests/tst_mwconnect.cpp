@@ -3,6 +3,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStandardPaths>
@@ -264,7 +265,7 @@ void TestMwConnect::firmwareModeOpensUpgradeDialog()
     QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
     QDialog *dialog = window->firmwareDialogWidget();
     QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
-    auto *log = dialog->findChild<QTextEdit *>(QStringLiteral("log"));
+    auto *log = dialog->findChild<QPlainTextEdit *>(QStringLiteral("log"));
     QTRY_VERIFY_WITH_TIMEOUT(
         log->toPlainText().contains("Connected to device in firmware upgrade mode"), 30000);
     auto *openFile = dialog->findChild<QPushButton *>(QStringLiteral("openFile"));

@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "firmwaredialog.h"
 #include "sitesettings.h"
 #include "tasks.h"
 #include "ui_busydialog.h"
@@ -130,10 +131,12 @@ void MW::setUpDialogs()
     busyUi->setupUi(busyDlg);
     busyDlg->setWindowModality(Qt::ApplicationModal);
     busyDlg->setModal(true);
-    firmwareDlg = new QDialog(this);
+    auto *firmware = new FirmwareDialog(this);
+    firmwareDlg = firmware;
     firmwareUi->setupUi(firmwareDlg);
     connect(firmwareUi->openFile, &QPushButton::clicked, this, &MW::FWUpgrade_openFile_clicked);
     connect(firmwareUi->close, &QPushButton::clicked, this, &MW::FWUpgrade_close_clicked);
+    connect(firmware, &FirmwareDialog::closeRequested, firmwareUi->close, &QPushButton::click);
 }
 
 void MW::initPageSelector()

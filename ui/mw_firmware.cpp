@@ -6,20 +6,23 @@
 #include <QDebug>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextEdit>
 
 void MW::firmwareUpgradeMsg(QString msg, bool done, bool failed)
 {
     firmwareDlg->setModal(true);
     if (firmwareDlg->isHidden()) {
+        // A fresh dialog: an earlier installation's success no longer spares its Close the
+        // disconnect.
+        fwUpgradeSucceeded = false;
         firmwareUi->log->clear();
         firmwareUi->openFile->setEnabled(true);
         firmwareUi->close->setEnabled(true);
         firmwareUi->resetToFactoryState->setEnabled(true);
         firmwareDlg->show();
     }
-    firmwareUi->log->append(msg);
+    firmwareUi->log->appendHtml(msg);
     if (done) {
         firmwareUi->close->setEnabled(true);
         connection.addTask(task::Disconnect);
