@@ -27,7 +27,8 @@ sim::DriveConfig bootloaderAt(int address, int hwType)
 }
 
 // Waits for the node list of a scan (the firmware dialog may be the modal widget meanwhile),
-// picks the row of a bus address and accepts; `before` runs first, with the list up.
+// picks the row of a bus address (kept as the record's text) and accepts; `before` runs
+// first, with the list up.
 std::shared_ptr<mwtest::ModalRecord> chooseAddress(int address,
                                                    const std::function<void()> &before = {})
 {
@@ -49,8 +50,10 @@ std::shared_ptr<mwtest::ModalRecord> chooseAddress(int address,
         for (int i = 0; i < list->count(); ++i) {
             const QString row = list->item(i)->text();
             record->rows << row;
-            if (row.endsWith(at) || row.contains(at + QLatin1String(" in firmware upgrade mode")))
+            if (row.endsWith(at) || row.contains(at + QLatin1String(" in firmware upgrade mode"))) {
                 list->setCurrentRow(i);
+                record->text = row;
+            }
         }
         dialog->accept();
     });
@@ -131,10 +134,18 @@ void TestMwFirmware::cleanupTestCase()
 // Scans, connects to the bootloader at the address and waits for the greeting.
 void TestMwFirmware::openDialogOn(int address)
 {
-    auto record = chooseAddress(address);
-    widget<QPushButton>(window, "connect_button")->click();
-    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
+    // A scan on a loaded machine may miss a drive's 25 ms answer: scan again then.
+    for (int attempt = 0; attempt < 3 && !dialog->isVisible(); ++attempt) {
+        auto record = chooseAddress(address);
+        widget<QPushButton>(window, "connect_button")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+        if (record->text.isEmpty())
+            QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(),
+                                     30000);
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), 30000);
+    }
+    QVERIFY(dialog->isVisible());
     QTRY_VERIFY_WITH_TIMEOUT(
         log->toPlainText().startsWith("Connected to device in firmware upgrade mode "
                                       "(bootloader version 1250)."),

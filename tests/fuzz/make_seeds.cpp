@@ -1,8 +1,10 @@
 // Writes the seed inputs of the frame fuzz targets: the requests the worker really sends,
 // wrapped in the request target's chunk layout, and the replies simulated drives give them.
-//   fuzz_make_seeds CORPUS_ROOT   writes CORPUS_ROOT/{request_parser,sim_bus,receiver}/*
+// Also small firmware files for the firmware file reader: whole ones and each deliberate flaw.
+//   fuzz_make_seeds CORPUS_ROOT   writes CORPUS_ROOT/{request_parser,sim_bus,receiver,qmf}/*
 
 #include "frame.h"
+#include "qmf_writer.h"
 #include "simbus.h"
 
 #include <cstdint>
@@ -142,5 +144,17 @@ int main(int argc, char **argv)
         }
         write(rx + name, replies);
     }
+    for (const char *flaw : {"none", "magic", "format-version", "checksum", "truncated",
+                             "oversize", "image", "missing-word", "core"}) {
+        sim::QmfRequest firmware;
+        firmware.hwType = 4000;
+        firmware.ioWords = 40;
+        firmware.coreWords = 20;
+        sim::parseQmfFlaw(flaw, &firmware.flaw);
+        write(std::string(argv[1]) + "/qmf/" + flaw, sim::buildQmf(firmware));
+    }
+    sim::QmfRequest varo;
+    varo.ioWords = 33;
+    write(std::string(argv[1]) + "/qmf/no-core", sim::buildQmf(varo));
     return 0;
 }
