@@ -86,6 +86,7 @@ int runCapture(Session &session, const CliArgs &args, CliIo &io);
 int runStatus(Session &session, const CliArgs &args, CliIo &io);
 int runBackup(Session &session, const CliArgs &args, CliIo &io);
 int runRestore(Session &session, const CliArgs &args, CliIo &io);
+int runFlash(Session &session, const CliArgs &args, CliIo &io);
 
 // Values of the capture's options (cmd_capture.cpp).
 bool isChannelList(const QString &value);

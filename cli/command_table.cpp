@@ -49,6 +49,10 @@ const QList<CliCommand> &cliCommands()
         {"restore", "PORT NODE FILE.drc [--save]",
          "load a settings file, apply it, read it back and list what did not take",
          CliTarget::Drive, 1, 1, {"save"}, runRestore},
+        // flash connects by itself: it checks the file before it touches the bus.
+        {"flash", "PORT NODE FILE.qmf [--yes] [--factory-reset]",
+         "install a firmware file (a running drive restarts into its bootloader first)",
+         CliTarget::Port, 2, 2, {"yes", "factory-reset"}, runFlash},
     };
     return commands;
 }
@@ -61,6 +65,10 @@ const QList<CliOption> &cliOptions()
         {"retries", "N",
          "try a failed read up to N more times (default 0), for noisy lines", false,
          isRetryCount},
+        {"yes", nullptr, "flash: restart a drive that runs its firmware into its bootloader",
+         false, nullptr},
+        {"factory-reset", nullptr,
+         "flash: reset the parameters of a Varo drive to factory state", false, nullptr},
         {"verbose", nullptr, "show the worker's diagnostics and the frames on standard error",
          true, nullptr},
         {"stats", nullptr,

@@ -6,11 +6,6 @@
 #include "plaintext.h"
 #include "tasks.h"
 
-namespace {
-// Generous bound for one task: a restart waits 2.5 s, a measurement 8 s.
-constexpr int kTaskTimeoutMs = 60000;
-} // namespace
-
 Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err)
 {
     connect(&m_worker, &Connection::error, this, [this](const QString &msg) {
@@ -35,7 +30,7 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
 
 Session::~Session() = default;
 
-bool Session::runAndWait(int task, const std::function<void()> &queue)
+bool Session::runAndWait(int task, const std::function<void()> &queue, int timeoutMs)
 {
     const int errorsBefore = m_errors;
     QEventLoop loop;
@@ -46,7 +41,7 @@ bool Session::runAndWait(int task, const std::function<void()> &queue)
             loop.quit();
         }
     });
-    QTimer::singleShot(kTaskTimeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     queue(); // only now: the worker may finish before the next line runs
     loop.exec();
     QObject::disconnect(c);
@@ -57,9 +52,9 @@ bool Session::runAndWait(int task, const std::function<void()> &queue)
     return done && m_errors == errorsBefore;
 }
 
-bool Session::run(int task)
+bool Session::run(int task, int timeoutMs)
 {
-    const bool ok = runAndWait(task, [&] { m_worker.addTask(task); });
+    const bool ok = runAndWait(task, [&] { m_worker.addTask(task); }, timeoutMs);
     return ok && (!task::needsConnection(task) || m_worker.isConnected());
 }
 

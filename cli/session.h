@@ -29,8 +29,12 @@ public:
     // false when any of it failed.
     bool applyAndReadBack(const Parameters &set, Parameters *after);
     // Queues the task and waits until the worker has run it; false when the task reported an
-    // error, did not finish in time or left the drive disconnected.
-    bool run(int task);
+    // error, did not finish in time or left the drive disconnected. The default bound suits
+    // every task but a firmware installation, which takes one by its size.
+    bool run(int task, int timeoutMs = kTaskTimeoutMs);
+
+    // Generous bound for one task: a restart waits 2.5 s, a measurement 8 s.
+    static constexpr int kTaskTimeoutMs = 60000;
     // Ends the connection when there is one.
     void disconnect();
 
@@ -43,7 +47,8 @@ public:
 private:
     // Queues through the given call and waits until the worker reports the task finished;
     // false when it did not finish in time or reported an error meanwhile.
-    bool runAndWait(int task, const std::function<void()> &queue);
+    bool runAndWait(int task, const std::function<void()> &queue,
+                    int timeoutMs = kTaskTimeoutMs);
 
     Connection m_worker;
     QTextStream &m_err;

@@ -65,6 +65,16 @@ QString FirmwareFile::load(const QString &fileName, qint32 connectedDeviceTypeId
     return load(file, connectedDeviceTypeId);
 }
 
+QString FirmwareFile::loadForItsOwnFamily(const QString &fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return QLatin1String(kCantOpen);
+    const QByteArray header = readPadded(file, kHeaderBytes);
+    file.seek(0);
+    return load(file, qFromLittleEndian<quint16>(header.constData() + 6));
+}
+
 QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
 {
     const QByteArray header = readPadded(device, kHeaderBytes);

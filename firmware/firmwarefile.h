@@ -22,6 +22,9 @@ public:
     QString load(const QString &fileName, qint32 connectedDeviceTypeId);
     // The same over an open, seekable device.
     QString load(QIODevice &device, qint32 connectedDeviceTypeId);
+    // Reads and checks the file for the device family its header names, before any drive is
+    // known; the caller then compares deviceTypeId with the drive's.
+    QString loadForItsOwnFamily(const QString &fileName);
 
     QList<quint16> coreImage;
     QList<quint16> ioImage;

@@ -10,3 +10,9 @@ if(TARGET vorlane_ui)
   vorlane_add_test(NAME tst_mwfirmware SOURCES tst_mwfirmware.cpp tst_mwsupport.h
                    tst_firmware_builder.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
 endif()
+if(TARGET vorlanectl)
+  vorlane_add_test(NAME tst_cli_flash SOURCES tst_cli_flash.cpp tst_firmware_builder.h
+                   LIBS vorlane_sim Qt6::Core)
+  target_compile_definitions(tst_cli_flash PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+  add_dependencies(tst_cli_flash vorlanectl)
+endif()

@@ -1,0 +1,195 @@
+#include "cli.h"
+
+#include <QFileInfo>
+#include <QThread>
+#include <cstdio>
+#include <unistd.h>
+
+#include "firmwarefile.h"
+#include "firmwareinstaller.h"
+#include "modelname.h"
+#include "plaintext.h"
+#include "session.h"
+#include "tasks.h"
+
+// Installs a firmware file: checks the file, restarts a drive that runs its firmware into its
+// bootloader (after --yes), installs with a progress bar on standard error and looks for the
+// new firmware at its one-time bus address.
+
+namespace {
+
+constexpr int kStartedAddress = 16;
+constexpr int kBarWidth = 30;
+const QString kUploaded = QStringLiteral("Uploaded bytes: ");
+
+// The upload's progress from the installation's lines: a bar redrawn in place on a terminal,
+// a line per tenth elsewhere; every other line is shown as plain text.
+class FlashProgress
+{
+public:
+    FlashProgress(QTextStream &err, qint64 ioBytes, qint64 coreBytes)
+        : err(err), ioBytes(ioBytes), totalBytes(ioBytes + coreBytes),
+          terminal(isatty(STDERR_FILENO) != 0)
+    {
+    }
+
+    void line(const QString &html)
+    {
+        if (html.startsWith(QLatin1String("<b>STEP2")))
+            coreStep = true;
+        if (html.startsWith(kUploaded)) {
+            const qint64 bytes = html.mid(kUploaded.size()).toLongLong();
+            show((coreStep ? ioBytes : 0) + bytes);
+            return;
+        }
+        endBar();
+        err << htmlToPlainText(html) << '\n';
+        err.flush();
+    }
+
+    void endBar()
+    {
+        if (barShown)
+            err << '\n';
+        barShown = false;
+    }
+
+private:
+    void show(qint64 done)
+    {
+        const int percent = totalBytes > 0 ? int(qMin<qint64>(100, 100 * done / totalBytes)) : 100;
+        if (terminal) {
+            const int filled = percent * kBarWidth / 100;
+            err << "\r[" << QString(filled, QLatin1Char('#'))
+                << QString(kBarWidth - filled, QLatin1Char(' ')) << "] " << percent << "% " << done
+                << " of " << totalBytes << " bytes";
+            barShown = true;
+        } else if (percent / 10 != lastTenth) {
+            err << "Uploaded " << done << " of " << totalBytes << " bytes (" << percent << "%)\n";
+        }
+        lastTenth = percent / 10;
+        err.flush();
+    }
+
+    QTextStream &err;
+    const qint64 ioBytes;
+    const qint64 totalBytes;
+    const bool terminal;
+    bool coreStep = false;
+    bool barShown = false;
+    int lastTenth = -1;
+};
+
+qint64 paddedBytes(qsizetype words)
+{
+    const qint64 blocks =
+        (qint64(words) + FirmwareInstaller::kBlockWords - 1) / FirmwareInstaller::kBlockWords;
+    return 2 * blocks * FirmwareInstaller::kBlockWords;
+}
+
+// Enough for the pauses and every block, with a wide margin; a failing exchange ends the
+// installation at once, so the bound only matters for a task that hangs.
+int installTimeoutMs(const FirmwareFile &file)
+{
+    const qint64 blocks = (paddedBytes(file.ioImage.size()) + paddedBytes(file.coreImage.size())) /
+                          (2 * FirmwareInstaller::kBlockWords);
+    const qint64 pauses =
+        FirmwareWaits::kEraseMs + FirmwareWaits::kCoreFlashMs + FirmwareWaits::kStartMs;
+    return int(qMin<qint64>(pauses + 50 * blocks + 60000, 3600000));
+}
+
+// The drive runs its firmware: restart it into its bootloader and connect again.
+bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliIo &io)
+{
+    if (!args.isSet(QStringLiteral("yes"))) {
+        io.err << "The drive at bus address " << node
+               << " runs its firmware: it restarts into its bootloader for the update, and its "
+                  "settings may be reset. Run again with --yes to go ahead.\n";
+        return false;
+    }
+    io.err << "Restarting the drive into its bootloader...\n";
+    io.err.flush();
+    if (!session.run(task::RestartBootloader))
+        return false;
+    session.disconnect();
+    if (!session.connectTo(args.port, node) || !session.upgradeMode()) {
+        io.err << "The drive at bus address " << node << " did not come back in its bootloader\n";
+        return false;
+    }
+    return true;
+}
+
+// Looks for the freshly started firmware; a started drive may need a moment to answer.
+bool findStartedDrive(Session &session, const QString &port, CliIo &io)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool ok = false;
+        for (const NodeType &node : session.scan(port, &ok)) {
+            if (node.address == kStartedAddress && !node.upgradeMode) {
+                io.out << "The drive now answers as " << nodeDescription(node) << '\n';
+                return true;
+            }
+        }
+        QThread::msleep(1000);
+    }
+    io.err << "The drive did not answer at bus address " << kStartedAddress
+           << " after the installation\n";
+    return false;
+}
+
+} // namespace
+
+int runFlash(Session &session, const CliArgs &args, CliIo &io)
+{
+    bool ok = false;
+    const int node = args.arguments.at(0).toInt(&ok);
+    if (!ok || node < 1 || node > 255) {
+        io.err << "vorlanectl: NODE must be a bus address from 1 to 255\n";
+        return cliexit::kUsage;
+    }
+    const QString path = args.arguments.at(1);
+    FirmwareFile file;
+    const QString problem = file.loadForItsOwnFamily(path);
+    if (!problem.isEmpty()) {
+        io.err << path << ": " << problem << '\n';
+        return cliexit::kFailed;
+    }
+
+    if (!session.connectTo(args.port, node))
+        return cliexit::kFailed;
+    const int hwType = session.worker().hwTypeValue();
+    if (deviceFamily(file.deviceTypeId) != deviceFamily(hwType)) {
+        io.err << "Selected firmware file not meant for the connected device type (the file is "
+                  "for device type "
+               << file.deviceTypeId << ", the drive is " << Connection::modelName(hwType, true)
+               << ")\n";
+        return cliexit::kFailed;
+    }
+    if (!session.upgradeMode() && !restartIntoBootloader(session, args, node, io))
+        return cliexit::kFailed;
+
+    const bool pelton = session.worker().identity().family == DriveFamily::Pelton;
+    if (pelton && args.isSet(QStringLiteral("factory-reset")))
+        io.err << "--factory-reset has no effect on a drive of the Pelton family\n";
+    FlashProgress progress(io.err, paddedBytes(file.ioImage.size()),
+                           pelton ? paddedBytes(file.coreImage.size()) : 0);
+    bool succeeded = false;
+    QString final;
+    QObject context;
+    QObject::connect(&session.worker(), &Connection::firmwareUpgradeMsg, &context,
+                     [&](const QString &msg, bool done, bool failed) {
+                         if (!done)
+                             return progress.line(msg);
+                         succeeded = !failed;
+                         final = htmlToPlainText(msg);
+                     });
+    session.worker().setFirmwareFile(QFileInfo(path).absoluteFilePath(),
+                                     args.isSet(QStringLiteral("factory-reset")));
+    const bool ran = session.run(task::InstallFirmware, installTimeoutMs(file));
+    progress.endBar();
+    (succeeded ? io.out : io.err) << final << '\n';
+    if (!ran || !succeeded)
+        return cliexit::kFailed;
+    session.disconnect();
+    return findStartedDrive(session, args.port, io) ? cliexit::kOk : cliexit::kFailed;
+}

@@ -1,0 +1,175 @@
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "simbus.h"
+#include "tst_firmware_builder.h"
+
+namespace {
+
+const QString kSuccess = "All done with success! Drive has been started with one-time bus address "
+                         "of 16 and you may connect to it now via Connect button.";
+
+sim::DriveConfig driveAt(int address, int hwType, bool bootloader = false)
+{
+    sim::DriveConfig c;
+    c.address = address;
+    c.hwType = hwType;
+    c.bootloader = bootloader;
+    c.bootloaderSilenceMs = 300;
+    c.restartSilenceMs = 300;
+    return c;
+}
+
+// Bootloader commands and system commands (restarts) the drive received.
+bool untouched(sim::Drive *drive)
+{
+    return drive->bootloaderCommands().empty() && drive->restartCount() == 0;
+}
+
+} // namespace
+
+// vorlanectl flash run as a process against simulated drives: the file is checked before the
+// bus is touched, a running drive restarts into its bootloader only with --yes, and the new
+// firmware is looked for at its one-time address.
+class TestCliFlash : public QObject
+{
+    Q_OBJECT
+
+    struct Result
+    {
+        int status = -1;
+        QString out;
+        QString err;
+    };
+
+    QTemporaryDir dir;
+
+    static Result run(const QStringList &args)
+    {
+        QProcess p;
+        p.start(QStringLiteral(VORLANECTL_PATH), args);
+        if (!p.waitForFinished(180000))
+            p.kill();
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput()),
+                QString::fromUtf8(p.readAllStandardError())};
+    }
+
+    QString varoFile(const QString &name = QStringLiteral("varo.qmf"))
+    {
+        QmfBuilder b;
+        b.deviceTypeId = 11001;
+        b.ioImage = QmfBuilder::driveImage(11001, 1086, 3072);
+        return b.write(dir.path(), name);
+    }
+
+private slots:
+    void installsIntoBootloaderAndFindsTheDriveAt16();
+    void runningDriveRestartsOnlyWithYes();
+    void refusedBeforeTheBus_data();
+    void refusedBeforeTheBus();
+    void failedVerificationExitsNonZero();
+    void badArguments();
+};
+
+void TestCliFlash::installsIntoBootloaderAndFindsTheDriveAt16()
+{
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(255, 11001, true));
+    QVERIFY(bus.start());
+    const Result r = run({"flash", QString::fromStdString(bus.path()), "255", varoFile()});
+    QCOMPARE(r.status, 0);
+    const QStringList out = r.out.split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(out.size(), 2);
+    QVERIFY2(out.at(0).startsWith(kSuccess), qPrintable(r.out));
+    QCOMPARE(out.at(1), "The drive now answers as Quillmark VARO Pro at bus address 16");
+    QVERIFY2(r.err.contains("Uploaded 6144 of 6144 bytes (100%)"), qPrintable(r.err));
+    QVERIFY(r.err.contains("Device memory contents verified and passed"));
+    QCOMPARE(drive.address(), 16);
+    QVERIFY(!drive.inBootloader());
+}
+
+void TestCliFlash::runningDriveRestartsOnlyWithYes()
+{
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(4, 11001));
+    QVERIFY(bus.start());
+    const QString port = QString::fromStdString(bus.path());
+    const QString file = varoFile();
+
+    Result r = run({"flash", port, "4", file});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("Run again with --yes"), qPrintable(r.err));
+    QVERIFY(untouched(&drive));
+
+    r = run({"flash", port, "4", file, "--yes", "--factory-reset"});
+    QCOMPARE(r.status, 0);
+    QVERIFY2(r.out.contains("Quillmark VARO Pro at bus address 16"), qPrintable(r.err));
+    QCOMPARE(drive.bootloaderCommands().front(), 11); // erase with factory reset
+}
+
+void TestCliFlash::refusedBeforeTheBus_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("message");
+    QmfBuilder pelton;
+    pelton.deviceTypeId = 4000;
+    pelton.ioImage = QmfBuilder::driveImage(4000, 1090, 100);
+    QTest::newRow("Pelton file for a Varo drive")
+        << pelton.bytes() << "Selected firmware file not meant for the connected device type";
+    QmfBuilder cut;
+    cut.ioImage = QmfBuilder::driveImage(11001, 1086, 100);
+    cut.truncateTo = 100;
+    QTest::newRow("truncated file") << cut.bytes() << "File corrupted";
+    QTest::newRow("not a firmware file") << QByteArray("text") << "Unknown file type";
+}
+
+// A file that cannot be installed is refused before anything is written to the drive.
+void TestCliFlash::refusedBeforeTheBus()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, message);
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(4, 11001));
+    QVERIFY(bus.start());
+    const QString path = dir.filePath("refused.qmf");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+    const Result r = run({"flash", QString::fromStdString(bus.path()), "4", path, "--yes"});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains(message), qPrintable(r.err));
+    QVERIFY(r.out.isEmpty());
+    QVERIFY(untouched(&drive));
+    if (message != "Selected firmware file not meant for the connected device type")
+        QVERIFY(bus.takeLog().empty()); // a bad file is refused before the port is opened
+}
+
+void TestCliFlash::failedVerificationExitsNonZero()
+{
+    sim::SimBus bus;
+    sim::DriveConfig failing = driveAt(6, 11001, true);
+    failing.verifyFails = true;
+    bus.addDrive(failing);
+    QVERIFY(bus.start());
+    const Result r = run({"flash", QString::fromStdString(bus.path()), "6", varoFile()});
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QVERIFY2(r.err.contains("The installed firmware did not pass device's verification"),
+             qPrintable(r.err));
+    QVERIFY(r.err.contains("Flashing firmware failed. Power off, reconnect and try again."));
+}
+
+void TestCliFlash::badArguments()
+{
+    for (const QStringList &args : {QStringList{"flash", "/dev/null", "0", "x.qmf"},
+                                    QStringList{"flash", "/dev/null", "4"}}) {
+        const Result r = run(args);
+        QCOMPARE(r.status, 2);
+    }
+}
+
+QTEST_MAIN(TestCliFlash)
+#include "tst_cli_flash.moc"
