@@ -75,6 +75,7 @@ void Drive::State::eraseFlash(bool factoryReset)
 {
     flashedWords.clear();
     pendingWords.clear();
+    flashErased = true;
     badBlock = false;
     flashVerified = false;
     writeProtected = false;
@@ -120,19 +121,24 @@ void Drive::State::flashCore()
     });
 }
 
-// Starts the installed firmware at the one-time address; without a runnable image the
-// bootloader comes back at the drive's own address and reports the checksum mismatch.
+// Starts the firmware at the one-time address: the installed one after an erase, else the
+// one the drive had, unless that one is known broken. Without a runnable image the bootloader
+// comes back at the drive's own address and reports the checksum mismatch.
 void Drive::State::startFirmware()
 {
     ImageInfo image;
-    if (!ioImageGood(&image)) {
+    const bool keepsOld = !flashErased && config.bootloaderFaults != kChecksumMismatch;
+    if (!keepsOld && !ioImageGood(&image)) {
         config.bootloaderFaults = kChecksumMismatch;
         restart(Mode::Bootloader, config.restartSilenceMs);
         return;
     }
-    config.fwVersion = config.fwCompat = image.version;
-    if (coreImage.valid)
-        config.vxVersion = config.vxCompat = coreImage.version;
+    if (!keepsOld) {
+        config.fwVersion = config.fwCompat = image.version;
+        if (coreImage.valid)
+            config.vxVersion = config.vxCompat = coreImage.version;
+    }
+    flashErased = false;
     config.bootloader = false;
     config.bootloaderFaults = 0;
     restart(Mode::Firmware, config.restartSilenceMs, config.startAddress);

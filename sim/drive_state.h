@@ -44,6 +44,7 @@ struct Drive::State
     std::vector<std::int32_t> pendingWords;
     std::vector<std::int32_t> flashedWords;
     std::vector<int> bootloaderCommands;
+    bool flashErased = false;    // since the last erase no firmware has been started
     bool badBlock = false;       // a block of other than 32 words was programmed
     bool flashVerified = false;  // the last verify passed
     bool writeProtected = false; // programming refused until the next erase

@@ -566,6 +566,13 @@ void TstSim::restartIntoBootloader()
     call(bus, 1, Subs().write(reg::kSystemCommand, reg::kCmdRestart), back);
     QCOMPARE(readOne(bus, 1, reg::kBootloaderProbe, back + 1600000), 1);
     QCOMPARE(readOne(bus, 1, 202, back + 1600000), 1500);
+
+    // So does the start command of a bootloader that erased nothing, at the one-time address.
+    const Micros again = back + 1600000;
+    call(bus, 1, Subs().write(reg::kSystemCommand, reg::kCmdBootloader), again);
+    call(bus, 1, Subs().write(reg::kBootloaderCommand, 4), again + 1600000);
+    QCOMPARE(readOne(bus, 16, reg::kBootloaderProbe, again + 3200000), 1);
+    QCOMPARE(readOne(bus, 16, reg::kFirmwareVersion, again + 3200000), 1086);
 }
 
 void TstSim::motorMeasurement_data()
