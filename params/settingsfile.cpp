@@ -4,6 +4,8 @@
 #include <QSettings>
 #include <QStringList>
 
+#include <cmath>
+
 namespace {
 
 const char kHeader[] = "Header";
@@ -141,6 +143,10 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
     for (int i = 0; i < size; ++i) {
         file.setArrayIndex(i);
         const Parameter fromFile = entryFromFile(file);
+        // "nan" or "inf" in a file is no value to hand on to a drive.
+        if (!std::isfinite(fromFile.value) || !std::isfinite(fromFile.min) ||
+            !std::isfinite(fromFile.max))
+            return readError;
         if (!hasEntry(set, fromFile.name))
             return QStringLiteral("Attempt to load a file with unknown parameter ") +
                    fromFile.name +

@@ -3,6 +3,9 @@
 #include <QtTest>
 #include <unistd.h>
 
+#include <cmath>
+#include <limits>
+
 #include "parametertable.h"
 #include "settingsfile.h"
 #include "tst_drc_builder.h"
@@ -208,6 +211,35 @@ private slots:
         QCOMPARE(loaded.scaling, 1.0);
         QCOMPARE(loaded.offset, 0.0);
         QVERIFY(set.byName("HWSERIAL").readonly);
+    }
+
+    // A value or range that is not a finite number refuses the whole file, leaving the set alone.
+    void nonNumbersRefused_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<double>("number");
+        const double nan = std::nan("");
+        const double inf = std::numeric_limits<double>::infinity();
+        for (const char *field : {"value", "min", "max"}) {
+            QTest::addRow("%s nan", field) << field << nan;
+            QTest::addRow("%s -inf", field) << field << -inf;
+        }
+    }
+    void nonNumbersRefused()
+    {
+        QFETCH(QString, field);
+        QFETCH(double, number);
+        Parameter kvp = buildParameterTable().byName("KVP");
+        kvp.value = 64;
+        kvp.max = 100;
+        (field == "value" ? kvp.value : field == "min" ? kvp.min : kvp.max) = number;
+        const QString path = file("nonnumber.drc");
+        QVERIFY(DrcBuilder().entry(kvp).write(path));
+        Parameters set = buildParameterTable();
+        QVERIFY(loadSettings(set, path, typeName)
+                    .startsWith(QStringLiteral("Error reading settings from file ") + path + "."));
+        QCOMPARE(set.byName("KVP").value, 0.0);
+        QCOMPARE(set.byName("KVP").max, buildParameterTable().byName("KVP").max);
     }
 
     void unreadableFile()
