@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
 #include <QThread>
 #include <cstdio>
@@ -10,6 +12,7 @@
 #include "modelname.h"
 #include "plaintext.h"
 #include "session.h"
+#include "settingsfile.h"
 #include "tasks.h"
 
 // Installs a firmware file: checks the file, restarts a drive that runs its firmware into its
@@ -98,7 +101,41 @@ int installTimeoutMs(const FirmwareFile &file)
     return int(qMin<qint64>(pauses + 50 * blocks + 60000, 3600000));
 }
 
-// The drive runs its firmware: restart it into its bootloader and connect again.
+// A new name beside the firmware file, so that no earlier backup is overwritten.
+QString defaultBackupPath(const QString &firmwarePath, int node)
+{
+    const QFileInfo firmware(firmwarePath);
+    const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    return firmware.absoluteDir().filePath(
+        QStringLiteral("drive%1-before-%2-%3.drc").arg(node).arg(firmware.completeBaseName(), stamp));
+}
+
+// Saves the settings of the running drive before the update, which may reset them. Without a
+// complete backup the drive is not restarted.
+bool backUpSettings(Session &session, const CliArgs &args, int node, CliIo &io)
+{
+    if (args.isSet(QStringLiteral("no-backup")))
+        return true;
+    const QString path = args.isSet(QStringLiteral("backup"))
+                             ? args.value(QStringLiteral("backup"))
+                             : defaultBackupPath(args.arguments.at(1), node);
+    Parameters set;
+    QString problem;
+    if (!session.readParameters(&set))
+        problem = QStringLiteral("the drive's settings could not be read");
+    else
+        problem = saveSettings(set, path);
+    if (!problem.isEmpty()) {
+        io.err << "No backup of the settings (" << problem << "); the drive was not restarted. "
+               << "--backup FILE saves them elsewhere, --no-backup goes ahead without.\n";
+        return false;
+    }
+    io.err << "Settings of the drive at bus address " << node << " saved to " << path << '\n';
+    return true;
+}
+
+// The drive runs its firmware: back up its settings, restart it into its bootloader and
+// connect again.
 bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliIo &io)
 {
     if (!args.isSet(QStringLiteral("yes"))) {
@@ -107,6 +144,8 @@ bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliI
                   "settings may be reset. Run again with --yes to go ahead.\n";
         return false;
     }
+    if (!backUpSettings(session, args, node, io))
+        return false;
     io.err << "Restarting the drive into its bootloader...\n";
     io.err.flush();
     if (!session.run(task::RestartBootloader))

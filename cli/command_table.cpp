@@ -50,9 +50,10 @@ const QList<CliCommand> &cliCommands()
          "load a settings file, apply it, read it back and list what did not take",
          CliTarget::Drive, 1, 1, {"save"}, runRestore},
         // flash connects by itself: it checks the file before it touches the bus.
-        {"flash", "PORT NODE FILE.qmf [--yes] [--factory-reset]",
-         "install a firmware file (a running drive restarts into its bootloader first)",
-         CliTarget::Port, 2, 2, {"yes", "factory-reset"}, runFlash},
+        {"flash", "PORT NODE FILE.qmf [--yes] [--factory-reset] [--backup FILE|--no-backup]",
+         "install a firmware file (a running drive saves its settings and restarts into its "
+         "bootloader first)",
+         CliTarget::Port, 2, 2, {"yes", "factory-reset", "backup", "no-backup"}, runFlash},
     };
     return commands;
 }
@@ -69,6 +70,12 @@ const QList<CliOption> &cliOptions()
          false, nullptr},
         {"factory-reset", nullptr,
          "flash: reset the parameters of a Varo drive to factory state", false, nullptr},
+        {"backup", "FILE",
+         "flash: where the running drive's settings are saved before the update (default: "
+         "beside the firmware file)",
+         false, nullptr},
+        {"no-backup", nullptr, "flash: restart the running drive without saving its settings",
+         false, nullptr},
         {"verbose", nullptr, "show the worker's diagnostics and the frames on standard error",
          true, nullptr},
         {"stats", nullptr,

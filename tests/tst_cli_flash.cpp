@@ -1,8 +1,8 @@
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "simbus.h"
+#include "tst_cli_support.h"
 #include "tst_firmware_builder.h"
 
 namespace {
@@ -36,24 +36,14 @@ class TestCliFlash : public QObject
 {
     Q_OBJECT
 
-    struct Result
-    {
-        int status = -1;
-        QString out;
-        QString err;
-    };
+    using Result = clitest::Result;
 
     QTemporaryDir dir;
 
+    // An installation pays its pauses: a longer bound than other commands.
     static Result run(const QStringList &args)
     {
-        QProcess p;
-        p.start(QStringLiteral(VORLANECTL_PATH), args);
-        if (!p.waitForFinished(180000))
-            p.kill();
-        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-                QString::fromUtf8(p.readAllStandardOutput()),
-                QString::fromUtf8(p.readAllStandardError())};
+        return clitest::runVorlanectl(args, QProcessEnvironment::systemEnvironment(), 180000);
     }
 
     QString varoFile(const QString &name = QStringLiteral("varo.qmf"))
@@ -67,6 +57,7 @@ class TestCliFlash : public QObject
 private slots:
     void installsIntoBootloaderAndFindsTheDriveAt16();
     void runningDriveRestartsOnlyWithYes();
+    void settingsSavedBeforeTheRestart();
     void refusedBeforeTheBus_data();
     void refusedBeforeTheBus();
     void failedVerificationExitsNonZero();
@@ -107,6 +98,40 @@ void TestCliFlash::runningDriveRestartsOnlyWithYes()
     QCOMPARE(r.status, 0);
     QVERIFY2(r.out.contains("Quillmark VARO Pro at bus address 16"), qPrintable(r.err));
     QCOMPARE(drive.bootloaderCommands().front(), 11); // erase with factory reset
+}
+
+// A running drive's settings go to a new file beside the firmware file before it restarts; a
+// backup that cannot be written keeps the drive running, and --no-backup skips it.
+void TestCliFlash::settingsSavedBeforeTheRestart()
+{
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(4, 11001));
+    bus.addDrive(driveAt(5, 11001));
+    QVERIFY(bus.start());
+    const QString port = QString::fromStdString(bus.path());
+    const QString file = varoFile(QStringLiteral("backup.qmf"));
+
+    Result r = run({"flash", port, "4", file, "--yes", "--backup", dir.path()});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("the drive was not restarted"), qPrintable(r.err));
+    QVERIFY(untouched(&drive));
+
+    r = run({"flash", port, "4", file, "--yes"});
+    QCOMPARE(r.status, 0);
+    const QStringList saved =
+        QDir(dir.path()).entryList({QStringLiteral("drive4-before-backup-*.drc")});
+    QCOMPARE(saved.size(), 1);
+    QVERIFY2(r.err.contains("saved to " + QDir(dir.path()).filePath(saved.first())),
+             qPrintable(r.err));
+    QFile backup(QDir(dir.path()).filePath(saved.first()));
+    QVERIFY(backup.open(QIODevice::ReadOnly));
+    const QByteArray text = backup.readAll();
+    QVERIFY(text.contains("name=KVP") && text.contains("name=HWTYPE"));
+
+    QVERIFY(QFile::remove(backup.fileName()));
+    r = run({"flash", port, "5", file, "--yes", "--no-backup"});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("drive5-*.drc")}), QStringList());
 }
 
 void TestCliFlash::refusedBeforeTheBus_data()

@@ -18,12 +18,13 @@ struct Result
 
 inline Result
 runVorlanectl(const QStringList &args,
-              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+              const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment(),
+              int timeoutMs = 120000)
 {
     QProcess p;
     p.setProcessEnvironment(env);
     p.start(QStringLiteral(VORLANECTL_PATH), args);
-    if (!p.waitForFinished(120000))
+    if (!p.waitForFinished(timeoutMs))
         p.kill();
     return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
             QString::fromUtf8(p.readAllStandardOutput()),
