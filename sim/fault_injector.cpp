@@ -29,7 +29,7 @@ void FaultInjector::configure(const FaultConfig &config)
     config_ = config;
     rng_.seed(config.seed);
     replies_ = 0;
-    registerHit_ = false;
+    registerTouches_ = 0;
 }
 
 FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand> &request)
@@ -39,10 +39,9 @@ FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand>
     if (config_.address != 0 && config_.address != address)
         return FaultConfig::None;
     if (config_.onRegister >= 0) {
-        if (registerHit_ || !touches(request, config_.onRegister))
+        if (!touches(request, config_.onRegister))
             return FaultConfig::None;
-        registerHit_ = true;
-        return config_.kind;
+        return ++registerTouches_ == config_.onRegisterTouch ? config_.kind : FaultConfig::None;
     }
     ++replies_;
     bool hit = false;

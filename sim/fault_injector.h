@@ -22,7 +22,7 @@ private:
     FaultConfig config_;
     std::mt19937 rng_{1};
     long replies_ = 0;
-    bool registerHit_ = false;
+    int registerTouches_ = 0;
 };
 
 } // namespace sim

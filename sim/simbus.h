@@ -41,9 +41,10 @@ struct FaultConfig
     unsigned seed = 1;
     int address = 0; // 0: any drive, else only this bus address
     int noiseBytes = 3;
-    // >= 0: only the reply to the first request that reads or writes this drive register
+    // >= 0: only the reply to one request that reads or writes this drive register
     // (the other trigger settings are then not needed)
     int onRegister = -1;
+    int onRegisterTouch = 1; // with onRegister: the N-th request touching it (1: the first)
 };
 
 // Simulated Ombus V2 bus: drives behind a pseudo-terminal, served by one thread.
