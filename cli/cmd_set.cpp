@@ -3,7 +3,15 @@
 #include "numbers.h"
 #include "session.h"
 
+#include <cmath>
+
 namespace {
+
+// A parameter whose drive integer is the value itself takes whole numbers only.
+bool takesWholeNumbers(const Parameter &p)
+{
+    return p.scaling == 1.0 && p.offset == std::trunc(p.offset);
+}
 
 // Checks and stores NAME=VALUE edits; an empty result means every edit is acceptable.
 QString applyAssignments(Parameters &params, const QStringList &assignments, const QString &model,
@@ -13,7 +21,11 @@ QString applyAssignments(Parameters &params, const QStringList &assignments, con
         const int eq = a.indexOf(QLatin1Char('='));
         Parameter p = params.byName(a.left(eq));
         bool ok = eq > 0;
-        const double value = a.mid(eq + 1).toDouble(&ok);
+        const QString text = a.mid(eq + 1);
+        const double value = text.toDouble(&ok);
+        // An overflow reads as an infinity that is not ok.
+        if (eq > 0 && (ok || std::isinf(value)) && !std::isfinite(value))
+            return QStringLiteral("Value %1 for %2 is not a finite number").arg(text, a.left(eq));
         if (eq <= 0 || !ok)
             return QStringLiteral("Expected NAME=VALUE with a number, got \"%1\"").arg(a);
         if (p.name == QLatin1String("NULL"))
@@ -22,6 +34,8 @@ QString applyAssignments(Parameters &params, const QStringList &assignments, con
             return QStringLiteral("Parameter %1 is read-only").arg(p.name);
         if (!p.existsOnDevice(model))
             return QStringLiteral("Parameter %1 does not exist on %2").arg(p.name, model);
+        if (takesWholeNumbers(p) && value != std::trunc(value))
+            return QStringLiteral("Value %1 for %2 must be a whole number").arg(text, p.name);
         if (value < p.min || value > p.max)
             return QStringLiteral("Value %1 for %2 is outside the drive's range %3 to %4")
                 .arg(formatNumber(value), p.name, formatNumber(p.min), formatNumber(p.max));
@@ -42,10 +56,11 @@ int runSet(Session &session, const CliArgs &args, CliIo &io)
     QStringList names;
     const QString problem =
         applyAssignments(params, args.arguments, session.worker().identity().model, &names);
-    if (!problem.isEmpty()) {
-        io.err << problem << '\n';
+    if (!problem.isEmpty() || names.isEmpty()) { // no names would mean every parameter
+        io.err << (problem.isEmpty() ? QStringLiteral("Nothing to set") : problem) << '\n';
         return cliexit::kUsage;
     }
+    session.worker().setApplyOnly(names); // the next apply writes these alone
     Parameters after;
     if (!session.applyAndReadBack(params, &after))
         return cliexit::kFailed;

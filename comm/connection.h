@@ -61,6 +61,9 @@ public:
     void setDeveloperMode(bool on);
     void setCustomDisplayAddress(int address);
     void configureCapture(double rate, int triggerIndex, const QList<bool> &flags);
+    // The next apply writes only these parameters, writes no override and stops at the first
+    // write that fails (the command-line tool's set); empty: every writable parameter.
+    void setApplyOnly(const QStringList &names);
 
     // A failed read exchange is tried up to this many more times (default 0: once). Only
     // reads are retried; the command-line tool offers it for noisy lines.
@@ -132,6 +135,7 @@ private:
     QString settingsFile() const;
     void saveSettingsTask();
     void loadSettingsTask();
+    bool writeNamedParameter(const Parameter &p);
     void startRecorder();
     void startCaptureTask();
     void downloadCaptureTask();
@@ -203,6 +207,7 @@ private:
     double samplePeriod = 0;
     int triggerValue = 1;
     bool armOnApply = false;
+    QStringList applyOnly; // under the queue lock; taken by the next apply
     bool capturePending = false;
     int selectedCount = 0;
 

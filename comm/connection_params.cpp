@@ -107,6 +107,11 @@ void Connection::applyTask()
 {
     qDebug() << "   SET PARAMS";
     const Parameters set = takeHandedOverParameters();
+    QStringList only;
+    {
+        QMutexLocker locker(&queueLock);
+        only.swap(applyOnly);
+    }
     startRecorder();
     writeParam(reg::kReturnMode, 3);
     const QString model = driveIdentity.model;
@@ -114,6 +119,11 @@ void Connection::applyTask()
         const Parameter p = set.at(i);
         if (!p.existsOnDevice(model))
             continue;
+        if (!only.isEmpty()) {
+            if (only.contains(p.name) && !writeNamedParameter(p))
+                return;
+            continue;
+        }
         qDebug() << "       SET PARAM " << i << p.name << p.value;
         if (p.readonly)
             continue;
@@ -131,8 +141,32 @@ void Connection::applyTask()
                 emit error(report);
         }
     }
-    for (int slot = 1; slot <= 3; ++slot)
-        applyOverride(set, slot);
+    if (only.isEmpty()) {
+        for (int slot = 1; slot <= 3; ++slot)
+            applyOverride(set, slot);
+    }
+}
+
+// Writes one parameter that was asked for by name and checks the drive's command error flags
+// right after it; false, with the report sent, when the write or the drive failed.
+bool Connection::writeNamedParameter(const Parameter &p)
+{
+    qDebug() << "       SET NAMED PARAM " << p.name << p.value;
+    if (p.readonly)
+        return true;
+    busStatus |= writeParameter(busHandle, currentNode, p.addr, p.toDrive(p.value));
+    const auto ok = [this] { return static_cast<unsigned>(busStatus) <= kStatusOk; };
+    if (ok())
+        readDeviceStatus();
+    if (ok() && deviceStatus == 0) {
+        if (p.name == QLatin1String("CM"))
+            controlMode = truncateToInt32(p.value);
+        return true;
+    }
+    const QString report = commErrorReport(&p);
+    if (!report.isEmpty())
+        emit error(report);
+    return false;
 }
 
 // Writes one raw address/value override after the regular parameters. A pair the bus cannot
@@ -183,6 +217,12 @@ void Connection::startRecorder()
     }
     busStatus |= writeParameter(busHandle, currentNode, reg::kScopeTrigger, trigger);
     capturePending = true;
+}
+
+void Connection::setApplyOnly(const QStringList &names)
+{
+    QMutexLocker locker(&queueLock);
+    applyOnly = names;
 }
 
 void Connection::configureCapture(double rate, int triggerIndex, const QList<bool> &flags)

@@ -21,15 +21,37 @@ class TestCli : public QObject
     Result run(const QStringList &args) { return clitest::runVorlanectl(args); }
     QString port() const { return QString::fromStdString(bus.path()); }
 
+    // The table parameters a run wrote, by name, in the order the writes went out.
+    QStringList parameterWrites()
+    {
+        const Parameters table = buildParameterTable();
+        QStringList names;
+        for (const sim::LoggedFrame &f : bus.takeLog()) {
+            int address = -1;
+            for (const sim::Subcommand &s : f.subcommands) {
+                if (s.kind == sim::Subcommand::SetAddress)
+                    address = s.value;
+                else if (s.kind == sim::Subcommand::Value32) {
+                    for (int i = 0; i < table.count(); ++i) {
+                        if (table.at(i).addr == address)
+                            names << table.at(i).name;
+                    }
+                }
+            }
+        }
+        return names;
+    }
+
     // Spoils the reply to the first request touching a register of the drive at an address,
     // for one run of the tool.
     Result runWithFault(const QStringList &args, sim::FaultConfig::Kind kind, int address,
-                        int reg)
+                        int reg, int touch = 1)
     {
         sim::FaultConfig faults;
         faults.kind = kind;
         faults.address = address;
         faults.onRegister = reg;
+        faults.onRegisterTouch = touch;
         bus.setFaults(faults);
         const Result r = run(args);
         bus.setFaults(sim::FaultConfig());
@@ -181,14 +203,51 @@ private slots:
         QVERIFY(!names.contains("TRF1"));   // a Varo-only row
     }
 
-    void setAppliesAndReadsBack()
+    // Only the named parameters are written, each once, and their read-back is printed.
+    void setWritesOnlyTheNamedParameters()
     {
-        const std::int32_t before = bus.drive(1)->value(202);
-        const int wanted = before == 40 ? 41 : 40;
-        const Result r = run({"set", port(), "1", QStringLiteral("KVP=%1").arg(wanted)});
+        const int kvp = bus.drive(1)->value(202) == 40 ? 41 : 40;
+        const int kvi = bus.drive(1)->value(200) == 7 ? 8 : 7;
+        bus.takeLog();
+        const Result r = run({"set", port(), "1", QStringLiteral("KVI=%1").arg(kvi),
+                              QStringLiteral("KVP=%1").arg(kvp)});
         QCOMPARE(r.status, 0);
-        QCOMPARE(r.out.trimmed(), QStringLiteral("KVP = %1").arg(wanted));
-        QCOMPARE(bus.drive(1)->value(202), wanted);
+        QCOMPARE(r.out, QStringLiteral("KVI = %1\nKVP = %2\n").arg(kvi).arg(kvp));
+        QCOMPARE(parameterWrites(), QStringList({"KVP", "KVI"}));
+        QCOMPARE(bus.drive(1)->value(202), kvp);
+        QCOMPARE(bus.drive(1)->value(200), kvi);
+    }
+
+    // Overrides stored in the drive stay stored: a later set never writes them again.
+    void setNeverReplaysOverrides()
+    {
+        QCOMPARE(run({"set", port(), "3", "overrideAddr1=565", "overrideVal1=1234"}).status, 0);
+        bus.takeLog();
+        const Result r = run({"set", port(), "3", "FBR=2000"});
+        const QStringList written = parameterWrites();
+        QCOMPARE(run({"set", port(), "3", "overrideAddr1=0", "overrideVal1=0"}).status, 0);
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("FBR = 2000\n"));
+        QCOMPARE(written, QStringList({"FBR"}));
+        QCOMPARE(bus.drive(3)->value(565), 2000);
+    }
+
+    // A write whose reply is lost ends the run: the next one never goes out and nothing is
+    // printed as if it had worked.
+    void setStopsAtTheFirstFailedWrite()
+    {
+        const int kvp = bus.drive(1)->value(202) == 40 ? 41 : 40;
+        const int kvi = bus.drive(1)->value(200);
+        bus.takeLog();
+        // The first request touching KVP reads it; the second writes it.
+        const Result r = runWithFault({"set", port(), "1", QStringLiteral("KVP=%1").arg(kvp),
+                                       QStringLiteral("KVI=%1").arg(kvi + 1)},
+                                      sim::FaultConfig::Silent, 1, 202, 2);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        QVERIFY2(r.err.contains("Communication error"), qPrintable(r.err));
+        QCOMPARE(parameterWrites(), QStringList({"KVP"}));
+        QCOMPARE(bus.drive(1)->value(200), kvi);
     }
 
     void setRefusesBadEditsWithoutWriting_data()
@@ -199,15 +258,25 @@ private slots:
         QTest::newRow("read-only") << "HWTYPE=4000" << "Parameter HWTYPE is read-only";
         QTest::newRow("range") << "KVP=99999999" << "outside the drive's range";
         QTest::newRow("syntax") << "KVP" << "Expected NAME=VALUE";
+        QTest::newRow("empty") << "KVP=" << "Expected NAME=VALUE";
+        QTest::newRow("nan") << "FBR=nan" << "not a finite number";
+        QTest::newRow("-nan") << "FBR=-nan" << "Expected NAME=VALUE";
+        QTest::newRow("inf") << "FBR=inf" << "not a finite number";
+        QTest::newRow("-inf") << "FBR=-inf" << "not a finite number";
+        QTest::newRow("overflow") << "FBR=1e400" << "not a finite number";
+        QTest::newRow("fraction of an integer") << "CM=1.5" << "must be a whole number";
     }
     void setRefusesBadEditsWithoutWriting()
     {
         QFETCH(QString, assignment);
         QFETCH(QString, message);
         const std::int32_t before = bus.drive(1)->value(202);
-        const Result r = run({"set", port(), "1", assignment});
+        bus.takeLog();
+        const Result r = run({"set", port(), "1", "KVI=7", assignment});
         QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
         QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QCOMPARE(parameterWrites(), QStringList());
         QCOMPARE(bus.drive(1)->value(202), before);
     }
 
