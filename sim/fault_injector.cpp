@@ -3,11 +3,11 @@
 namespace sim {
 
 namespace {
-
 constexpr int kReturnAddress = 9;
+} // namespace
 
 // A request reads a register through the return address, and writes one by its address.
-bool touches(const std::vector<Subcommand> &request, int reg)
+bool touchesRegister(const std::vector<Subcommand> &request, int reg)
 {
     int address = -1;
     for (const Subcommand &s : request) {
@@ -21,8 +21,6 @@ bool touches(const std::vector<Subcommand> &request, int reg)
     }
     return false;
 }
-
-} // namespace
 
 void FaultInjector::configure(const FaultConfig &config)
 {
@@ -39,7 +37,7 @@ FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand>
     if (config_.address != 0 && config_.address != address)
         return FaultConfig::None;
     if (config_.onRegister >= 0) {
-        if (!touches(request, config_.onRegister))
+        if (!touchesRegister(request, config_.onRegister))
             return FaultConfig::None;
         return ++registerTouches_ == config_.onRegisterTouch ? config_.kind : FaultConfig::None;
     }

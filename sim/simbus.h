@@ -25,6 +25,9 @@ struct LoggedFrame
     std::vector<std::uint8_t> reply;     // bytes sent back; empty when nothing answered
 };
 
+// Whether a request's subcommands read or write the drive register.
+bool touchesRegister(const std::vector<Subcommand> &request, int reg);
+
 // Faults injected into replies, either on every N-th reply or with a probability.
 struct FaultConfig
 {

@@ -6,6 +6,9 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
   foreach(t tst_mwconnect tst_mwapply)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
   endforeach()
+  # Faults of the simulated bus at chosen exchanges, through the window.
+  vorlane_add_test(NAME tst_fault_campaign SOURCES tst_fault_campaign.cpp tst_mwsupport.h
+    LIBS vorlane_ui vorlane_sim GUI TIMEOUT 900)
 endif()
 # The help pane against a loopback documentation site and the offline guide beside the program.
 if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_help)
