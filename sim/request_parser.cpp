@@ -3,14 +3,22 @@
 
 namespace sim {
 
+void RequestParser::reset()
+{
+    buffer_.clear();
+    bad_.clear();
+    badUpTo_ = 1;
+}
+
 std::vector<RequestFrame> RequestParser::feed(const std::uint8_t *data, std::size_t length,
                                               Micros now)
 {
     if (!buffer_.empty() && now - lastByteUs_ > kGapUs)
-        buffer_.clear();
+        reset();
     if (length > 0)
         lastByteUs_ = now;
     buffer_.insert(buffer_.end(), data, data + length);
+    bad_.resize(buffer_.size(), false);
     std::vector<RequestFrame> frames;
     RequestFrame frame;
     while (takeFrame(frame))
@@ -58,12 +66,18 @@ bool RequestParser::takeFrame(RequestFrame &out)
         return true;
     }
     // Corrupted or stuck at the front: a good frame further on ends the bad one there.
-    for (std::size_t pos = 1; pos < buffer_.size(); ++pos) {
-        std::size_t size = 0;
-        if (scanAt(pos, &size) == Scan::Good) {
-            cut(pos, false, out);
-            return true;
+    for (std::size_t pos = badUpTo_; pos < buffer_.size(); ++pos) {
+        if (!bad_[pos]) {
+            std::size_t size = 0;
+            const Scan scan = scanAt(pos, &size);
+            if (scan == Scan::Good) {
+                cut(pos, false, out);
+                return true;
+            }
+            bad_[pos] = scan == Scan::Bad;
         }
+        if (bad_[pos] && pos == badUpTo_)
+            ++badUpTo_;
     }
     if (front == Scan::Incomplete)
         return false;
@@ -76,6 +90,8 @@ void RequestParser::cut(std::size_t total, bool good, RequestFrame &out)
     out = RequestFrame();
     out.bytes.assign(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(total));
     buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(total));
+    bad_.erase(bad_.begin(), bad_.begin() + static_cast<std::ptrdiff_t>(total));
+    badUpTo_ = badUpTo_ > total + 1 ? badUpTo_ - total : 1;
     out.crcOk = good;
     out.id = out.bytes[0];
     const bool fast = out.id == kFastCycle;

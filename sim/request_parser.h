@@ -27,7 +27,7 @@ public:
     static constexpr int kFastCycle = 0x10;
 
     std::vector<RequestFrame> feed(const std::uint8_t *data, std::size_t length, Micros now);
-    void reset() { buffer_.clear(); }
+    void reset();
 
 private:
     enum class Scan { Incomplete, Bad, Good };
@@ -35,6 +35,11 @@ private:
     bool takeFrame(RequestFrame &out);
     void cut(std::size_t total, bool good, RequestFrame &out);
     std::vector<std::uint8_t> buffer_;
+    // Positions already found complete with a bad checksum, so that a long run of garbage
+    // is checked once per position and not again on every byte that arrives. Positions
+    // 1 .. badUpTo_-1 are all such.
+    std::vector<bool> bad_;
+    std::size_t badUpTo_ = 1;
     Micros lastByteUs_ = 0;
 };
 

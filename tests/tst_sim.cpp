@@ -311,6 +311,22 @@ void TstSim::splitAndBackToBackFrames()
     QVERIFY(bus.process(head, kStart + 300).empty());
     QVERIFY(returnValues(bus.process(frame, kStart + 300 + 50000), 0x25, &values));
     QCOMPARE(values.back(), 4000);
+
+    // Noise arriving a byte at a time, led by a head that claims the longest frame, does not
+    // hide the good frame after it.
+    Bytes noise(600);
+    std::uint32_t seed = 12345;
+    for (std::uint8_t &b : noise) {
+        seed = seed * 1103515245u + 12345u;
+        b = std::uint8_t(seed >> 16);
+    }
+    noise[0] = 0x04;
+    noise[1] = 0xFF;
+    auto at = kStart + 100000;
+    for (const std::uint8_t b : noise)
+        bus.process(Bytes{b}, at += 20);
+    QVERIFY(returnValues(bus.process(frame, at + 20), 0x25, &values));
+    QCOMPARE(values.back(), 4000);
 }
 
 void TstSim::identification_data()
