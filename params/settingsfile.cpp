@@ -1,8 +1,10 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QHash>
 #include <QSettings>
 #include <QStringList>
+#include <QVector>
 
 #include <cmath>
 
@@ -47,9 +49,16 @@ Parameter entryFromFile(const QSettings &file)
     return p;
 }
 
-bool hasEntry(const Parameters &set, const QString &name)
+// Where each name sits in the set, in table order; a file entry then finds its entries
+// without a scan of the whole table.
+using NameIndex = QHash<QString, QVector<int>>;
+
+NameIndex indexByName(const Parameters &set)
 {
-    return set.byName(name).name == name && name != QLatin1String("NULL");
+    NameIndex index;
+    for (int j = 0; j < set.count(); ++j)
+        index[set.at(j).name].append(j);
+    return index;
 }
 
 // Where a file type and the set's type were found to differ.
@@ -61,13 +70,11 @@ struct TypeMismatch
 };
 
 // Takes the file's entry into every entry of that name; the device type is only compared.
-void takeEntry(Parameters &work, const Parameters &set, const Parameter &fromFile,
-               TypeMismatch &mismatch)
+void takeEntry(Parameters &work, const Parameters &set, const QVector<int> &places,
+               const Parameter &fromFile, TypeMismatch &mismatch)
 {
-    for (int j = 0; j < set.count(); ++j) {
+    for (const int j : places) {
         const Parameter current = set.at(j);
-        if (current.name != fromFile.name)
-            continue;
         if (current.name == QLatin1String("HWTYPE")) {
             if (current.value != 0 && current.value != fromFile.value) {
                 mismatch.found = true;
@@ -138,6 +145,7 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
                note;
 
     Parameters work = set;
+    const NameIndex index = indexByName(set);
     TypeMismatch mismatch;
     const int size = file.beginReadArray(QLatin1String(kArray));
     for (int i = 0; i < size; ++i) {
@@ -147,11 +155,12 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
         if (!std::isfinite(fromFile.value) || !std::isfinite(fromFile.min) ||
             !std::isfinite(fromFile.max))
             return readError;
-        if (!hasEntry(set, fromFile.name))
+        const auto places = index.constFind(fromFile.name);
+        if (places == index.constEnd() || fromFile.name == QLatin1String("NULL"))
             return QStringLiteral("Attempt to load a file with unknown parameter ") +
                    fromFile.name +
                    QStringLiteral(". Possibly Vorlane version too old, try later version.") + note;
-        takeEntry(work, set, fromFile, mismatch);
+        takeEntry(work, set, *places, fromFile, mismatch);
     }
     file.endArray();
     if (file.status() != QSettings::NoError)
