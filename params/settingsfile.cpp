@@ -1,12 +1,13 @@
 #include "settingsfile.h"
 
 #include <QFile>
-#include <QHash>
 #include <QSettings>
 #include <QStringList>
-#include <QVector>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -49,16 +50,27 @@ Parameter entryFromFile(const QSettings &file)
     return p;
 }
 
-// Where each name sits in the set, in table order; a file entry then finds its entries
-// without a scan of the whole table.
-using NameIndex = QHash<QString, QVector<int>>;
+// The set's names in order, each with its place in the set (table order among equal names):
+// a file entry then finds its entries without a scan of the whole table.
+using NameIndex = std::vector<std::pair<QString, int>>;
 
 NameIndex indexByName(const Parameters &set)
 {
     NameIndex index;
+    index.reserve(std::size_t(set.count()));
     for (int j = 0; j < set.count(); ++j)
-        index[set.at(j).name].append(j);
+        index.emplace_back(set.at(j).name, j);
+    std::stable_sort(index.begin(), index.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
     return index;
+}
+
+// The places of the entries of that name.
+std::pair<NameIndex::const_iterator, NameIndex::const_iterator> placesOf(const NameIndex &index,
+                                                                          const QString &name)
+{
+    return std::equal_range(index.begin(), index.end(), std::make_pair(name, 0),
+                            [](const auto &a, const auto &b) { return a.first < b.first; });
 }
 
 // Where a file type and the set's type were found to differ.
@@ -70,10 +82,12 @@ struct TypeMismatch
 };
 
 // Takes the file's entry into every entry of that name; the device type is only compared.
-void takeEntry(Parameters &work, const Parameters &set, const QVector<int> &places,
+void takeEntry(Parameters &work, const Parameters &set, const NameIndex &index,
                const Parameter &fromFile, TypeMismatch &mismatch)
 {
-    for (const int j : places) {
+    const auto places = placesOf(index, fromFile.name);
+    for (auto place = places.first; place != places.second; ++place) {
+        const int j = place->second;
         const Parameter current = set.at(j);
         if (current.name == QLatin1String("HWTYPE")) {
             if (current.value != 0 && current.value != fromFile.value) {
@@ -155,12 +169,12 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
         if (!std::isfinite(fromFile.value) || !std::isfinite(fromFile.min) ||
             !std::isfinite(fromFile.max))
             return readError;
-        const auto places = index.constFind(fromFile.name);
-        if (places == index.constEnd() || fromFile.name == QLatin1String("NULL"))
+        const auto places = placesOf(index, fromFile.name);
+        if (places.first == places.second || fromFile.name == QLatin1String("NULL"))
             return QStringLiteral("Attempt to load a file with unknown parameter ") +
                    fromFile.name +
                    QStringLiteral(". Possibly Vorlane version too old, try later version.") + note;
-        takeEntry(work, set, *places, fromFile, mismatch);
+        takeEntry(work, set, index, fromFile, mismatch);
     }
     file.endArray();
     if (file.status() != QSettings::NoError)

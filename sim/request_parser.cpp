@@ -18,7 +18,7 @@ std::vector<RequestFrame> RequestParser::feed(const std::uint8_t *data, std::siz
     if (length > 0)
         lastByteUs_ = now;
     buffer_.insert(buffer_.end(), data, data + length);
-    bad_.resize(buffer_.size(), false);
+    bad_.resize(buffer_.size(), 0);
     std::vector<RequestFrame> frames;
     RequestFrame frame;
     while (takeFrame(frame))

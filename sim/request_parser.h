@@ -38,7 +38,7 @@ private:
     // Positions already found complete with a bad checksum, so that a long run of garbage
     // is checked once per position and not again on every byte that arrives. Positions
     // 1 .. badUpTo_-1 are all such.
-    std::vector<bool> bad_;
+    std::vector<std::uint8_t> bad_;
     std::size_t badUpTo_ = 1;
     Micros lastByteUs_ = 0;
 };

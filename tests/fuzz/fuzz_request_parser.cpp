@@ -7,6 +7,7 @@
 #include "fuzz_chunks.h"
 #include "request_parser.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -78,8 +79,8 @@ void checkParser(const std::vector<Chunk> &chunks)
         for (const sim::RequestFrame &frame :
              parser.feed(chunk.bytes.data(), chunk.bytes.size(), now)) {
             require(!frame.bytes.empty() && consumed + frame.bytes.size() <= fed.size());
-            for (std::size_t k = 0; k < frame.bytes.size(); ++k)
-                require(frame.bytes[k] == fed[consumed + k]);
+            require(std::equal(frame.bytes.begin(), frame.bytes.end(),
+                               fed.begin() + std::ptrdiff_t(consumed)));
             consumed += frame.bytes.size();
             if (frame.crcOk)
                 checkGoodRequest(frame);
