@@ -64,10 +64,10 @@ bool safeDevicePath(const char *name)
     return true;
 }
 
+// Rounded up: a wait never ends before its time-out, which would cut a slow drive's reply off.
 int remainingMs(Clock::time_point deadline)
 {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
