@@ -9,6 +9,7 @@
 #include "parametertable.h"
 #include "taskqueue.h"
 #include "tasks.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -29,14 +30,14 @@ Connection::Connection(QObject *parent) : QThread(parent)
     versionTable = buildVersionTable();
 
     linkClock.start();
-    qDebug() << "Conn task class created";
+    qCDebug(workerLog) << "Conn task class created";
     setTrace(2, stderr);
     start(QThread::LowPriority);
 }
 
 Connection::~Connection()
 {
-    qDebug() << "destroy conn";
+    qCDebug(workerLog) << "destroy conn";
     {
         QMutexLocker locker(&queueLock);
         taskQueue.append(task::Disconnect);
@@ -44,7 +45,7 @@ Connection::~Connection()
         queueSignal.wakeOne();
     }
     if (!wait(5000)) {
-        qDebug() << "terminating thread";
+        qCDebug(workerLog) << "terminating thread";
         terminate();
         wait();
     }
@@ -259,15 +260,15 @@ void Connection::run()
 
         if (code != task::None) {
             if (task::needsConnection(code) && !connected) {
-                qDebug() << "Last command failed because not connected. Task:" << code;
+                qCDebug(workerLog) << "Last command failed because not connected. Task:" << code;
                 emit statusChanged(false,
                                    QStringLiteral("Last command failed because not connected"));
             } else {
-                qDebug() << "Task " << code;
+                qCDebug(workerLog) << "Task " << code;
                 if (task::isInvalid(code))
                     emit error(QStringLiteral("Invalid comm task"));
                 if (code == task::Quit) {
-                    qDebug() << "quit comm" << busHandle;
+                    qCDebug(workerLog) << "quit comm" << busHandle;
                     setExchangeObserver(nullptr, nullptr);
                     return;
                 }
@@ -303,7 +304,7 @@ void Connection::connectionUpdate()
     QMutexLocker locker(&queueLock);
     if (!connected || !taskQueue.isEmpty())
         return;
-    qDebug() << "----------------------------tick------------------------";
+    qCDebug(workerLog) << "----------------------------tick------------------------";
     if (stimulusOn)
         addTask(task::StimulusTopUp, false);
     addTask(task::StatusPoll, false);

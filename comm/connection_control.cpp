@@ -8,6 +8,7 @@
 #include "registers.h"
 #include "sitesettings.h"
 #include "tasks.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Connection::runControlTask(int code)
 {
     switch (code) {
     case task::ClearFaults:
-        qDebug() << "clearfaults";
+        qCDebug(workerLog) << "clearfaults";
         instantWrite(reg::kFaults, 0);
         break;
     case task::EnableDisable:
@@ -172,7 +173,7 @@ void Connection::stimulusTopUpTask()
         busStatus |= nextReturnValue(busHandle, &freeBytes);
     if (setUp)
         driveBufferSize = freeBytes;
-    qDebug() << "buffree " << freeBytes;
+    qCDebug(workerLog) << "buffree " << freeBytes;
 
     const int threshold =
         qMax(120, truncateToInt32(driveBufferSize - 4 * stimulusLead * stimulusSampleRate));
@@ -181,7 +182,7 @@ void Connection::stimulusTopUpTask()
         for (int i = 0; i < kStreamPacketSubcommands; ++i) {
             queueStreamSubcommand();
             if (busStatus != kStatusOk)
-                qDebug() << "stat " << busStatus;
+                qCDebug(workerLog) << "stat " << busStatus;
         }
         const int executed = executeBuffered(busHandle, currentNode);
         busStatus |= executed;
@@ -234,5 +235,5 @@ void Connection::fastCycleTask()
     int r2 = 0;
     for (int i = 0; i < 20; ++i)
         busStatus |= fastUpdateCycle(busHandle, currentNode, w1, fastCycleWord2, &r1, &r2);
-    qDebug() << "fast" << r1 << r2;
+    qCDebug(workerLog) << "fast" << r1 << r2;
 }

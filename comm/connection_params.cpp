@@ -6,6 +6,7 @@
 
 #include "bus.h"
 #include "registers.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ RangeRead readValueAndRange(int handle, int node, int addr, qint32 raw[3])
     r.status = queueParameterRead(handle, addr) | queueParameterRead(handle, addr | reg::kAttrMin) |
                queueParameterRead(handle, addr | reg::kAttrMax);
     if (r.status != kStatusOk)
-        qDebug() << "err1 " << r.status;
+        qCDebug(workerLog) << "err1 " << r.status;
     r.executed = executeInstant(handle, node);
     r.status |= r.executed;
     for (int i = 0; i < 3; ++i) {
@@ -79,7 +80,7 @@ void Connection::readAllTask()
         p.max = p.fromDrive(raw[2]);
         set.replaceAt(i, p);
         if (busStatus != kStatusOk)
-            qDebug() << "err2 " << busStatus;
+            qCDebug(workerLog) << "err2 " << busStatus;
         if (errorReported)
             readDeviceStatus();
         const QString report = commErrorReportAt(p.addr, -1);
@@ -105,7 +106,7 @@ void Connection::readAllTask()
 
 void Connection::applyTask()
 {
-    qDebug() << "   SET PARAMS";
+    qCDebug(workerLog) << "   SET PARAMS";
     const Parameters set = takeHandedOverParameters();
     QStringList only;
     {
@@ -124,7 +125,7 @@ void Connection::applyTask()
                 return;
             continue;
         }
-        qDebug() << "       SET PARAM " << i << p.name << p.value;
+        qCDebug(workerLog) << "       SET PARAM " << i << p.name << p.value;
         if (p.readonly)
             continue;
         if (p.name == QLatin1String("CM")) {
@@ -151,7 +152,7 @@ void Connection::applyTask()
 // right after it; false, with the report sent, when the write or the drive failed.
 bool Connection::writeNamedParameter(const Parameter &p)
 {
-    qDebug() << "       SET NAMED PARAM " << p.name << p.value;
+    qCDebug(workerLog) << "       SET NAMED PARAM " << p.name << p.value;
     if (p.readonly)
         return true;
     busStatus |= writeParameter(busHandle, currentNode, p.addr, p.toDrive(p.value));
@@ -181,7 +182,7 @@ void Connection::applyOverride(const Parameters &set, int slot)
     const Parameter value = set.byName(QStringLiteral("overrideVal") + n);
     if (addr.value == 0)
         return;
-    qDebug() << "overriding " << addr.value << " to " << value.value;
+    qCDebug(workerLog) << "overriding " << addr.value << " to " << value.value;
     const qint32 target = truncateToInt32(addr.value);
     const qint32 raw = truncateToInt32(value.value);
     if (target < 1 || target > kMaxParameterAddress || raw < kMinBusValue || raw > kMaxBusValue) {

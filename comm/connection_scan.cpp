@@ -10,6 +10,7 @@
 #include "registers.h"
 #include "sitesettings.h"
 #include "transport.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ void Connection::scanTask()
         return;
     QList<NodeType> nodes;
     setReadTimeout(kScanTimeoutMs);
-    qDebug() << "connecting " << currentPort;
+    qCDebug(workerLog) << "connecting " << currentPort;
     busHandle = busOpen(currentPort.toLocal8Bit().constData());
     if (busHandle < 0) {
         emit statusChanged(false, QStringLiteral("Connect failed"));
@@ -95,7 +96,7 @@ void Connection::scanTask()
                 busStatus |= kStatusCommError;
         }
         settled = busStatus == kStatusOk;
-        qDebug() << "searching" << address;
+        qCDebug(workerLog) << "searching" << address;
         if (busStatus == kStatusOk)
             nodes.append({address, address >= 251 || probe == 0, type});
     }
@@ -124,18 +125,18 @@ void Connection::connectTask()
         connected = false;
     }
     forceEnable = false;
-    qDebug() << "connecting " << currentPort;
+    qCDebug(workerLog) << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
     busHandle = busOpen(currentPort.toLocal8Bit().constData());
     restartSuggested = false;
     if (busHandle < 0) {
-        qDebug() << "connect failed";
+        qCDebug(workerLog) << "connect failed";
         emit statusChanged(false, QStringLiteral("Connect failed"));
         emit error(openFailedMessage(currentPort));
         return;
     }
     stimulusStreaming = false;
-    qDebug() << "connected " << busHandle;
+    qCDebug(workerLog) << "connected " << busHandle;
     capturePending = false;
 
     int probeStatus = 0; // not read
@@ -258,7 +259,7 @@ void Connection::disconnectTask()
 {
     if (!firmwareUpgradeMode && !restartPending)
         writeParam(reg::kConnectMarker, 0, true);
-    qDebug() << "disconnecting " << busHandle;
+    qCDebug(workerLog) << "disconnecting " << busHandle;
     busClose(busHandle);
     busHandle = -1;
     connected = false;
@@ -287,6 +288,6 @@ void Connection::restartIntoBootloader()
     restartPending = true;
     restartSuggested = false;
     busStatus |= writeParameter(busHandle, currentNode, reg::kSystemCommand, reg::kCmdBootloader);
-    qDebug() << "waiting reset";
+    qCDebug(workerLog) << "waiting reset";
     sleepMs(restartDelayMs);
 }

@@ -6,6 +6,7 @@
 #include "bus.h"
 #include "capture.h"
 #include "registers.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void Connection::startCaptureTask()
     const qint32 mask = channelMask(captureChannels);
     const int divider = captureDivider(sampleFrequencyHz, requestedRate);
     samplePeriod = capturePeriod(divider, sampleFrequencyHz);
-    qDebug() << "Samplerate value " << divider;
+    qCDebug(workerLog) << "Samplerate value " << divider;
 
     busStatus |= queueParameterWrite(busHandle, reg::kScopeChannels, mask);
     busStatus |= queueParameterWrite(busHandle, reg::kScopeDivider, divider);
@@ -56,7 +57,7 @@ void Connection::downloadCaptureTask()
         channels = captureChannels;
         period = samplePeriod;
     }
-    qDebug() << "SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT ";
+    qCDebug(workerLog) << "SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT SCOPE INIT ";
     busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnMode);
     busStatus |= queueSubcommand(busHandle, kValue24, kScopeReturnMode);
     busStatus |= queueSubcommand(busHandle, kSetAddress, reg::kReturnAddress);
@@ -67,7 +68,7 @@ void Connection::downloadCaptureTask()
     for (int i = 0; i < 5; ++i)
         busStatus |= nextReturnValue(busHandle, nullptr);
 
-    qDebug() << "SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ ";
+    qCDebug(workerLog) << "SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ ";
     CaptureAssembler assembler(channels, period);
     for (int first = 0; first < kCaptureSamples && executed == kStatusOk; first += kCaptureBatch) {
         const int last = qMin(first + kCaptureBatch, kCaptureSamples);
@@ -84,7 +85,7 @@ void Connection::downloadCaptureTask()
             assembler.add(k, sample);
         }
     }
-    qDebug() << "SCOPE DONE SCOPE DONE SCOPE DONE SCOPE DONE";
+    qCDebug(workerLog) << "SCOPE DONE SCOPE DONE SCOPE DONE SCOPE DONE";
     {
         QMutexLocker locker(&queueLock);
         captureChannels = channels;

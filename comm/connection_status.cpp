@@ -9,6 +9,7 @@
 #include "sitesettings.h"
 #include "statustext.h"
 #include "tasks.h"
+#include "workerlog.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ void Connection::statusPollTask()
         restartSuggested = true;
         emit suggestDeviceRestart();
     }
-    qDebug() << "stats " << r.statusWord << " faults " << r.faultWord << " digital ins "
+    qCDebug(workerLog) << "stats " << r.statusWord << " faults " << r.faultWord << " digital ins "
              << r.digitalInputsWord;
     inactivityMarked = false;
     if (busStatus != kStatusOk) {
@@ -76,7 +77,7 @@ void Connection::statusPollTask()
             lastGoodReadings = r;
         }
         emitDeviceState();
-        qDebug() << "Pend scope " << (capturePending ? "true" : "false") << r.scopeState;
+        qCDebug(workerLog) << "Pend scope " << (capturePending ? "true" : "false") << r.scopeState;
         if (capturePending && r.scopeState == 0) {
             capturePending = false;
             emit updateCaptureButtonText(QStringLiteral("Downloading.."));

@@ -1,0 +1,3 @@
+#include "workerlog.h"
+
+Q_LOGGING_CATEGORY(workerLog, "default")

@@ -1,0 +1,9 @@
+#pragma once
+// The worker's diagnostic lines. The category carries the name of Qt's own default one, so
+// the lines print and obey filter rules exactly as plain qDebug() lines do; it only adds the
+// check that skips formatting a line that is filtered out (a line per bus exchange is a
+// noticeable part of a short exchange).
+
+#include <QLoggingCategory>
+
+Q_DECLARE_LOGGING_CATEGORY(workerLog)
