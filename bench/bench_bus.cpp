@@ -6,6 +6,7 @@
 // Each measurement runs several times; the machine may be shared, so the median and the
 // best run are both printed.
 #include "bus.h"
+#include "replay.h"
 #include "report.h"
 #include "simbus.h"
 #include "transport.h"
@@ -74,34 +75,6 @@ double oneAddressReads()
     return status == 1 ? seconds / count : -1.0;
 }
 
-// The same frames written and read back directly on the terminal, each reply read into a
-// buffer as it comes: what the simulator's line time allows without the bus layer's
-// one-byte reads.
-double replay(const std::string &path, const std::vector<sim::LoggedFrame> &frames)
-{
-    const int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY);
-    if (fd < 0)
-        return -1.0;
-    std::uint8_t buffer[256];
-    const auto start = std::chrono::steady_clock::now();
-    for (const sim::LoggedFrame &frame : frames) {
-        if (::write(fd, frame.request.data(), frame.request.size()) !=
-            ssize_t(frame.request.size()))
-            break;
-        std::size_t got = 0;
-        while (got < frame.reply.size()) {
-            pollfd p{fd, POLLIN, 0};
-            const ssize_t n = ::poll(&p, 1, 1000) > 0 ? ::read(fd, buffer, sizeof buffer) : -1;
-            if (n <= 0)
-                break;
-            got += std::size_t(n);
-        }
-    }
-    const double seconds = secondsSince(start);
-    ::close(fd);
-    return seconds;
-}
-
 struct FullRead
 {
     double measured = 0; // through the bus layer
@@ -135,7 +108,7 @@ FullRead fullRead(int turnaroundUs)
         r.bytes += frame.request.size() + frame.reply.size();
     r.frames = log.size();
     r.bound = double(r.bytes) * 10.0 / sim::SimBus::kBaud + double(r.frames) * turnaroundUs * 1e-6;
-    r.direct = replay(bus.path(), log);
+    r.direct = bench::replay(bus.path(), log);
     r.ok = status == 1 && r.frames == 75 && r.direct > 0;
     return r;
 }
