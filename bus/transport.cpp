@@ -17,10 +17,6 @@ struct PortSlot
     PortHandle handle = kInvalidPort;
     std::uint8_t output[kPortBufferSize] = {};
     int outputCount = 0;
-    // Bytes received and not yet handed out: one system read takes all that has arrived.
-    std::uint8_t input[kPortBufferSize] = {};
-    int inputPos = 0;
-    int inputCount = 0;
     int readTimeoutMs = 0; // the setting in force when the port was opened
 };
 
@@ -88,7 +84,6 @@ int portOpen(const char *name)
     s.handle = handle;
     s.kind = kKindSerial;
     s.outputCount = 0;
-    s.inputPos = s.inputCount = 0;
     s.readTimeoutMs = timeoutMs;
     s.inUse = true;
     return slot;
@@ -137,10 +132,8 @@ void portDiscard(int slot)
 void portDropInput(int slot)
 {
     PortSlot *s = openSlot(slot);
-    if (s == nullptr)
-        return;
-    s->inputPos = s->inputCount = 0;
-    dropSerialInput(s->handle);
+    if (s != nullptr)
+        dropSerialInput(s->handle);
 }
 
 bool portReadByte(int slot, std::uint8_t *byte)
@@ -148,13 +141,5 @@ bool portReadByte(int slot, std::uint8_t *byte)
     PortSlot *s = openSlot(slot);
     if (s == nullptr || byte == nullptr)
         return false;
-    if (s->inputPos == s->inputCount) {
-        const int got = readSerialDevice(s->handle, s->input, kSerialReadChunk, s->readTimeoutMs);
-        s->inputPos = 0;
-        s->inputCount = got > 0 ? got : 0;
-        if (s->inputCount == 0)
-            return false;
-    }
-    *byte = s->input[s->inputPos++];
-    return true;
+    return readSerialDevice(s->handle, byte, 1, s->readTimeoutMs) == 1;
 }

@@ -38,7 +38,4 @@ PortHandle openSerialDevice(const char *name, int baud);
 void closeSerialDevice(PortHandle handle);
 int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);   // bytes or -1
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs);
-// Bytes asked of one read: as many as fit where a read returns what has arrived, one where a
-// read waits for every byte asked.
-extern const int kSerialReadChunk;
 void dropSerialInput(PortHandle handle);

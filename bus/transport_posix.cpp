@@ -189,8 +189,6 @@ int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
     return written;
 }
 
-const int kSerialReadChunk = kPortBufferSize;
-
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs)
 {
     const int fd = static_cast<int>(handle);

@@ -83,9 +83,6 @@ int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
 }
 
 // The read time-out was given to the port when it was opened.
-// The port's time-outs make a read wait for every byte asked.
-const int kSerialReadChunk = 1;
-
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int)
 {
     if (count > kMaxReadCount)
