@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 
 #include <fcntl.h>
 #include <poll.h>
@@ -64,19 +65,24 @@ bool safeDevicePath(const char *name)
     return true;
 }
 
-// Rounded up: a wait never ends before its time-out, which would cut a slow drive's reply off.
-int remainingMs(Clock::time_point deadline)
+// Time left until the deadline; zero once it has passed.
+Clock::duration remaining(Clock::time_point deadline)
 {
-    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now());
-    return left.count() > 0 ? static_cast<int>(left.count()) : 0;
+    const Clock::duration left = deadline - Clock::now();
+    return left > Clock::duration::zero() ? left : Clock::duration::zero();
 }
 
-// Waits for the descriptor to become ready; false on time-out or error.
+// Waits for the descriptor to become ready; false on time-out or error. The wait is timed to
+// the microsecond: whole milliseconds would end it early (cutting a slow drive's reply off) or
+// late.
 bool waitReady(int fd, short events, Clock::time_point deadline)
 {
     for (;;) {
         pollfd p{fd, events, 0};
-        const int ready = ::poll(&p, 1, remainingMs(deadline));
+        const auto left = std::chrono::duration_cast<std::chrono::nanoseconds>(remaining(deadline));
+        const timespec wait{static_cast<time_t>(left.count() / 1000000000),
+                            static_cast<long>(left.count() % 1000000000)};
+        const int ready = ::ppoll(&p, 1, &wait, nullptr);
         if (ready > 0)
             return true;
         if (ready == 0 || errno != EINTR)
@@ -183,7 +189,7 @@ int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
         }
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return written > 0 ? written : -1;
-        if (remainingMs(deadline) == 0 || !waitReady(fd, POLLOUT, deadline))
+        if (remaining(deadline) == Clock::duration::zero() || !waitReady(fd, POLLOUT, deadline))
             break;
     }
     return written;
@@ -205,7 +211,7 @@ int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeo
             return 0;
         if (errno != EAGAIN && errno != EINTR)
             return -1;
-        if (remainingMs(deadline) == 0)
+        if (remaining(deadline) == Clock::duration::zero())
             return 0;
     }
 }
