@@ -38,7 +38,9 @@ struct DriveConfig
     std::int32_t setpointLimit = 1000000; // absolute setpoints are held within +-limit
     int homingMs = 1000;                  // duration of a homing run
     bool verifyFails = false;             // the bootloader's verify command reports a flash error
-    int startAddress = 16;                // one-time bus address of freshly installed firmware
+    int startAddress = 16;                // one-time bus address of freshly installed firmware;
+                                          // restarted into its bootloader from there, the drive
+                                          // waits at 255 (a normal restart: at its own address)
     int coreFlashMs = 20000; // the bootloader's core flash: silent this long, then checked
 
     // Living state at power-on. The drive starts still at position 0; it runs its motor while
@@ -80,7 +82,9 @@ public:
     Drive(const Drive &) = delete;
     Drive &operator=(const Drive &) = delete;
 
-    int address() const; // where it answers: the configured address, 16 after a firmware start
+    // Where it answers: the configured address, 16 after a firmware start, 255 when restarted
+    // into its bootloader from 16.
+    int address() const;
     DriveConfig config() const;
 
     bool hasRegister(int address) const;

@@ -123,14 +123,14 @@ void Drive::State::flashCore()
 
 // Starts the firmware at the one-time address: the installed one after an erase, else the
 // one the drive had, unless that one is known broken. Without a runnable image the bootloader
-// comes back at the drive's own address and reports the checksum mismatch.
+// comes back where it runs and reports the checksum mismatch.
 void Drive::State::startFirmware()
 {
     ImageInfo image;
     const bool keepsOld = !flashErased && config.bootloaderFaults != kChecksumMismatch;
     if (!keepsOld && !ioImageGood(&image)) {
         config.bootloaderFaults = kChecksumMismatch;
-        restart(Mode::Bootloader, config.restartSilenceMs);
+        restart(Mode::Bootloader, config.restartSilenceMs, busAddress);
         return;
     }
     if (!keepsOld) {

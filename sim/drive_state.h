@@ -39,6 +39,9 @@ struct Drive::State
     std::uint16_t clockOffset = 0;
 
     int busAddress = 0; // the configured address, or a one-time one after an upgrade
+    // Runs at the one-time address: commanded into its bootloader, it has no address of its
+    // own to take there and waits at 255.
+    bool oneTimeAddress = false;
     // Bootloader (drive_bootloader.cpp): words sent since the last program command, the
     // programmed flash since the last erase, every command in order, and the flash's state.
     std::vector<std::int32_t> pendingWords;

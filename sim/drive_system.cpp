@@ -11,6 +11,8 @@ namespace sim {
 namespace {
 
 constexpr Micros kMs = 1000;
+// Where a bootloader waits that has no address of its own.
+constexpr int kBootloaderAddress = 255;
 
 } // namespace
 
@@ -81,7 +83,8 @@ void Drive::State::systemCommand(std::int32_t value)
         regs.set(reg::kAbsoluteSetpoint, 0);
     }
     if (value & reg::kCmdBootloader)
-        restart(Mode::Bootloader, config.bootloaderSilenceMs);
+        restart(Mode::Bootloader, config.bootloaderSilenceMs,
+                oneTimeAddress ? kBootloaderAddress : 0);
     else if (value & reg::kCmdRestart)
         restart(Mode::Firmware, config.restartSilenceMs);
 }
@@ -107,6 +110,7 @@ void Drive::State::restart(Mode next, int silenceMs, int address)
     silentUntil = now + silenceMs * kMs;
     timers.emplace_back(silentUntil, [this, next, address](RegisterFile &) {
         busAddress = address != 0 ? address : config.address;
+        oneTimeAddress = address == config.startAddress;
         boot(next);
         ++restarts;
     });

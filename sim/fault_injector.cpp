@@ -28,6 +28,7 @@ void FaultInjector::configure(const FaultConfig &config)
     rng_.seed(config.seed);
     replies_ = 0;
     registerTouches_ = 0;
+    repeatsLeft_ = 0;
 }
 
 FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand> &request)
@@ -36,18 +37,28 @@ FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand>
         return FaultConfig::None;
     if (config_.address != 0 && config_.address != address)
         return FaultConfig::None;
-    if (config_.onRegister >= 0) {
-        if (!touchesRegister(request, config_.onRegister))
-            return FaultConfig::None;
-        return ++registerTouches_ == config_.onRegisterTouch ? config_.kind : FaultConfig::None;
+    const bool hit = triggered(request); // counts every reply, the repeated ones too
+    if (repeatsLeft_ > 0) {
+        --repeatsLeft_;
+        return config_.kind;
     }
+    if (!hit)
+        return FaultConfig::None;
+    repeatsLeft_ = config_.times - 1;
+    return config_.kind;
+}
+
+bool FaultInjector::triggered(const std::vector<Subcommand> &request)
+{
+    if (config_.onRegister >= 0)
+        return touchesRegister(request, config_.onRegister) &&
+               ++registerTouches_ == config_.onRegisterTouch;
     ++replies_;
-    bool hit = false;
     if (config_.everyNth > 0)
-        hit = replies_ % config_.everyNth == 0;
-    else if (config_.probability > 0.0)
-        hit = std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < config_.probability;
-    return hit ? config_.kind : FaultConfig::None;
+        return replies_ % config_.everyNth == 0;
+    if (config_.probability > 0.0)
+        return std::uniform_real_distribution<double>(0.0, 1.0)(rng_) < config_.probability;
+    return false;
 }
 
 std::vector<std::uint8_t> FaultInjector::spoil(FaultConfig::Kind kind,

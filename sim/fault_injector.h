@@ -19,10 +19,13 @@ public:
     std::vector<std::uint8_t> spoil(FaultConfig::Kind kind, std::vector<std::uint8_t> reply);
 
 private:
+    bool triggered(const std::vector<Subcommand> &request);
+
     FaultConfig config_;
     std::mt19937 rng_{1};
     long replies_ = 0;
     int registerTouches_ = 0;
+    int repeatsLeft_ = 0; // replies still to spoil after the last fault
 };
 
 } // namespace sim

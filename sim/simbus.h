@@ -48,6 +48,7 @@ struct FaultConfig
     // (the other trigger settings are then not needed)
     int onRegister = -1;
     int onRegisterTouch = 1; // with onRegister: the N-th request touching it (1: the first)
+    int times = 1;           // each fault spoils this many replies of the drive in a row
 };
 
 // Simulated Ombus V2 bus: drives behind a pseudo-terminal, served by one thread.

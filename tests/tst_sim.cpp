@@ -589,6 +589,18 @@ void TstSim::restartIntoBootloader()
     call(bus, 1, Subs().write(reg::kBootloaderCommand, 4), again + 1600000);
     QCOMPARE(readOne(bus, 16, reg::kBootloaderProbe, again + 3200000), 1);
     QCOMPARE(readOne(bus, 16, reg::kFirmwareVersion, again + 3200000), 1086);
+
+    // Commanded into its bootloader at the one-time address, it has no address of its own to
+    // take there and waits at 255; a normal restart brings the firmware back at its own.
+    const Micros third = again + 3200000;
+    QCOMPARE(call(bus, 16, Subs().write(reg::kSystemCommand, reg::kCmdBootloader), third).size(),
+             std::size_t(2));
+    QCOMPARE(readOne(bus, 16, reg::kBootloaderProbe, third + 1600000), INT32_MIN);
+    QCOMPARE(readOne(bus, 255, reg::kBootloaderProbe, third + 1600000), 0);
+    QCOMPARE(drive.address(), 255);
+    call(bus, 255, Subs().write(reg::kSystemCommand, reg::kCmdRestart), third + 1600000);
+    QCOMPARE(readOne(bus, 1, reg::kBootloaderProbe, third + 3200000), 1);
+    QCOMPARE(drive.address(), 1);
 }
 
 void TstSim::motorMeasurement_data()
@@ -849,6 +861,9 @@ void TstSim::faultEveryNthAndSeeded()
     nth.everyNth = 3;
     QCOMPARE(pattern(nth).left(9), QString("..x..x..x"));
     QCOMPARE(pattern(nth).count('x'), 13);
+    nth.everyNth = 4;
+    nth.times = 2; // a fault spoils the reply it hits and the next one
+    QCOMPARE(pattern(nth).left(12), QString("...xx..xx..x"));
 
     sim::FaultConfig random;
     random.kind = sim::FaultConfig::Silent;
@@ -861,7 +876,8 @@ void TstSim::faultEveryNthAndSeeded()
     QVERIFY(pattern(random) != first);
 }
 
-// A register trigger spoils only the reply to the first request that reads or writes it.
+// A register trigger spoils only the reply to the first request that reads or writes it (and
+// the replies after it when asked to spoil several in a row).
 void TstSim::faultOnRegister()
 {
     SimBus bus;
@@ -882,6 +898,15 @@ void TstSim::faultOnRegister()
     faults.onRegister = 6020;
     bus.setFaults(faults); // armed again
     QVERIFY(bus.process(instant(1, Subs().read(6020)), kStart).empty());
+
+    // Twice in a row: the request touching it and the one after, whatever it touches.
+    faults.times = 2;
+    bus.setFaults(faults);
+    hits.clear();
+    for (const Bytes &request : {instant(1, Subs().read(202)), instant(1, Subs().read(6020)),
+                                 instant(1, Subs().read(202)), instant(1, Subs().read(6020))})
+        hits += bus.process(request, kStart).empty() ? 'x' : '.';
+    QCOMPARE(hits, QString(".xx."));
 }
 
 void TstSim::logRecordsTraffic()
