@@ -24,10 +24,24 @@ void setTrace(int verbosity, std::FILE *stream);
 int statusFlags(int h);
 void clearStatusFlags(int h);
 
+// Why exchanges of a handle failed with the communication error flag, gathered since they were
+// last taken (or the flags cleared): the flag alone does not tell a checksum from a silence.
+enum CommFault : int {
+    kFaultChecksum = 1,  // a reply's checksum did not match
+    kFaultNoReply = 2,   // not one byte came back within the read time-out
+    kFaultMalformed = 4, // a reply that was cut short or not a frame at all
+};
+int takeCommFaults(int h);
+// Whether any byte arrived in answer to the last request sent on the handle.
+bool replyHeard(int h);
+
 int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload);
 int receiveReply(int h);
 int obRawCommand(int h, int id, int address, int length, const std::uint8_t *payload);
 int purge(int h, bool drain);
+// Forgets what is left of a failed exchange before it is asked again: the receiver starts over,
+// the queue is empty and the bytes that have arrived are dropped. Records no status.
+void dropStaleInput(int h);
 
 // The last received reply of a handle (identifier, address, payload).
 struct Reply {

@@ -41,6 +41,15 @@ bool sendFrameBody(BusHandle *b, int id, int address, int length, const std::uin
     return true;
 }
 
+// The receiver starts over and the subcommand queue is empty.
+void forgetExchange(BusHandle *b)
+{
+    receiverReset(b->rx);
+    b->writePos = 0;
+    b->readPos = 0;
+    b->overflow = false;
+}
+
 } // namespace
 
 int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload)
@@ -65,6 +74,7 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
     // This program is the only master: whatever waits in the input before a request goes out
     // is a late reply to an earlier one and must not pass for the answer to this one.
     portDropInput(b->portSlot);
+    b->replyHeard = false;
     return record(b, portFlush(b->portSlot) ? kStatusOk : kStatusBusError);
 }
 
@@ -77,14 +87,21 @@ int receiveReply(int h)
     for (;;) {
         std::uint8_t byte = 0;
         if (!portReadByte(b->portSlot, &byte)) {
+            // Silence from the start is a missing reply; silence half-way a reply cut short.
+            b->commFaults |= b->rx.state == RxState::ExpectId ? kFaultNoReply : kFaultMalformed;
             receiverReset(b->rx);
             busTrace(b, kTraceBytes, "  obRawCommand RX read byte failed\n");
             return record(b, kStatusCommError);
         }
+        b->replyHeard = true;
         busTrace(b, kTraceBytes, "  got byte %02x \n", byte);
         const RxResult result = receiverFeed(b->rx, byte);
-        if (result == RxResult::Error)
+        if (result == RxResult::Error) {
+            // The receiver stays at the second checksum byte only when the checksum failed.
+            b->commFaults |=
+                b->rx.state == RxState::ExpectChecksum2 ? kFaultChecksum : kFaultMalformed;
             return purge(h, true);
+        }
         if (result == RxResult::Complete)
             break;
     }
@@ -112,9 +129,15 @@ int purge(int h, bool drain)
         for (int i = 0; i < kMaxDrainBytes && portReadByte(b->portSlot, &byte); ++i) {
         }
     }
-    receiverReset(b->rx);
-    b->writePos = 0;
-    b->readPos = 0;
-    b->overflow = false;
+    forgetExchange(b);
     return record(b, kStatusCommError);
+}
+
+void dropStaleInput(int h)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return;
+    portDropInput(b->portSlot);
+    forgetExchange(b);
 }

@@ -61,8 +61,26 @@ int statusFlags(int h)
 void clearStatusFlags(int h)
 {
     BusHandle *b = openHandle(h);
-    if (b != nullptr)
+    if (b != nullptr) {
         b->flags = 0;
+        b->commFaults = 0;
+    }
+}
+
+int takeCommFaults(int h)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return 0;
+    const int faults = b->commFaults;
+    b->commFaults = 0;
+    return faults;
+}
+
+bool replyHeard(int h)
+{
+    const BusHandle *b = openHandle(h);
+    return b != nullptr && b->replyHeard;
 }
 
 bool lastReply(int h, Reply *out)

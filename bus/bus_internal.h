@@ -20,6 +20,8 @@ struct BusHandle
     std::int16_t writePos = 0;
     std::int16_t readPos = 0;
     int flags = 0;
+    int commFaults = 0;      // CommFault bits since last taken
+    bool replyHeard = false; // a byte arrived since the last request went out
 };
 
 // The open handle with number h, or nullptr.

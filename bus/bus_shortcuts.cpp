@@ -97,8 +97,14 @@ int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
         if (!portReadByte(b->portSlot, &byte))
             return record(b, kStatusBusError | kStatusDataLength);
     }
-    if (reply[0] != OBCMD_FAST_UPDATE_CYCLE_RET || crc8(reply, 5) != reply[5])
+    if (crc8(reply, 5) != reply[5]) {
+        b->commFaults |= kFaultChecksum;
         return record(b, kStatusCommError);
+    }
+    if (reply[0] != OBCMD_FAST_UPDATE_CYCLE_RET) {
+        b->commFaults |= kFaultMalformed;
+        return record(b, kStatusCommError);
+    }
     const int first = littleEndian16(reply + 1);
     const int second = littleEndian16(reply + 3);
     busTrace(b, kTraceFrames, "< %s (id=%d, r1=%d, r2=%d)\n",

@@ -1,5 +1,6 @@
 #include "commerrorreport.h"
 
+#include "bus.h"
 #include "parameter.h"
 #include "sitesettings.h"
 
@@ -11,14 +12,25 @@ struct FlagLine
     const char *line;
 };
 
-// Bus status flags in report order.
-const FlagLine kBusLines[] = {
+constexpr int kCommunicationFlag = kStatusCommError;
+
+// Bus status flags in report order; the communication flag is told by its faults.
+const FlagLine kBusLinesBefore[] = {
     {0x02, "* NoDevice (interface)<br>"},
     {0x10, "* InvalidParameter (API)<br>"},
-    {0x08, "* Communication (cheksum mismatch)<br>"},
+};
+const FlagLine kBusLinesAfter[] = {
     {0x20, "* DataLegth (timeout or app error)<br>"},
     {0x04, "* BusError<br>"},
 };
+
+// What failed behind the communication flag (bus CommFault bits).
+const FlagLine kCommunicationLines[] = {
+    {kFaultChecksum, "* Communication (cheksum mismatch)<br>"},
+    {kFaultNoReply, "* Communication (no reply)<br>"},
+    {kFaultMalformed, "* Communication (reply cut short or malformed)<br>"},
+};
+const char *const kCommunicationLine = "* Communication<br>";
 
 // The drive's command error flags (address 13) in report order.
 const FlagLine kDeviceLines[] = {
@@ -37,6 +49,16 @@ template <std::size_t N> QString flagList(const FlagLine (&lines)[N], int flags)
     return list;
 }
 
+QString busFlagList(int busStatus, int commFaults)
+{
+    QString list = flagList(kBusLinesBefore, busStatus);
+    if (busStatus & kCommunicationFlag) {
+        const QString causes = flagList(kCommunicationLines, commFaults);
+        list += causes.isEmpty() ? QLatin1String(kCommunicationLine) : causes;
+    }
+    return list + flagList(kBusLinesAfter, busStatus);
+}
+
 QString troubleshootingLink()
 {
     const QString link =
@@ -47,21 +69,21 @@ QString troubleshootingLink()
 
 } // namespace
 
-QString unreliableIdentificationText(int busStatus)
+QString unreliableIdentificationText(int busStatus, int commFaults)
 {
     return QStringLiteral("The drive did not answer reliably while it was being identified, so "
                           "it was not connected and nothing was written to it.<br>Communication "
                           "error flags: <br>") +
-           flagList(kBusLines, busStatus) +
+           busFlagList(busStatus, commFaults) +
            QStringLiteral("<br>Try connecting again. If this repeats, see troubleshooting at ") +
            troubleshootingLink();
 }
 
-QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *entry)
+QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *entry, int commFaults)
 {
     if (static_cast<unsigned>(busStatus) <= 1 && deviceStatus == 0)
         return QString();
-    const QString busList = flagList(kBusLines, busStatus);
+    const QString busList = busFlagList(busStatus, commFaults);
     const QString deviceList = flagList(kDeviceLines, deviceStatus);
     QString text;
     if (!busList.isEmpty()) {

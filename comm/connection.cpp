@@ -231,6 +231,11 @@ int Connection::positionFeedback() const
     return positionFeedbackValue;
 }
 
+bool Connection::lastConnectUnanswered() const
+{
+    return connectUnanswered;
+}
+
 StatusReadings Connection::lastStatusReadings() const
 {
     QMutexLocker locker(&queueLock);
@@ -257,6 +262,7 @@ void Connection::run()
         }
         if (firmwareUpgradeMode && !task::passesUpgradeMode(code))
             code = task::None;
+        reportedInTask = false;
 
         if (code != task::None) {
             if (task::needsConnection(code) && !connected) {
@@ -273,6 +279,7 @@ void Connection::run()
                     return;
                 }
                 linkHealthBeforeTask(code);
+                retryFailedRead = task::readsOnly(code);
                 runTask(code);
             }
         }
@@ -290,9 +297,12 @@ void Connection::run()
     }
 }
 
+// The drive's error flags are read after every task once errors have been reported, unless
+// this task has reported already: its connection is ending, and the read would only repeat the
+// report of a drive that stopped answering.
 void Connection::afterTask(int code)
 {
-    if (errorReported && !restartPending && code != task::Disconnect)
+    if (errorReported && !restartPending && code != task::Disconnect && !reportedInTask)
         readDeviceStatus();
     const QString report = commErrorReport();
     if (!report.isEmpty())

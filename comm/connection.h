@@ -65,8 +65,10 @@ public:
     // write that fails (the command-line tool's set); empty: every writable parameter.
     void setApplyOnly(const QStringList &names);
 
-    // A failed read exchange is tried up to this many more times (default 0: once). Only
-    // reads are retried; the command-line tool offers it for noisy lines.
+    // A failed read exchange is tried up to this many more times (default 0). Only reads are
+    // retried; the command-line tool offers it for noisy lines. Whatever the count, the reads
+    // of the status poll, the read of all parameters and the capture download are asked once
+    // more.
     void setReadRetries(int count);
 
     // Identification of the drive connected last.
@@ -80,6 +82,9 @@ public:
     int positionFeedback() const;
     // The registers of the last status poll that succeeded, as read.
     StatusReadings lastStatusReadings() const;
+    // The last connect opened the port and not one of its reads was answered: nothing answers
+    // at the bus address.
+    bool lastConnectUnanswered() const;
 
 signals:
     void statusChanged(bool connecter, QString newstatus);
@@ -93,6 +98,9 @@ signals:
     void readings1Updated(QString label);
     void readings2Updated(QString label);
     void availableBusNodes(QList<NodeType> nodes);
+    // Before availableBusNodes: the scanned addresses whose replies came back spoiled (bytes
+    // arrived, but no good answer), so that what answers there is not known.
+    void scanSpoiledReplies(QList<int> addresses);
     void firmwareUpgradeMsg(QString msg, bool done = false, bool failed = false);
     void suggestDeviceRestart();
     void setpointChanged(double val);
@@ -122,7 +130,8 @@ private:
     void readStatusRegisters();
     void afterTask(int code);
     void scanTask();
-    int probeAddress(int address, qint32 *type, qint32 *probe);
+    int probeAddress(int address, qint32 *type, qint32 *probe, bool *heard);
+    int confirmAnswer(int address, qint32 type, qint32 probe);
     void connectTask();
     void disconnectTask();
     bool identifyDrive(int probeStatus);
@@ -159,6 +168,9 @@ private:
     int readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint32 *v3);
     // Runs a read exchange, again on failure while retries are left; returns its last status.
     int readWithRetries(const std::function<int()> &exchange);
+    // Reads count scope samples from index first into samples, which holds the ones that came
+    // through; returns the status of the exchange.
+    int readSampleBatch(int first, int count, QList<qint32> *samples);
     void writeParam(int address, qint32 value, bool quiet = false);
     void instantWrite(int address, qint32 value);
     void readDeviceStatus();
@@ -214,7 +226,11 @@ private:
     std::atomic<double> sampleFrequencyHz{17500};
     DriveIdentity driveIdentity; // set under the queue lock by the connect task only
     std::atomic<int> fwVersion{0};
+    std::atomic<bool> connectUnanswered{false};
     std::atomic<int> readRetries{0};
+    // The running task only reads, and none of its reads has failed twice: a failed read is
+    // asked once more.
+    bool retryFailedRead = false;
 
     // Registers and readings of the status poll.
     StatusReadings readings;
@@ -240,6 +256,7 @@ private:
     bool restartSuggested = false;
     std::atomic<qint32> setpointToSend{0};
     bool errorReported = false;
+    bool reportedInTask = false; // the running task has produced a report
     QList<VersionRow> versionTable;
     int controlMode = -1;
     bool restartPending = false;

@@ -1,5 +1,7 @@
 #include "connection.h"
 
+#include <algorithm>
+
 #include "bus.h"
 #include "commerrorreport.h"
 #include "registers.h"
@@ -8,11 +10,20 @@
 // Bus routines shared by the task bodies. All address the drive at the node address copied at
 // the top of the loop turn and OR their status into busStatus.
 
+// A spoiled reply to a read is asked again once the stale input is gone: as often as the user
+// allowed, and once in any case while a task that only reads runs. A read that fails again
+// there ends that task's retries, so a drive that went silent costs one wait more, not one per
+// read. Writes are never repeated.
 int Connection::readWithRetries(const std::function<int()> &exchange)
 {
     int status = exchange();
-    for (int left = readRetries; status != kStatusOk && left > 0; --left)
+    const int retries = std::max(readRetries.load(), retryFailedRead ? 1 : 0);
+    for (int left = retries; status != kStatusOk && left > 0; --left) {
+        dropStaleInput(busHandle);
         status = exchange();
+    }
+    if (status != kStatusOk)
+        retryFailedRead = false;
     return status;
 }
 
@@ -40,10 +51,33 @@ int Connection::readParam3(int a1, qint32 *v1, int a2, qint32 *v2, int a3, qint3
     return status;
 }
 
+// Each index written to the sample index register answers with the sample at that index.
+int Connection::readSampleBatch(int first, int count, QList<qint32> *samples)
+{
+    const int status = readWithRetries([&] {
+        samples->clear();
+        int s = 0;
+        for (int k = first; k < first + count; ++k)
+            s |= queueSubcommand(busHandle, kValue24, k);
+        s |= executeInstant(busHandle, currentNode);
+        for (int k = 0; k < count; ++k) {
+            qint32 sample = 0;
+            s |= nextReturnValue(busHandle, &sample);
+            if (s != kStatusOk)
+                break;
+            samples->append(sample);
+        }
+        return s;
+    });
+    busStatus |= status;
+    return status;
+}
+
 // One reported write: its status replaces busStatus. A quiet write also forgets the handle's
 // flags; otherwise, once errors have been reported, each write is checked at once.
 void Connection::writeParam(int address, qint32 value, bool quiet)
 {
+    takeCommFaults(busHandle); // the earlier flags are forgotten, and so is what caused them
     busStatus = writeParameter(busHandle, currentNode, address, value);
     if (quiet) {
         clearStatusFlags(busHandle);
@@ -83,10 +117,12 @@ void Connection::readDeviceStatus()
 QString Connection::commErrorReport(const Parameter *entry)
 {
     QString text;
+    const int commFaults = takeCommFaults(busHandle);
     if (connected)
-        text = commErrorReportText(busStatus, deviceStatus, entry);
+        text = commErrorReportText(busStatus, deviceStatus, entry, commFaults);
     if (!text.isEmpty()) {
         errorReported = true;
+        reportedInTask = true;
         addTask(task::Disconnect);
     }
     busStatus = 0;

@@ -74,44 +74,56 @@ void Connection::scanTask()
     // Wakes the line; its value is not used.
     bool settled = readParameters(busHandle, 1, reg::kDeviceType, &unused) == kStatusOk;
 
+    QList<int> spoiled;
     for (int address : scanAddresses()) {
         qint32 type = 0;
         qint32 probe = 0;
-        busStatus = probeAddress(address, &type, &probe);
-        if (busStatus == kStatusOk && !settled) {
-            // After an exchange that got no answer, this answer may be that one's late reply.
-            // The address is asked again, once the line has been quiet for a whole read
-            // time-out, in a request of its own shape (three reads) that no earlier probe's
-            // late reply can pass for; the answer must be the same.
-            purge(busHandle, true);
-            qint32 again[3] = {0, 0, 0};
-            busStatus = readWithRetries([&] {
-                return readParameters(busHandle, address, reg::kDeviceType, &again[0],
-                                      reg::kBootloaderProbe, &again[1], reg::kDeviceType,
-                                      &again[2]);
-            });
-            int left = 0;
-            returnBytesLeft(busHandle, &left);
-            if (left != 0 || again[0] != type || again[1] != probe || again[2] != type)
-                busStatus |= kStatusCommError;
-        }
+        bool heard = false;
+        busStatus = probeAddress(address, &type, &probe, &heard);
+        if (busStatus == kStatusOk && !settled)
+            busStatus = confirmAnswer(address, type, probe);
         settled = busStatus == kStatusOk;
         qCDebug(workerLog) << "searching" << address;
         if (busStatus == kStatusOk)
             nodes.append({address, address >= 251 || probe == 0, type});
+        else if (heard)
+            spoiled.append(address);
     }
     emit busy(false, true);
+    emit scanSpoiledReplies(spoiled);
     emit availableBusNodes(nodes);
     busClose(busHandle);
     busHandle = -1;
 }
 
-// Reads the device type and the bootloader probe of one scanned address.
-int Connection::probeAddress(int address, qint32 *type, qint32 *probe)
+// After an exchange that got no answer, an answer may be that one's late reply. The address is
+// asked again, once the line has been quiet for a whole read time-out, in a request of its own
+// shape (three reads) that no earlier probe's late reply can pass for; the answer must be the
+// same.
+int Connection::confirmAnswer(int address, qint32 type, qint32 probe)
+{
+    purge(busHandle, true);
+    qint32 again[3] = {0, 0, 0};
+    int status = readWithRetries([&] {
+        return readParameters(busHandle, address, reg::kDeviceType, &again[0],
+                              reg::kBootloaderProbe, &again[1], reg::kDeviceType, &again[2]);
+    });
+    int left = 0;
+    returnBytesLeft(busHandle, &left);
+    if (left != 0 || again[0] != type || again[1] != probe || again[2] != type)
+        status |= kStatusCommError;
+    return status;
+}
+
+// Reads the device type and the bootloader probe of one scanned address; *heard tells whether
+// anything at all came back.
+int Connection::probeAddress(int address, qint32 *type, qint32 *probe, bool *heard)
 {
     return readWithRetries([&] {
-        return readParameters(busHandle, address, reg::kDeviceType, type, reg::kBootloaderProbe,
-                              probe);
+        const int status = readParameters(busHandle, address, reg::kDeviceType, type,
+                                          reg::kBootloaderProbe, probe);
+        *heard = *heard || replyHeard(busHandle);
+        return status;
     });
 }
 
@@ -125,6 +137,7 @@ void Connection::connectTask()
         connected = false;
     }
     forceEnable = false;
+    connectUnanswered = false;
     qCDebug(workerLog) << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
     busHandle = busOpen(currentPort.toLocal8Bit().constData());
@@ -189,6 +202,7 @@ bool Connection::identifyDrive(int probeStatus)
                         idStatus != kStatusOk || protocolStatus != kStatusOk;
     if (answered && failed)
         return refuseUnreliable();
+    connectUnanswered = !answered;
     setIdentity(DriveIdentity::of(type, driveIdentity.vxFwVersion));
     fwVersion = v.fw;
     sampleFrequencyHz = familySampleFrequency(deviceFamily(type), sampleFrequencyHz);
@@ -224,7 +238,7 @@ bool Connection::identifyDrive(int probeStatus)
 bool Connection::refuseUnreliable()
 {
     setIdentity(DriveIdentity::of(0, driveIdentity.vxFwVersion));
-    emit error(unreliableIdentificationText(busStatus));
+    emit error(unreliableIdentificationText(busStatus, takeCommFaults(busHandle)));
     return false;
 }
 

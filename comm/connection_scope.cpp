@@ -71,19 +71,10 @@ void Connection::downloadCaptureTask()
     qCDebug(workerLog) << "SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ SCOPE READ ";
     CaptureAssembler assembler(channels, period);
     for (int first = 0; first < kCaptureSamples && executed == kStatusOk; first += kCaptureBatch) {
-        const int last = qMin(first + kCaptureBatch, kCaptureSamples);
-        for (int k = first; k < last; ++k)
-            busStatus |= queueSubcommand(busHandle, kValue24, k);
-        executed = executeInstant(busHandle, currentNode);
-        busStatus |= executed;
-        for (int k = first; k < last; ++k) {
-            qint32 sample = 0;
-            const int status = nextReturnValue(busHandle, &sample);
-            busStatus |= status;
-            if (status != kStatusOk || executed != kStatusOk)
-                break;
-            assembler.add(k, sample);
-        }
+        QList<qint32> samples;
+        executed = readSampleBatch(first, qMin(kCaptureBatch, kCaptureSamples - first), &samples);
+        for (int i = 0; i < samples.size(); ++i)
+            assembler.add(first + i, samples.at(i));
     }
     qCDebug(workerLog) << "SCOPE DONE SCOPE DONE SCOPE DONE SCOPE DONE";
     {

@@ -30,6 +30,11 @@ bool passesUpgradeMode(int code)
            code == Disconnect;
 }
 
+bool readsOnly(int code)
+{
+    return code == StatusPoll || code == ReadAll || code == DownloadCapture;
+}
+
 } // namespace task
 
 void enqueueTask(QList<int> &queue, int code, bool enableRequested)

@@ -40,5 +40,7 @@ bool isInvalid(int code);
 bool needsConnection(int code);
 // The only tasks a drive running its bootloader accepts.
 bool passesUpgradeMode(int code);
+// Tasks whose exchanges only read: a read whose reply is spoiled may be asked again.
+bool readsOnly(int code);
 
 } // namespace task

@@ -13,3 +13,5 @@ vorlane_add_test(NAME tst_connection_control SOURCES tst_connection_control.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_status SOURCES tst_connection_status.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+vorlane_add_test(NAME tst_connection_retry SOURCES tst_connection_retry.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "bus.h"
 #include "commerrorreport.h"
 #include "parameter.h"
 #include "sitesettings.h"
@@ -30,43 +31,66 @@ private slots:
     {
         QTest::addColumn<int>("busStatus");
         QTest::addColumn<int>("deviceStatus");
+        QTest::addColumn<int>("commFaults");
         QTest::addColumn<QString>("expected");
 
-        QTest::newRow("success") << 1 << 0 << QString();
-        QTest::newRow("nothing done") << 0 << 0 << QString();
+        QTest::newRow("success") << 1 << 0 << 0 << QString();
+        QTest::newRow("nothing done") << 0 << 0 << 0 << QString();
         QTest::newRow("no device, comm, data length")
-            << 0x2A << 0
+            << 0x2A << 0 << int(kFaultChecksum)
             << "Communication error flags: <br>* NoDevice (interface)<br>"
                "* Communication (cheksum mismatch)<br>* DataLegth (timeout or app error)<br>" +
                    link();
         QTest::newRow("all bus flags in report order")
-            << 0x3F << 0
+            << 0x3F << 0 << int(kFaultChecksum)
             << "Communication error flags: <br>* NoDevice (interface)<br>"
                "* InvalidParameter (API)<br>* Communication (cheksum mismatch)<br>"
                "* DataLegth (timeout or app error)<br>* BusError<br>" +
                    link();
         QTest::newRow("device flags only")
-            << 1 << 0x0C
+            << 1 << 0x0C << 0
             << QStringLiteral("Communication error, disconnected.<br>Device errors: <br>"
                               "* Invalid param value<br>* Value too high<br>");
         QTest::newRow("all device flags")
-            << 0 << 0x1F
+            << 0 << 0x1F << 0
             << QStringLiteral("Communication error, disconnected.<br>Device errors: <br>"
                               "* Command fail (NACK)<br>* Invalid param address<br>"
                               "* Invalid param value<br>* Value too high<br>* Value too low<br>");
         QTest::newRow("bus and device")
-            << 0x09 << 0x10
+            << 0x09 << 0x10 << int(kFaultChecksum)
             << "Communication error flags: <br>* Communication (cheksum mismatch)<br>" + link() +
                    "<br>Device errors: <br>* Value too low<br>";
         QTest::newRow("unknown bus bit")
-            << 0x41 << 0 << QStringLiteral("Communication error, disconnected.");
+            << 0x41 << 0 << 0 << QStringLiteral("Communication error, disconnected.");
+        // The checksum line only where a checksum failed.
+        QTest::newRow("no reply") << 0x29 << 0 << int(kFaultNoReply)
+                                  << "Communication error flags: <br>* Communication (no reply)<br>"
+                                     "* DataLegth (timeout or app error)<br>" +
+                                         link();
+        QTest::newRow("reply cut short")
+            << 0x29 << 0 << int(kFaultMalformed)
+            << "Communication error flags: <br>* Communication (reply cut short or malformed)<br>"
+               "* DataLegth (timeout or app error)<br>" +
+                   link();
+        QTest::newRow("checksum and no reply")
+            << 0x09 << 0 << int(kFaultChecksum | kFaultNoReply)
+            << "Communication error flags: <br>* Communication (cheksum mismatch)<br>"
+               "* Communication (no reply)<br>" +
+                   link();
+        QTest::newRow("cause not known")
+            << 0x09 << 0 << 0 << "Communication error flags: <br>* Communication<br>" + link();
+        QTest::newRow("cause without the flag") << 0x21 << 0 << int(kFaultChecksum)
+                                                << "Communication error flags: <br>* DataLegth "
+                                                   "(timeout or app error)<br>" +
+                                                       link();
     }
     void report()
     {
         QFETCH(int, busStatus);
         QFETCH(int, deviceStatus);
+        QFETCH(int, commFaults);
         QFETCH(QString, expected);
-        QCOMPARE(commErrorReportText(busStatus, deviceStatus, nullptr), expected);
+        QCOMPARE(commErrorReportText(busStatus, deviceStatus, nullptr, commFaults), expected);
     }
 
     void reportWithEntry_data()
@@ -101,11 +125,11 @@ private slots:
         p.addr = addr;
         p.scaling = scaling;
         p.value = value;
-        QCOMPARE(commErrorReportText(1, 0x08, &p),
+        QCOMPARE(commErrorReportText(1, 0x08, &p, 0),
                  "Communication error, disconnected.<br>Device errors: <br>* Value too high<br>" +
                      sentence);
-        QVERIFY(commErrorReportText(0x08, 0, &p).endsWith("</a>" + sentence));
-        QCOMPARE(commErrorReportText(1, 0, &p), QString());
+        QVERIFY(commErrorReportText(0x08, 0, &p, kFaultNoReply).endsWith("</a>" + sentence));
+        QCOMPARE(commErrorReportText(1, 0, &p, 0), QString());
     }
 
     void siteSettings_data()

@@ -295,11 +295,14 @@ private slots:
         QTest::addColumn<QString>("flag");
         const int silent = sim::FaultConfig::Silent;
         const int checksum = sim::FaultConfig::BadChecksum;
-        QTest::newRow("probe silent") << silent << 2 << "* Communication (cheksum mismatch)";
-        QTest::newRow("identity checksum") << checksum << 6020 << "* DataLegth";
-        QTest::newRow("protocol silent") << silent << 3 << "* Communication";
-        QTest::newRow("Vantix silent") << silent << 6014 << "* Communication";
-        QTest::newRow("Vantix checksum") << checksum << 6014 << "* Communication";
+        // The checksum line only where a checksum failed.
+        QTest::newRow("probe silent") << silent << 2 << "* Communication (no reply)";
+        QTest::newRow("identity checksum")
+            << checksum << 6020 << "* Communication (cheksum mismatch)<br>* DataLegth";
+        QTest::newRow("protocol silent") << silent << 3 << "* Communication (no reply)";
+        QTest::newRow("Vantix silent") << silent << 6014 << "* Communication (no reply)";
+        QTest::newRow("Vantix checksum")
+            << checksum << 6014 << "* Communication (cheksum mismatch)";
     }
     void connectWithASpoiltReply()
     {

@@ -162,8 +162,8 @@ private slots:
             QVERIFY(writesTo(w, address).isEmpty());
     }
 
-    // A download whose exchange goes unanswered delivers the samples read before it, never
-    // made-up ones, and the error is reported.
+    // A download whose exchange goes unanswered, and again when asked once more, delivers the
+    // samples read before it, never made-up ones, and the error is reported.
     void unansweredExchangeEndsDownload()
     {
         TestBus bus({driveAt(1, 11001)});
@@ -183,6 +183,7 @@ private slots:
         sim::FaultConfig silent;
         silent.kind = sim::FaultConfig::Silent;
         silent.everyNth = 30;
+        silent.times = 2;
         bus.bus.setFaults(silent);
         c.addTask(task::DownloadCapture);
         QVERIFY(plots.wait(60000));

@@ -118,16 +118,16 @@ private slots:
         bus.clearLog();
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 30000);
         QCOMPARE(rec.count("parametersRetreived"), 1);
-        // One report for the entry, one from the worker's check of the drive's error flags.
-        const QString flags = "Communication error flags: <br>* Communication (cheksum mismatch)"
+        // One report, for the entry: the drive that stopped answering is not asked for its
+        // error flags to report the same again. A silence is no checksum mismatch.
+        const QString flags = "Communication error flags: <br>* Communication (no reply)"
                               "<br>* DataLegth (timeout or app error)<br><br>Disconnected. See "
                               "troubleshooting at " +
                               kLink;
         QCOMPARE(rec.texts("error"),
                  QStringList({flags + "Occurred while accessing parameter: name=undefined, "
-                                      "addr=6014, GUI value=-1, HW value=-1",
-                              flags}));
-        // Nothing after the first entry was asked for: the entry, the error flags, the
+                                      "addr=6014, GUI value=-1, HW value=-1"}));
+        // Nothing after the first entry was asked for: the entry and its one retry, the
         // disconnect mark.
         const Parameters set = rec.parameterSets.first();
         QCOMPARE(set.byName("KVP").max, 0.0);
@@ -135,8 +135,9 @@ private slots:
         for (const sim::LoggedFrame &f : bus.log())
             instantCommands += f.id == 0x24 ? 1 : 0;
         QCOMPARE(instantCommands, 3);
-        QCOMPARE(readAddresses(bus.writes()).mid(0, 3),
-                 QList<qint32>({6014, 6014 | 0x4000, 6014 | 0x8000}));
+        QCOMPARE(readAddresses(bus.writes()).mid(0, 6),
+                 QList<qint32>(
+                     {6014, 6014 | 0x4000, 6014 | 0x8000, 6014, 6014 | 0x4000, 6014 | 0x8000}));
     }
 
     void applyVaroPro()

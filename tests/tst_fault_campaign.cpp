@@ -17,15 +17,19 @@ namespace {
 enum Phase { Connect, ReadAll, Apply, Poll };
 
 // Where a fault goes: the reply to the request that reads or writes a drive register, counted
-// from the moment the fault is armed (touch 1: the first such request). Faults of the connect,
-// read-all and poll positions are armed once the scan has found the drive, those of the apply
-// positions once the window holds the drive's settings.
+// from the moment the fault is armed (touch 1: the first such request), and the replies after
+// it when it spoils several in a row. Faults of the connect, read-all and poll positions are
+// armed once the scan has found the drive, those of the apply positions once the window holds
+// the drive's settings. A read of the poll or of the read-all (readOnly) is asked once more: a
+// single spoiled reply there is ridden out, a second one in a row is reported.
 struct Position
 {
     const char *name;
     Phase phase;
     int reg;
     int touch;
+    bool readOnly = false;
+    int times = 1;
 };
 
 const Position kPositions[] = {
@@ -33,13 +37,15 @@ const Position kPositions[] = {
     {"connect identity", Connect, 6020, 1},
     {"connect Vantix versions", Connect, 6014, 1},
     {"connect marker", Connect, 15, 1},
-    {"read-all first row", ReadAll, 6014, 2},
-    {"read-all last row", ReadAll, 912, 1},
+    {"read-all first row", ReadAll, 6014, 2, true},
+    {"read-all last row", ReadAll, 912, 1, true},
+    {"read-all first row twice", ReadAll, 6014, 2, true, 2},
     {"error flags after read-all", ReadAll, 13, 1},
     {"apply middle write", Apply, 202, 1},
     {"apply last write", Apply, 912, 1},
-    {"poll first read", Poll, 553, 1},
-    {"poll last read", Poll, 8103, 1},
+    {"poll first read", Poll, 553, 1, true},
+    {"poll last read", Poll, 8103, 1, true},
+    {"poll first read twice", Poll, 553, 1, true, 2},
 };
 
 struct Kind
@@ -98,9 +104,11 @@ bool isCommunicationMessage(const QString &text)
 
 // Every fault of the simulated bus at chosen exchanges of the connect, the read of all
 // parameters, the apply and the status poll, on a Varo Pro and a Pelton, through the window.
-// The drive never gets a restart or a value that was not asked for, the window reports the
-// failure and ends disconnected (or carries on when the fault did no harm), nothing hangs, and
-// the same window connects again for the next case.
+// The drive never gets a restart or a value that was not asked for, nothing hangs, and the same
+// window connects again for the next case. A read asked once more rides out a single spoiled
+// reply: no report, the window carries on polling and the link's health counts the failed
+// exchange. Otherwise the window reports the failure and ends disconnected (or carries on when
+// the fault did no harm).
 class TestFaultCampaign : public QObject
 {
     Q_OBJECT
@@ -123,6 +131,7 @@ private:
     QStringList errors;
     int polls = 0;
     int reads = 0;
+    qint64 linkFailed = -1; // the failed exchanges the link's health last reported
 };
 
 void TestFaultCampaign::initTestCase()
@@ -138,6 +147,8 @@ void TestFaultCampaign::initTestCase()
         polls += task == task::StatusPoll ? 1 : 0;
         reads += task == task::ReadAll ? 1 : 0;
     });
+    connect(&window->worker(), &Connection::linkHealthUpdated, this,
+            [this](double, double, qint64 failed) { linkFailed = failed; });
 }
 
 void TestFaultCampaign::cleanupTestCase()
@@ -239,6 +250,7 @@ void TestFaultCampaign::faults()
     fault.address = drive.address;
     fault.onRegister = where.reg;
     fault.onRegisterTouch = where.touch;
+    fault.times = where.times;
     // Frames before the fault was armed, then after it.
     std::vector<sim::LoggedFrame> earlier;
     const auto arm = [&] {
@@ -253,6 +265,7 @@ void TestFaultCampaign::faults()
     errors.clear();
     polls = 0;
     reads = 0;
+    linkFailed = -1;
 
     // What an apply was asked to write: the window's settings when Apply is pressed.
     QMap<int, qint32> asked;
@@ -275,15 +288,25 @@ void TestFaultCampaign::faults()
             return;
     }
 
-    // The window reports the failure and ends disconnected, or carries on polling.
+    // The window reports the failure and ends disconnected, or carries on polling. A single
+    // spoiled reply to a read asked again must be ridden out and counted; two in a row must be
+    // reported.
+    const bool riddenOut = where.readOnly && where.times == 1;
+    const bool reported = where.readOnly && where.times > 1;
+    const auto endedDisconnected = [&] {
+        return !errors.isEmpty() && !window->worker().isConnected() &&
+               widget<QPushButton>(window, "connect_button")->isEnabled();
+    };
+    const auto carriesOn = [&] {
+        return errors.isEmpty() && polls >= 2 && (where.phase != ReadAll || reads > 0) &&
+               (!riddenOut || linkFailed >= 1);
+    };
     QVERIFY2(QTest::qWaitFor(
-                 [&] {
-                     return (!errors.isEmpty() && !window->worker().isConnected() &&
-                             widget<QPushButton>(window, "connect_button")->isEnabled()) ||
-                            (errors.isEmpty() && polls >= 2);
-                 },
+                 [&] { return (!riddenOut && endedDisconnected()) || (!reported && carriesOn()); },
                  kWaitMs),
              qPrintable(errors.join('\n')));
+    if (riddenOut)
+        QVERIFY(window->worker().isConnected());
     for (const QString &e : std::as_const(errors))
         QVERIFY2(isCommunicationMessage(e), qPrintable(e));
     if (!errors.isEmpty()) {
@@ -301,6 +324,8 @@ void TestFaultCampaign::faults()
         return f.address == drive.address && sim::touchesRegister(f.subcommands, where.reg);
     });
     QVERIFY2(touching >= where.touch, "the exchange the fault spoils never took place");
+    if (where.readOnly)
+        QVERIFY2(touching >= where.touch + 1, "the spoiled read was not asked again");
 
     // No restart and no write that was not asked for reached the drive.
     std::vector<sim::LoggedFrame> all = earlier;
