@@ -44,6 +44,8 @@ struct CliIo
 };
 
 using CliRun = int (*)(Session &session, const CliArgs &args, CliIo &io);
+// Checks the form of a command's arguments before the bus is touched: the problem, or empty.
+using CliCheck = QString (*)(const CliArgs &args);
 
 struct CliCommand
 {
@@ -55,6 +57,7 @@ struct CliCommand
     int maxArguments; // -1: any number
     QStringList options; // names from the option table that the command accepts
     CliRun run;
+    CliCheck check = nullptr; // none: the tables' checks suffice
 };
 
 struct CliOption
@@ -72,6 +75,10 @@ const QList<CliOption> &cliOptions();
 // Parses the arguments (the program name first), runs the command and returns the exit status.
 int runCli(const QStringList &argv, QTextStream &out, QTextStream &err);
 
+// A command line that cannot be run: the problem in one line, then where the usage is told.
+// Returns the usage exit status.
+int usageError(const QString &problem, QTextStream &err);
+
 // Command bodies, one file each (cmd_*.cpp).
 int runScan(Session &session, const CliArgs &args, CliIo &io);
 int runInfo(Session &session, const CliArgs &args, CliIo &io);
@@ -87,6 +94,10 @@ int runStatus(Session &session, const CliArgs &args, CliIo &io);
 int runBackup(Session &session, const CliArgs &args, CliIo &io);
 int runRestore(Session &session, const CliArgs &args, CliIo &io);
 int runFlash(Session &session, const CliArgs &args, CliIo &io);
+
+// Checks of the arguments' form.
+QString checkSet(const CliArgs &args);
+QString checkCapture(const CliArgs &args);
 
 // Values of the capture's options (cmd_capture.cpp).
 bool isChannelList(const QString &value);

@@ -170,18 +170,19 @@ bool capturePicturesWanted(const QStringList &argv)
     return false;
 }
 
+QString checkCapture(const CliArgs &args)
+{
+    if (args.isSet(QStringLiteral("csv")) == args.isSet(QStringLiteral("png")))
+        return QStringLiteral("capture writes one file: give either --csv FILE or --png FILE");
+    if (!args.isSet(QStringLiteral("channels")))
+        return QStringLiteral("capture needs --channels, some of: ") + captureChannelNames();
+    return QString();
+}
+
 int runCapture(Session &session, const CliArgs &args, CliIo &io)
 {
     const QString csv = args.value(QStringLiteral("csv"));
     const QString png = args.value(QStringLiteral("png"));
-    if (args.isSet(QStringLiteral("csv")) == args.isSet(QStringLiteral("png"))) {
-        io.err << "capture writes one file: give either --csv FILE or --png FILE\n";
-        return cliexit::kUsage;
-    }
-    if (!args.isSet(QStringLiteral("channels"))) {
-        io.err << "capture needs --channels, some of: " << captureChannelNames() << '\n';
-        return cliexit::kUsage;
-    }
 #ifdef Q_OS_UNIX
     if (!png.isEmpty() && geteuid() == 0 &&
         qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX")) {

@@ -22,6 +22,7 @@
 namespace {
 
 constexpr int kStartedAddress = 16;
+constexpr int kBootloaderAddress = 255;
 constexpr int kBarWidth = 30;
 const QString kUploaded = QStringLiteral("Uploaded bytes: ");
 
@@ -46,7 +47,7 @@ public:
             return;
         }
         endBar();
-        err << htmlToPlainText(html) << '\n';
+        err << terminalText(html) << '\n';
         err.flush();
     }
 
@@ -134,8 +135,31 @@ bool backUpSettings(Session &session, const CliArgs &args, int node, CliIo &io)
     return true;
 }
 
+// Looks for the restarted drive in its bootloader: at the address it ran at, else at 255, where
+// a bootloader waits that has no address of its own (as after a start at the one-time address).
+bool findBootloader(Session &session, const QString &port, int node, int hwType, CliIo &io)
+{
+    const QList<int> addresses =
+        node == kBootloaderAddress ? QList<int>{node} : QList<int>{node, kBootloaderAddress};
+    for (int address : addresses) {
+        bool unanswered = false;
+        if (!session.tryConnect(port, address, &unanswered))
+            continue;
+        if (session.upgradeMode() && session.worker().hwTypeValue() == hwType) {
+            io.err << "The drive runs its bootloader at bus address " << address << '\n';
+            return true;
+        }
+        session.disconnect();
+    }
+    io.err << "The drive at bus address " << node << " did not come back in its bootloader: no "
+           << Connection::modelName(hwType, true) << " in its bootloader answers at bus address "
+           << node << " or " << kBootloaderAddress << ". vorlanectl scan " << port
+           << " lists what answers.\n";
+    return false;
+}
+
 // The drive runs its firmware: back up its settings, restart it into its bootloader and
-// connect again.
+// connect to the bootloader.
 bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliIo &io)
 {
     if (!args.isSet(QStringLiteral("yes"))) {
@@ -148,14 +172,11 @@ bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliI
         return false;
     io.err << "Restarting the drive into its bootloader...\n";
     io.err.flush();
+    const int hwType = session.worker().hwTypeValue();
     if (!session.run(task::RestartBootloader))
         return false;
     session.disconnect();
-    if (!session.connectTo(args.port, node) || !session.upgradeMode()) {
-        io.err << "The drive at bus address " << node << " did not come back in its bootloader\n";
-        return false;
-    }
-    return true;
+    return findBootloader(session, args.port, node, hwType, io);
 }
 
 // Looks for the freshly started firmware; a started drive may need a moment to answer.
@@ -182,10 +203,8 @@ int runFlash(Session &session, const CliArgs &args, CliIo &io)
 {
     bool ok = false;
     const int node = args.arguments.at(0).toInt(&ok);
-    if (!ok || node < 1 || node > 255) {
-        io.err << "vorlanectl: NODE must be a bus address from 1 to 255\n";
-        return cliexit::kUsage;
-    }
+    if (!ok || node < 1 || node > 255)
+        return usageError(QStringLiteral("NODE must be a bus address from 1 to 255"), io.err);
     const QString path = args.arguments.at(1);
     FirmwareFile file;
     const QString problem = file.loadForItsOwnFamily(path);
@@ -220,7 +239,7 @@ int runFlash(Session &session, const CliArgs &args, CliIo &io)
                          if (!done)
                              return progress.line(msg);
                          succeeded = !failed;
-                         final = htmlToPlainText(msg);
+                         final = terminalText(msg);
                      });
     session.worker().setFirmwareFile(QFileInfo(path).absoluteFilePath(),
                                      args.isSet(QStringLiteral("factory-reset")));

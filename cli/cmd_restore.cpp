@@ -79,7 +79,7 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
         return deviceModelName(type, false);
     });
     if (!loaded.isEmpty()) {
-        io.err << htmlToPlainText(loaded) << '\n';
+        io.err << terminalText(loaded) << '\n';
         if (!loaded.startsWith(QLatin1String("Warning")))
             return cliexit::kUsage;
     }

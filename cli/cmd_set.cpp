@@ -48,6 +48,22 @@ QString applyAssignments(Parameters &params, const QStringList &assignments, con
 
 } // namespace
 
+// The form of the edits: NAME=VALUE each, no name twice (which value would be meant?).
+QString checkSet(const CliArgs &args)
+{
+    QStringList names;
+    for (const QString &a : args.arguments) {
+        const int eq = a.indexOf(QLatin1Char('='));
+        if (eq <= 0)
+            return QStringLiteral("Expected NAME=VALUE with a number, got \"%1\"").arg(a);
+        const QString name = a.left(eq);
+        if (names.contains(name))
+            return QStringLiteral("%1 is given more than once").arg(name);
+        names << name;
+    }
+    return names.isEmpty() ? QStringLiteral("Nothing to set") : QString();
+}
+
 int runSet(Session &session, const CliArgs &args, CliIo &io)
 {
     Parameters params;

@@ -3,7 +3,8 @@
 // The commands and options of vorlanectl. To add a command: write its body in a file
 // cmd_<name>.cpp (declared in cli.h, listed in CMakeLists.txt) and add a row below; its
 // options come from the option table, where a new option gets a row of its own. The help
-// text, the argument checks and the connection to the drive follow from the rows.
+// text, the argument checks and the connection to the drive follow from the rows; a check of
+// the arguments' form beyond them (the row's last field) runs before the bus is touched.
 
 namespace {
 
@@ -28,7 +29,7 @@ const QList<CliCommand> &cliCommands()
          "every parameter with value, minimum and maximum", CliTarget::Drive, 0, 0,
          {"json", "retries"}, runParams},
         {"set", "PORT NODE NAME=VALUE...", "change parameters, apply them and read them back",
-         CliTarget::Drive, 1, -1, {}, runSet},
+         CliTarget::Drive, 1, -1, {}, runSet, checkSet},
         {"save", "PORT NODE", "store the applied parameters in the drive", CliTarget::Drive, 0, 0,
          {}, runSave},
         {"enable", "PORT NODE", "enable the drive", CliTarget::Drive, 0, 0, {}, runEnable},
@@ -40,7 +41,7 @@ const QList<CliCommand> &cliCommands()
          "PORT NODE --channels LIST [--rate HZ] [--trigger T] [--timeout S] (--csv|--png) FILE",
          "record scope signals into a CSV file or a PNG of their graphs",
          CliTarget::Drive, 0, 0, {"channels", "rate", "trigger", "timeout", "csv", "png"},
-         runCapture},
+         runCapture, checkCapture},
         {"status", "PORT NODE [--json]",
          "the drive's status, faults, inputs and readings as the device state page shows them",
          CliTarget::Drive, 0, 0, {"json"}, runStatus},
@@ -64,8 +65,9 @@ const QList<CliOption> &cliOptions()
         // name, value, description, global, value check
         {"json", nullptr, "print the result as one JSON document", false, nullptr},
         {"retries", "N",
-         "try a failed read up to N more times (default 0), for noisy lines", false,
-         isRetryCount},
+         "try a failed read up to N more times, for noisy lines (default: reads of parameters, "
+         "status and captures once more, the others not)",
+         false, isRetryCount},
         {"yes", nullptr, "flash: restart a drive that runs its firmware into its bootloader",
          false, nullptr},
         {"factory-reset", nullptr,

@@ -53,16 +53,6 @@ QString usageText()
     return text;
 }
 
-// The problem, the command's usage line when the command is known, and where to find more.
-int usageError(const QString &problem, const CliCommand *command, QTextStream &err)
-{
-    err << "vorlanectl: " << problem << '\n';
-    if (command)
-        err << "Usage: vorlanectl " << command->name << ' ' << command->arguments << '\n';
-    err << "See vorlanectl --help\n";
-    return cliexit::kUsage;
-}
-
 const CliCommand *findCommand(const QString &name)
 {
     for (const CliCommand &c : cliCommands()) {
@@ -166,6 +156,12 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
 
 } // namespace
 
+int usageError(const QString &problem, QTextStream &err)
+{
+    err << "vorlanectl: " << problem << "\nSee vorlanectl --help\n";
+    return cliexit::kUsage;
+}
+
 int runCli(const QStringList &argv, QTextStream &out, QTextStream &err)
 {
     QCommandLineParser parser;
@@ -178,7 +174,7 @@ int runCli(const QStringList &argv, QTextStream &out, QTextStream &err)
     const QCommandLineOption help(QStringLiteral("help"));
     parser.addOption(help);
     if (!parser.parse(argv))
-        return usageError(parser.errorText(), nullptr, err);
+        return usageError(parser.errorText(), err);
     if (parser.isSet(help)) {
         out << usageText();
         return cliexit::kOk;
@@ -195,8 +191,10 @@ int runCli(const QStringList &argv, QTextStream &out, QTextStream &err)
         problem = takePositionals(positional, *command, &args);
     if (problem.isEmpty())
         problem = takeOptions(parser, *command, &args);
+    if (problem.isEmpty() && command->check)
+        problem = command->check(args);
     if (!problem.isEmpty())
-        return usageError(problem, command, err);
+        return usageError(problem, err);
     args.command = QLatin1String(command->name);
     if (!args.isSet(QStringLiteral("verbose")))
         qInstallMessageHandler(quietMessages);

@@ -33,3 +33,29 @@ QString htmlToPlainText(const QString &html)
     text.replace(spaceBeforeBreak, QStringLiteral("\n"));
     return text.trimmed();
 }
+
+namespace {
+
+struct Rewording
+{
+    const char *window;
+    const char *terminal;
+};
+
+// Sentences of the worker's messages that only make sense in the window.
+const Rewording kRewordings[] = {
+    {"you may connect to it now via Connect button", "you may connect to it now at that address"},
+    {"Apply button might cause connection error if any parameter value is out of supported "
+     "bounds.",
+     "Values outside this drive's ranges are not written; they are listed as not restored."},
+};
+
+} // namespace
+
+QString terminalText(const QString &html)
+{
+    QString text = htmlToPlainText(html);
+    for (const Rewording &r : kRewordings)
+        text.replace(QLatin1String(r.window), QLatin1String(r.terminal));
+    return text;
+}

@@ -10,8 +10,10 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
 {
     connect(&m_worker, &Connection::error, this, [this](const QString &msg) {
         ++m_errors;
-        m_err << htmlToPlainText(msg) << '\n';
-        m_err.flush();
+        if (m_held)
+            *m_held << msg;
+        else
+            printError(msg);
     });
     connect(&m_worker, &Connection::statusChanged, this,
             [this](bool connected, const QString &) { m_connected = connected; });
@@ -24,11 +26,19 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
             });
     connect(&m_worker, &Connection::availableBusNodes, this,
             [this](const QList<NodeType> &nodes) { m_nodes = nodes; });
+    connect(&m_worker, &Connection::scanSpoiledReplies, this,
+            [this](const QList<int> &addresses) { m_spoiled = addresses; });
     connect(&m_worker, &Connection::firmwareUpgradeMsg, this,
             [this](const QString &, bool, bool) { m_upgradeMode = true; });
 }
 
 Session::~Session() = default;
+
+void Session::printError(const QString &msg)
+{
+    m_err << terminalText(msg) << '\n';
+    m_err.flush();
+}
 
 bool Session::runAndWait(int task, const std::function<void()> &queue, int timeoutMs)
 {
@@ -58,16 +68,41 @@ bool Session::run(int task, int timeoutMs)
     return ok && (!task::needsConnection(task) || m_worker.isConnected());
 }
 
-QList<NodeType> Session::scan(const QString &port, bool *ok)
+QList<NodeType> Session::scan(const QString &port, bool *ok, QList<int> *spoiled)
 {
     m_nodes.clear();
+    m_spoiled.clear();
     *ok = runAndWait(task::ScanBus, [&] { m_worker.scanBus(port); });
+    if (spoiled)
+        *spoiled = m_spoiled;
     return m_nodes;
 }
 
 bool Session::connectTo(const QString &port, int node)
 {
+    bool unanswered = false;
+    const bool ok = tryConnect(port, node, &unanswered);
+    if (unanswered) {
+        m_err << "No drive answers at bus address " << node << '\n';
+        m_err.flush();
+    }
+    return ok;
+}
+
+// The worker refuses a silent address as an unknown device; its messages are held back until
+// it is known whether anything answered.
+bool Session::tryConnect(const QString &port, int node, bool *unanswered)
+{
+    QStringList held;
+    m_held = &held;
+    m_upgradeMode = false;
     runAndWait(task::Connect, [&] { m_worker.connectNode(port, node); });
+    m_held = nullptr;
+    *unanswered = m_worker.lastConnectUnanswered();
+    if (!*unanswered) {
+        for (const QString &msg : std::as_const(held))
+            printError(msg);
+    }
     return m_connected && m_worker.isConnected();
 }
 

@@ -19,10 +19,14 @@ public:
     explicit Session(QTextStream &err, QObject *parent = nullptr);
     ~Session() override;
 
-    // The drives found; false in *ok when the port could not be used.
-    QList<NodeType> scan(const QString &port, bool *ok);
-    // Connects and identifies; false when the drive was refused or did not answer.
+    // The drives found; false in *ok when the port could not be used. *spoiled: the addresses
+    // whose replies came back spoiled.
+    QList<NodeType> scan(const QString &port, bool *ok, QList<int> *spoiled = nullptr);
+    // Connects and identifies; false when the drive was refused or did not answer. An address
+    // where nothing answers is named as such.
     bool connectTo(const QString &port, int node);
+    // The same, silent when nothing answers at the address: *unanswered says so.
+    bool tryConnect(const QString &port, int node, bool *unanswered);
     // Reads every parameter of the drive; false unless every read succeeded.
     bool readParameters(Parameters *set);
     // Hands the set to the worker, applies it and reads every parameter back into *after;
@@ -45,6 +49,7 @@ public:
     bool upgradeMode() const { return m_upgradeMode; }
 
 private:
+    void printError(const QString &msg);
     // Queues through the given call and waits until the worker reports the task finished;
     // false when it did not finish in time or reported an error meanwhile.
     bool runAndWait(int task, const std::function<void()> &queue,
@@ -53,8 +58,10 @@ private:
     Connection m_worker;
     QTextStream &m_err;
     int m_errors = 0;
+    QStringList *m_held = nullptr; // error texts held back instead of printed
     Parameters m_lastRead;
     QList<NodeType> m_nodes;
+    QList<int> m_spoiled;
     bool m_connected = false;
     bool m_upgradeMode = false;
     LinkFigures m_link;

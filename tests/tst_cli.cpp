@@ -44,14 +44,15 @@ class TestCli : public QObject
 
     // Spoils the reply to the first request touching a register of the drive at an address,
     // for one run of the tool.
-    Result runWithFault(const QStringList &args, sim::FaultConfig::Kind kind, int address,
-                        int reg, int touch = 1)
+    Result runWithFault(const QStringList &args, sim::FaultConfig::Kind kind, int address, int reg,
+                        int touch = 1, int times = 1)
     {
         sim::FaultConfig faults;
         faults.kind = kind;
         faults.address = address;
         faults.onRegister = reg;
         faults.onRegisterTouch = touch;
+        faults.times = times;
         bus.setFaults(faults);
         const Result r = run(args);
         bus.setFaults(sim::FaultConfig());
@@ -93,6 +94,34 @@ private slots:
                               "Quillmark VARO Pro at bus address 255 in firmware upgrade mode"}));
     }
 
+    // Spoiled replies are not an empty address: the scan says where they came from, what it
+    // found goes to standard error as an incomplete list, and it fails; with retries that
+    // resolve them the list is whole.
+    void scanWithSpoiledReplies()
+    {
+        sim::FaultConfig noise;
+        noise.kind = sim::FaultConfig::Noise;
+        noise.address = 3;
+        noise.everyNth = 1;
+        bus.setFaults(noise);
+        Result r = run({"scan", port()});
+        bus.setFaults(sim::FaultConfig());
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(
+            r.err.split('\n', Qt::SkipEmptyParts),
+            QStringList({"Quillmark VARO Pro at bus address 1", "Quillmark PELTON at bus address 7",
+                         "Quillmark VARO Pro at bus address 255 in firmware upgrade mode",
+                         "Spoiled replies from 1 bus address (3): what answers there is not "
+                         "known. Noise on the line? Scan again with --retries 3."}));
+
+        r = runWithFault({"scan", port(), "--retries", "1"}, sim::FaultConfig::BadChecksum, 3,
+                         6020);
+        QCOMPARE(r.status, 0);
+        QVERIFY2(r.out.contains("Quillmark PELTON at bus address 3\n"), qPrintable(r.out));
+        QVERIFY(r.err.isEmpty());
+    }
+
     void scanOfASilentBusFails()
     {
         sim::FaultConfig silent;
@@ -116,26 +145,31 @@ private slots:
                  qPrintable(r.out));
     }
 
-    // A read that fails part-way leaves standard output empty: no JSON that looks complete.
-    // The same fault with a retry allowed gives the whole document.
+    // A read that fails part-way (its reply spoiled, and again when asked once more) leaves
+    // standard output empty: no JSON that looks complete, and the error said once. A single
+    // spoiled reply is asked again by itself; more retries allowed ride out the second one.
     void paramsJsonWholeOrNothing()
     {
         const QStringList args{"params", port(), "1", "--json"};
-        const Result failed = runWithFault(args, sim::FaultConfig::BadChecksum, 1, 202);
+        const Result failed = runWithFault(args, sim::FaultConfig::BadChecksum, 1, 202, 1, 2);
         QCOMPARE(failed.status, 1);
         QVERIFY2(failed.out.isEmpty(), qPrintable(failed.out));
-        QVERIFY2(failed.err.contains("Communication error flags:"), qPrintable(failed.err));
+        QCOMPARE(failed.err.count("Communication error flags:"), 1);
+        QVERIFY2(failed.err.contains("* Communication (cheksum mismatch)"), qPrintable(failed.err));
 
-        const Result retried =
-            runWithFault(args + QStringList{"--retries", "1"}, sim::FaultConfig::BadChecksum, 1, 202);
-        QCOMPARE(retried.status, 0);
-        QVERIFY(retried.err.isEmpty());
-        const QJsonArray rows = QJsonDocument::fromJson(retried.out.toUtf8()).array();
-        QVERIFY(rows.size() > 60);
+        for (const QStringList &more : {QStringList(), QStringList{"--retries", "2"}}) {
+            const Result retried = runWithFault(args + more, sim::FaultConfig::BadChecksum, 1, 202,
+                                                1, more.isEmpty() ? 1 : 2);
+            QCOMPARE(retried.status, 0);
+            QVERIFY(retried.err.isEmpty());
+            const QJsonArray rows = QJsonDocument::fromJson(retried.out.toUtf8()).array();
+            QVERIFY(rows.size() > 60);
+        }
     }
 
     // --stats reports the link on standard error at the end: a clean run, and a run whose one
-    // spoiled reply was read again, which counts as one failed exchange.
+    // spoiled reply was read again (as a read of all parameters does by itself), which counts
+    // as one failed exchange.
     void statsReportTheLink()
     {
         const QRegularExpression link(
@@ -146,8 +180,7 @@ private slots:
         QVERIFY2(link.match(clean.err).captured(2) == "0", qPrintable(clean.err));
         QVERIFY(!clean.out.contains("link:"));
 
-        const Result retried = runWithFault(args + QStringList{"--retries", "1"},
-                                            sim::FaultConfig::BadChecksum, 1, 202);
+        const Result retried = runWithFault(args, sim::FaultConfig::BadChecksum, 1, 202);
         QCOMPARE(retried.status, 0);
         QVERIFY2(link.match(retried.err).captured(2) == "1", qPrintable(retried.err));
 
@@ -172,6 +205,15 @@ private slots:
             runWithFault(args + QStringList{"--retries", "1"}, sim::FaultConfig::Silent, 1, 6014);
         QCOMPARE(retried.status, 0);
         QVERIFY(retried.out.contains("Vantix firmware version: 1086"));
+    }
+
+    // Where nothing answers the tool says so, not that an unknown device was refused.
+    void infoWhereNothingAnswers()
+    {
+        const Result r = run({"info", port(), "9"});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, "No drive answers at bus address 9\n");
     }
 
     void portFailureKeepsStandardOutputClean()
@@ -258,6 +300,8 @@ private slots:
         QTest::newRow("read-only") << "HWTYPE=4000" << "Parameter HWTYPE is read-only";
         QTest::newRow("range") << "KVP=99999999" << "outside the drive's range";
         QTest::newRow("syntax") << "KVP" << "Expected NAME=VALUE";
+        QTest::newRow("repeated name") << "KVI=8"
+                                       << "KVI is given more than once";
         QTest::newRow("empty") << "KVP=" << "Expected NAME=VALUE";
         QTest::newRow("nan") << "FBR=nan" << "not a finite number";
         QTest::newRow("-nan") << "FBR=-nan" << "Expected NAME=VALUE";
@@ -311,6 +355,10 @@ private slots:
         QTest::newRow("unknown option") << QStringList{"scan", "PORT", "--fast"};
         QTest::newRow("retries not a number") << QStringList{"info", "PORT", "1", "--retries", "x"};
         QTest::newRow("set without an edit") << QStringList{"set", "PORT", "1"};
+        QTest::newRow("set a name twice") << QStringList{"set", "PORT", "1", "KVP=1", "KVP=2"};
+        QTest::newRow("set without a value") << QStringList{"set", "PORT", "1", "KVP"};
+        QTest::newRow("capture without a file")
+            << QStringList{"capture", "PORT", "1", "--channels", "velmeas"};
         QTest::newRow("extra argument") << QStringList{"info", "PORT", "1", "2"};
     }
     void usage()
@@ -321,7 +369,11 @@ private slots:
         const Result r = run(args);
         QCOMPARE(r.status, 2);
         QVERIFY(r.out.isEmpty());
-        QVERIFY(r.err.contains("vorlanectl --help"));
+        // The problem in one line, and where to read the usage.
+        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.first().startsWith("vorlanectl: "), qPrintable(r.err));
+        QCOMPARE(lines.last(), "See vorlanectl --help");
         QVERIFY(bus.takeLog().empty()); // nothing reached the bus
     }
 

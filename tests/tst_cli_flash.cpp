@@ -7,8 +7,9 @@
 
 namespace {
 
+// The installation's last message, without the window's Connect button.
 const QString kSuccess = "All done with success! Drive has been started with one-time bus address "
-                         "of 16 and you may connect to it now via Connect button.";
+                         "of 16 and you may connect to it now at that address.";
 
 sim::DriveConfig driveAt(int address, int hwType, bool bootloader = false)
 {
@@ -57,6 +58,7 @@ class TestCliFlash : public QObject
 private slots:
     void installsIntoBootloaderAndFindsTheDriveAt16();
     void runningDriveRestartsOnlyWithYes();
+    void secondFlashFromTheOneTimeAddress();
     void settingsSavedBeforeTheRestart();
     void refusedBeforeTheBus_data();
     void refusedBeforeTheBus();
@@ -98,6 +100,31 @@ void TestCliFlash::runningDriveRestartsOnlyWithYes()
     QCOMPARE(r.status, 0);
     QVERIFY2(r.out.contains("Quillmark VARO Pro at bus address 16"), qPrintable(r.err));
     QCOMPARE(drive.bootloaderCommands().front(), 11); // erase with factory reset
+}
+
+// A drive running at its one-time address after an installation, restarted into its
+// bootloader, waits at 255: the tool looks there after its own address, says where it found it
+// and installs again.
+void TestCliFlash::secondFlashFromTheOneTimeAddress()
+{
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(4, 11001));
+    QVERIFY(bus.start());
+    const QString port = QString::fromStdString(bus.path());
+    const QString file = varoFile(QStringLiteral("twice.qmf"));
+    QCOMPARE(run({"flash", port, "4", file, "--yes", "--no-backup"}).status, 0);
+    QCOMPARE(drive.address(), 16);
+
+    const Result r = run({"flash", port, "16", file, "--yes", "--no-backup"});
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY2(r.err.contains("The drive runs its bootloader at bus address 255\n"),
+             qPrintable(r.err));
+    QVERIFY2(!r.err.contains("Unsupported device model"), qPrintable(r.err));
+    QVERIFY2(r.out.contains("The drive now answers as Quillmark VARO Pro at bus address 16"),
+             qPrintable(r.out));
+    QCOMPARE(drive.address(), 16);
+    const std::vector<int> commands = drive.bootloaderCommands();
+    QCOMPARE(std::count(commands.begin(), commands.end(), 4), 2L); // started twice
 }
 
 // A running drive's settings go to a new file beside the firmware file before it restarts; a

@@ -83,13 +83,15 @@ private slots:
         QCOMPARE(readings.value("debug").toArray().size(), 6);
     }
 
-    // A poll with a failed read prints nothing decoded from it and fails.
+    // A poll with a failed read (unanswered, and again when asked once more) prints nothing
+    // decoded from it and fails.
     void statusOfAFailedPoll()
     {
         sim::FaultConfig silent;
         silent.kind = sim::FaultConfig::Silent;
         silent.onRegister = 8007; // the temperature, read only by the poll
         silent.address = 1;
+        silent.times = 2;
         bus.bus.setFaults(silent);
         const Result r = run({"status", port(), "1"});
         bus.bus.setFaults(sim::FaultConfig());
@@ -144,6 +146,11 @@ private slots:
         QVERIFY2(r.err.contains("Not restored:\n  MMC: 20 in the file is outside the drive's "
                                 "range 0 to 15\n"),
                  qPrintable(r.err));
+        // The tool has no Apply button to warn about: it says what it does instead.
+        QVERIFY2(r.err.contains("Values outside this drive's ranges are not written; they are "
+                                "listed as not restored."),
+                 qPrintable(r.err));
+        QVERIFY(!r.err.contains("button", Qt::CaseInsensitive));
         QCOMPARE(drive(3)->value(202), 3456);
         QCOMPARE(drive(3)->value(411), 6000);
         QCOMPARE(drive(3)->saveCount(), saves);
