@@ -12,9 +12,10 @@ int runBackup(Session &session, const CliArgs &args, CliIo &io)
     if (!session.readParameters(&set))
         return cliexit::kFailed;
     const QString path = args.arguments.first();
-    const QString problem = saveSettings(set, path);
+    QString reason;
+    const QString problem = saveSettings(set, path, &reason);
     if (!problem.isEmpty()) {
-        io.err << problem << '\n';
+        io.err << problem << ": " << reason << '\n';
         return cliexit::kFailed;
     }
     const int type = session.worker().identity().hwType;

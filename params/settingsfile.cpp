@@ -1,13 +1,17 @@
 #include "settingsfile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
+
+#include "savefile.h"
 
 namespace {
 
@@ -107,11 +111,8 @@ void takeEntry(Parameters &work, const Parameters &set, const NameIndex &index,
     }
 }
 
-} // namespace
-
-QString saveSettings(const Parameters &set, const QString &path)
+void writeEntries(QSettings &file, const Parameters &set)
 {
-    QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QLatin1String(kHeader));
     file.setValue(QStringLiteral("DRCVersion"), kSettingsFileVersion);
     file.setValue(QStringLiteral("VorlaneVersion"), QLatin1String(kProgramVersion));
@@ -131,11 +132,57 @@ QString saveSettings(const Parameters &set, const QString &path)
         file.setValue(QStringLiteral("max"), p.max);
     }
     file.endArray();
-    // The INI writer replaces the file through a temporary one, or fails and leaves it be.
-    file.sync();
-    if (file.status() != QSettings::NoError)
-        return QStringLiteral("Error writing settings to file ") + path;
-    return QString();
+}
+
+// The new file's text, written by the INI writer into a draft that starts as a copy of the
+// old file; empty with the reason when that failed.
+QByteArray draftText(const Parameters &set, const QString &path, QString *reason)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        *reason = scratch.errorString();
+        return QByteArray();
+    }
+    const QString draft = scratch.filePath(QStringLiteral("settings.drc"));
+    if (QFileInfo(path).isFile()) {
+        QFile old(path);
+        if (!old.copy(draft)) {
+            *reason = old.errorString();
+            return QByteArray();
+        }
+    }
+    {
+        QSettings file(draft, QSettings::IniFormat);
+        writeEntries(file, set);
+        file.sync();
+        if (file.status() != QSettings::NoError) {
+            *reason = file.status() == QSettings::FormatError
+                          ? QStringLiteral("it is not a settings file")
+                          : QStringLiteral("the settings could not be written");
+            return QByteArray();
+        }
+    }
+    QFile text(draft);
+    if (!text.open(QIODevice::ReadOnly)) {
+        *reason = text.errorString();
+        return QByteArray();
+    }
+    return text.readAll();
+}
+
+} // namespace
+
+QString saveSettings(const Parameters &set, const QString &path, QString *reason)
+{
+    QString why;
+    const QByteArray text = draftText(set, path, &why);
+    if (why.isEmpty())
+        why = saveFileContents(path, text);
+    if (why.isEmpty())
+        return QString();
+    if (reason)
+        *reason = why;
+    return QStringLiteral("Error writing settings to file ") + path;
 }
 
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName)

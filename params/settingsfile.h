@@ -13,8 +13,9 @@ constexpr int kSettingsFileVersion = 110;
 constexpr int kSettingsFileOldVersion = 100;
 
 // Writes the set to the file, keeping keys of an existing file that are not written again.
-// The old file is replaced only by a complete new one.
-QString saveSettings(const Parameters &set, const QString &path);
+// The old file is replaced only by a complete new one; a file that is no settings file is
+// left alone. On failure *reason, when given, receives the system's reason.
+QString saveSettings(const Parameters &set, const QString &path, QString *reason = nullptr);
 
 // Names a device type id for the device-type warning (e.g. "VARO Pro").
 using DeviceNamer = std::function<QString(int hwType)>;

@@ -2,7 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+
+#include "savefile.h"
 
 namespace {
 
@@ -39,13 +40,9 @@ QString captureCsvText(const QList<CaptureData> &capture)
 
 QString writeCaptureCsv(const QList<CaptureData> &capture, const QString &path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        return exportFailureMessage(path, file.errorString());
-    const QByteArray bytes = captureCsvText(capture).toLocal8Bit();
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        return exportFailureMessage(path, file.errorString());
-    return QString();
+    const QString reason =
+        saveFileContents(path, captureCsvText(capture).toLocal8Bit(), QIODevice::Text);
+    return reason.isEmpty() ? QString() : exportFailureMessage(path, reason);
 }
 
 GraphExportKind graphExportKind(const QString &path)

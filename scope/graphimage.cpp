@@ -1,10 +1,10 @@
 #include "graphimage.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QImageWriter>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineView>
@@ -12,6 +12,7 @@
 
 #include "capturecsv.h"
 #include "graphpage.h"
+#include "savefile.h"
 
 namespace {
 
@@ -262,15 +263,13 @@ QString saveGraphImage(const QImage &image, const QString &path)
 {
     if (image.isNull())
         return exportFailureMessage(path, QStringLiteral("the graphs could not be rendered"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return exportFailureMessage(path, file.errorString());
-    QImageWriter writer(&file, "png");
-    if (!writer.write(image)) {
-        file.cancelWriting();
+    // Encoded in memory first: the encoder names a failed write only as "Unknown error".
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "png");
+    if (!writer.write(image))
         return exportFailureMessage(path, writer.errorString());
-    }
-    if (!file.commit())
-        return exportFailureMessage(path, file.errorString());
-    return QString();
+    const QString reason = saveFileContents(path, png);
+    return reason.isEmpty() ? QString() : exportFailureMessage(path, reason);
 }

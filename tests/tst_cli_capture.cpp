@@ -7,6 +7,7 @@
 #include "capture.h"
 #include "simbus.h"
 #include "tst_cli_support.h"
+#include "tst_smallfs.h"
 #include "tst_websupport.h"
 
 // vorlanectl capture run as a process against a simulated drive: the CSV holds exactly what
@@ -171,6 +172,22 @@ private slots:
         QCOMPARE(r.status, 1);
         QVERIFY2(r.err.contains("Could not save " + path), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
+    }
+
+    // A CSV onto a full disk is an error with the system's reason, and no empty file is left.
+    void fullDisk()
+    {
+        smallfs::SmallDisk disk;
+        SMALLFS_REQUIRE(disk);
+        QVERIFY(disk.fill());
+        const QString path = disk.filePath("capture.csv");
+        const Result r = run(capture({"--channels", "velmeas", "--rate", "20000", "--csv", path}));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("Could not save " + path + ": " +
+                                QString::fromLocal8Bit(std::strerror(ENOSPC))),
+                 qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFile::exists(path));
     }
 
     // As root the web engine's sandbox cannot run: the tool says what to do instead.

@@ -8,6 +8,7 @@
 #include "tst_cli_support.h"
 #include "tst_connection_fixture.h"
 #include "tst_drc_builder.h"
+#include "tst_smallfs.h"
 
 // vorlanectl status, backup and restore against simulated drives on a pseudo-terminal.
 class TestCliState : public QObject
@@ -196,7 +197,22 @@ private slots:
         const Result r = run({"backup", port(), "1", path});
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
-        QCOMPARE(r.err, "Error writing settings to file " + path + "\n");
+        QCOMPARE(r.err, "Error writing settings to file " + path + ": it is a folder\n");
+    }
+
+    // A backup onto a full disk fails with the system's reason and leaves no empty file.
+    void backupOnAFullDisk()
+    {
+        smallfs::SmallDisk disk;
+        SMALLFS_REQUIRE(disk);
+        QVERIFY(disk.fill());
+        const QString path = disk.filePath("backup.drc");
+        const Result r = run({"backup", port(), "1", path});
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QCOMPARE(r.err, "Error writing settings to file " + path + ": " +
+                            QString::fromLocal8Bit(std::strerror(ENOSPC)) + "\n");
+        QVERIFY(!QFileInfo::exists(path));
     }
 };
 

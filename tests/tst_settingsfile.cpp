@@ -1,6 +1,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "parametertable.h"
 #include "settingsfile.h"
 #include "tst_drc_builder.h"
+#include "tst_smallfs.h"
 
 namespace {
 
@@ -288,6 +290,41 @@ private slots:
                      QStringLiteral("Error writing settings to file ") + path);
         }
         QVERIFY(QFileInfo(blocker).isFile());
+    }
+
+    // A file that is no settings file is left as it was, not rewritten as one.
+    void otherFileKept()
+    {
+        const QString path = file("notes.txt");
+        const QByteArray notes = "Commissioning notes\nmachine 4: check the brake\n";
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(notes);
+        out.close();
+        QString reason;
+        QCOMPARE(saveSettings(distinctSet(), path, &reason),
+                 QStringLiteral("Error writing settings to file ") + path);
+        QCOMPARE(reason, QStringLiteral("it is not a settings file"));
+        QCOMPARE(readAll(path).toUtf8(), notes);
+    }
+
+    // On a full disk the save fails with the system's reason, leaving the old file or none.
+    void fullDisk()
+    {
+        smallfs::SmallDisk disk;
+        SMALLFS_REQUIRE(disk);
+        const QString old = disk.filePath("old.drc");
+        QVERIFY(DrcBuilder().named("KVP", 1).write(old));
+        const QString before = readAll(old);
+        QVERIFY(disk.fill());
+        for (const QString &path : {old, disk.filePath("new.drc")}) {
+            QString reason;
+            QCOMPARE(saveSettings(distinctSet(), path, &reason),
+                     QStringLiteral("Error writing settings to file ") + path);
+            QCOMPARE(reason, QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        }
+        QCOMPARE(readAll(old), before);
+        QVERIFY(!QFileInfo::exists(disk.filePath("new.drc")));
     }
 
 private:

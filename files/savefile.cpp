@@ -1,0 +1,91 @@
+#include "savefile.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+
+QString text(const char *source)
+{
+    return QCoreApplication::translate("SaveFile", source);
+}
+
+// The system's reason for a failed step; where the file names none, what failed.
+QString reasonOf(const QFileDevice &file, const char *step)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : text(step);
+}
+
+// Writes and flushes: a write smaller than the buffer fails only when it reaches the disk. A
+// write that took only part of the data is given the rest, so its failure names the reason.
+QString writeAll(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return reasonOf(file, "the data could not be written");
+        done += written;
+    }
+    if (!file.flush())
+        return reasonOf(file, "the data could not be written");
+    return QString();
+}
+
+// Gives a file its old content back after a failed write in place.
+bool putBack(const QString &path, const QByteArray &old)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadWrite) && file.write(old) == old.size() && file.flush() &&
+           file.resize(old.size());
+}
+
+// Overwrites the file without truncating it first, so a write that fails can still put the
+// old content back: the old content's room on the disk stays the file's.
+QString writeInPlace(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    QFile original(path);
+    if (!original.open(QIODevice::ReadOnly))
+        return original.errorString();
+    const QByteArray old = original.readAll();
+    if (original.error() != QFileDevice::NoError)
+        return original.errorString();
+    original.close();
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | mode))
+        return file.errorString();
+    QString problem = writeAll(file, bytes);
+    if (problem.isEmpty() && !file.resize(file.pos()))
+        problem = reasonOf(file, "the file could not be cut to its new length");
+    file.close();
+    if (!problem.isEmpty() && !putBack(path, old))
+        problem += text("; its old content could not be put back");
+    return problem;
+}
+
+} // namespace
+
+QString saveFileContents(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
+{
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile())
+        return target.isDir() ? text("it is a folder") : text("it is not a regular file");
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | mode)) {
+        // No new file can be made beside a target the user may still write to.
+        if (target.isFile() && target.isWritable())
+            return writeInPlace(target.canonicalFilePath(), bytes, mode);
+        return file.errorString();
+    }
+    const QString problem = writeAll(file, bytes);
+    if (!problem.isEmpty()) {
+        file.cancelWriting();
+        return problem;
+    }
+    if (!file.commit())
+        return reasonOf(file, "the new file could not replace the old one");
+    return QString();
+}
