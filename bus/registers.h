@@ -73,4 +73,42 @@ constexpr int kErrTooLow = 0x10;
 
 constexpr int kMeasureOk = 800;
 
+// Registers whose writing makes the drive act (its commands, its control, its bootloader) or
+// changes how it answers (the return values), with what a write does. A settings file may not
+// aim a parameter override at one of them, and the overrides dialog asks before it uses one.
+struct ActingRegister
+{
+    int address;
+    const char *effect;
+};
+
+constexpr ActingRegister kActingRegisters[] = {
+    {kBufferRate, "the buffered-command rate: sets the pace of the drive's setpoint stream"},
+    {kReturnAddress, "the return address: changes which value the drive's replies carry"},
+    {kReturnMode, "the return mode: changes the width of the drive's replies"},
+    {kCommandErrors, "the command error flags: a write clears the drive's record of refused "
+                     "commands"},
+    {kConnectMarker, "the connection register: written at every connect and disconnect"},
+    {kBootloaderCommand, "the bootloader command: erases, programs and starts the firmware"},
+    {kBootloaderData, "the bootloader data: firmware words to program"},
+    {kIncrementalSetpoint, "the incremental setpoint: moves the motor"},
+    {kAbsoluteSetpoint, "the absolute setpoint: moves the motor"},
+    {kFaults, "the fault register: a write of 0 clears the drive's faults"},
+    {kSystemCommand, "the system command: saves, restarts, restarts into the bootloader or "
+                     "measures the motor"},
+    {kEnable, "the enable: enables or disables the drive"},
+    {kControlInputs, "the control inputs: forces the drive's enable"},
+    {kHoming, "homing: starts or aborts the homing sequence"},
+};
+
+// What a write to the address makes the drive do; nullptr for an address without such effect.
+constexpr const char *actingRegisterEffect(int address)
+{
+    for (const ActingRegister &r : kActingRegisters) {
+        if (r.address == address)
+            return r.effect;
+    }
+    return nullptr;
+}
+
 } // namespace reg

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "registers.h"
 #include "savefile.h"
 
 namespace {
@@ -38,20 +39,48 @@ int fileVersion(QSettings &file)
     return 0;
 }
 
-Parameter entryFromFile(const QSettings &file)
+// A number of an element: a missing key reads as 0; a key that is there must hold a finite
+// number ("abc", an empty value, "nan" are no value to hand on to a drive).
+bool readNumber(const QSettings &file, const QString &key, double *number)
 {
-    Parameter p;
-    p.name = file.value(QStringLiteral("name")).toString();
-    p.addr = file.value(QStringLiteral("addr")).toInt();
-    p.scaling = file.value(QStringLiteral("scaling")).toDouble();
-    p.offset = file.value(QStringLiteral("offset")).toDouble();
-    p.readonly = file.value(QStringLiteral("readonly")).toBool();
-    p.value = file.value(QStringLiteral("value")).toDouble();
-    p.min = file.value(QStringLiteral("min")).toDouble();
-    p.max = file.value(QStringLiteral("max")).toDouble();
-    if (isIdentity(p.name))
-        p.value = -1;
-    return p;
+    const QVariant stored = file.value(key);
+    bool ok = true;
+    *number = stored.isValid() ? stored.toDouble(&ok) : 0;
+    return ok && std::isfinite(*number);
+}
+
+// The element at the array's current index; false when a value or range is no number.
+bool entryFromFile(const QSettings &file, Parameter *p)
+{
+    p->name = file.value(QStringLiteral("name")).toString();
+    p->addr = file.value(QStringLiteral("addr")).toInt();
+    p->scaling = file.value(QStringLiteral("scaling")).toDouble();
+    p->offset = file.value(QStringLiteral("offset")).toDouble();
+    p->readonly = file.value(QStringLiteral("readonly")).toBool();
+    const bool numbers = readNumber(file, QStringLiteral("value"), &p->value) &&
+                         readNumber(file, QStringLiteral("min"), &p->min) &&
+                         readNumber(file, QStringLiteral("max"), &p->max);
+    if (isIdentity(p->name))
+        p->value = -1;
+    return numbers;
+}
+
+// An override pair of the file that would write to a register with an effect at every apply:
+// the message refusing the file, or an empty text.
+QString actingOverride(const Parameter &fromFile)
+{
+    const QString prefix = QStringLiteral("overrideAddr");
+    if (!fromFile.name.startsWith(prefix))
+        return QString();
+    const qint32 address = truncateToInt32(fromFile.value);
+    const char *effect = reg::actingRegisterEffect(address);
+    if (!effect)
+        return QString();
+    return QStringLiteral("Parameter override %1 in the file aims at drive address %2 (%3). A "
+                          "settings file may not command the drive: nothing was loaded.")
+        .arg(fromFile.name.mid(prefix.size()))
+        .arg(address)
+        .arg(QLatin1String(effect));
 }
 
 // The set's names in order, each with its place in the set (table order among equal names):
@@ -187,6 +216,9 @@ QString saveSettings(const Parameters &set, const QString &path, QString *reason
 
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName)
 {
+    // A FIFO or a device would block the reader or never end: only regular files are read.
+    if (!QFileInfo(path).isFile())
+        return QStringLiteral("Error reading settings from file ") + path + QLatin1Char('.');
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QLatin1String(kHeader));
     const int version = fileVersion(file);
@@ -211,16 +243,17 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
     const int size = file.beginReadArray(QLatin1String(kArray));
     for (int i = 0; i < size; ++i) {
         file.setArrayIndex(i);
-        const Parameter fromFile = entryFromFile(file);
-        // "nan" or "inf" in a file is no value to hand on to a drive.
-        if (!std::isfinite(fromFile.value) || !std::isfinite(fromFile.min) ||
-            !std::isfinite(fromFile.max))
+        Parameter fromFile;
+        if (!entryFromFile(file, &fromFile))
             return readError;
         const auto places = placesOf(index, fromFile.name);
         if (places.first == places.second || fromFile.name == QLatin1String("NULL"))
             return QStringLiteral("Attempt to load a file with unknown parameter ") +
                    fromFile.name +
                    QStringLiteral(". Possibly Vorlane version too old, try later version.") + note;
+        const QString acting = actingOverride(fromFile);
+        if (!acting.isEmpty())
+            return acting;
         takeEntry(work, set, index, fromFile, mismatch);
     }
     file.endArray();

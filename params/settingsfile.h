@@ -21,8 +21,9 @@ QString saveSettings(const Parameters &set, const QString &path, QString *reason
 using DeviceNamer = std::function<QString(int hwType)>;
 
 // Loads the values and ranges of the file's entries into the set by name; addresses, scaling,
-// offsets and read-only flags stay the set's. A refused file (version, unknown parameter, read
-// error) leaves the set unchanged; identity values (firmware versions, serial, build revision)
-// become -1 and the set's device type stays. A file from another device type loads with a
-// message starting "Warning"; entries the file lacks keep their values.
+// offsets and read-only flags stay the set's. A refused file (version, unknown parameter, a
+// value that is no number, an override aimed at a register with an effect, read error, no
+// regular file) leaves the set unchanged; identity values (firmware versions, serial, build
+// revision) become -1 and the set's device type stays. A file from another device type loads
+// with a message starting "Warning"; entries the file lacks keep their values.
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName);

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "parametertable.h"
 #include "tst_cli_support.h"
@@ -178,6 +179,29 @@ private slots:
         const QString missing = dir.filePath("missing.drc");
         QTest::newRow("missing") << missing
                                  << "Error reading settings from file " + missing + ".\n";
+        // A file from elsewhere must not restart, enable or erase the drive through an override.
+        const QString commanding = dir.filePath("commanding.drc");
+        DrcBuilder()
+            .named("KVP", 5)
+            .named("overrideAddr3", 554)
+            .named("overrideVal3", 64)
+            .write(commanding);
+        QTest::newRow("override aimed at the system command")
+            << commanding
+            << "Parameter override 3 in the file aims at drive address 554 (the system command: "
+               "saves, restarts, restarts into the bootloader or measures the motor). A settings "
+               "file may not command the drive: nothing was loaded.\n";
+        const QString noNumber = dir.filePath("nonumber.drc");
+        QFile edited(noNumber);
+        edited.open(QIODevice::WriteOnly);
+        edited.write("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=abc\nsize=1\n");
+        edited.close();
+        QTest::newRow("value that is no number")
+            << noNumber << "Error reading settings from file " + noNumber + ".\n";
+        // A FIFO would block the restore for ever.
+        const QString fifo = dir.filePath("pipe.drc");
+        ::mkfifo(QFile::encodeName(fifo).constData(), 0600);
+        QTest::newRow("FIFO") << fifo << "Error reading settings from file " + fifo + ".\n";
     }
     void refusedFileWritesNothing()
     {

@@ -244,6 +244,92 @@ private slots:
         QCOMPARE(set.byName("KVP").max, buildParameterTable().byName("KVP").max);
     }
 
+    // A value that is no number at all, or empty, is not read as 0: the file is refused.
+    void textThatIsNoNumberRefused_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::newRow("letters") << "1\\value=abc";
+        QTest::newRow("empty value") << "1\\value=";
+        QTest::newRow("empty minimum") << "1\\min=";
+        QTest::newRow("number with a comma") << "1\\max=1,5";
+        QTest::newRow("number and text") << "1\\value=12abc";
+    }
+    void textThatIsNoNumberRefused()
+    {
+        QFETCH(QString, line);
+        const QString path = file("text.drc");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=5\n" + line +
+                   "\nsize=1\n")
+                      .toUtf8());
+        out.close();
+        Parameters set = buildParameterTable();
+        setValue(set, "KVP", 33);
+        QCOMPARE(loadSettings(set, path, typeName),
+                 QStringLiteral("Error reading settings from file ") + path + ".");
+        QCOMPARE(set.byName("KVP").value, 33.0);
+    }
+
+    // An override pair aimed at a register with an effect (a command, the enable, the
+    // bootloader, the return values) refuses the file, naming the slot and the address; a
+    // pair aimed at a plain setting loads.
+    void overrideAimedAtAnActingRegister_data()
+    {
+        QTest::addColumn<int>("slot");
+        QTest::addColumn<double>("address");
+        QTest::addColumn<QString>("effect");
+        QTest::newRow("system command") << 1 << 554.0
+                                        << "the system command: saves, restarts, restarts into "
+                                           "the bootloader or measures the motor";
+        QTest::newRow("enable") << 2 << 2533.0 << "the enable: enables or disables the drive";
+        QTest::newRow("bootloader command, fraction")
+            << 3 << 191.6 << "the bootloader command: erases, programs and starts the firmware";
+        QTest::newRow("return mode")
+            << 2 << 10.0 << "the return mode: changes the width of the drive's replies";
+        QTest::newRow("plain setting") << 1 << 573.0 << "";
+    }
+    void overrideAimedAtAnActingRegister()
+    {
+        QFETCH(int, slot);
+        QFETCH(double, address);
+        QFETCH(QString, effect);
+        const QString n = QString::number(slot);
+        const QString path = file("override.drc");
+        QVERIFY(DrcBuilder()
+                    .named("KVP", 77)
+                    .named("overrideAddr" + n, address)
+                    .named("overrideVal" + n, 64)
+                    .write(path));
+        Parameters set = buildParameterTable();
+        const QString result = loadSettings(set, path, typeName);
+        if (effect.isEmpty()) {
+            QCOMPARE(result, QString());
+            QCOMPARE(set.byName("overrideAddr" + n).value, address);
+            return;
+        }
+        QCOMPARE(result, QStringLiteral("Parameter override %1 in the file aims at drive address "
+                                        "%2 (%3). A settings file may not command the drive: "
+                                        "nothing was loaded.")
+                             .arg(slot)
+                             .arg(int(address))
+                             .arg(effect));
+        QCOMPARE(set.byName("KVP").value, 0.0);
+        QCOMPARE(set.byName("overrideAddr" + n).value, 0.0);
+    }
+
+    // A FIFO or a device is refused before it is opened, so the load never blocks on it.
+    void noRegularFileRefused()
+    {
+        const QString fifo = file("pipe.drc");
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+            Parameters set = buildParameterTable();
+            QCOMPARE(loadSettings(set, path, typeName),
+                     QStringLiteral("Error reading settings from file ") + path + ".");
+        }
+    }
+
     void unreadableFile()
     {
         Parameters set = buildParameterTable();

@@ -3,6 +3,7 @@
 // replay test.
 
 #include "parametertable.h"
+#include "registers.h"
 #include "settingsfile.h"
 
 #include <QDateTime>
@@ -47,7 +48,8 @@ Parameters connectedSet()
 }
 
 // A load never moves a value to another address or conversion, never takes the device type
-// from the file, and a refused file leaves the set as it was.
+// from the file, never takes an override aimed at a register with an effect, and a refused
+// file leaves the set as it was.
 void checkLoad(const Parameters &before, const Parameters &after, const QString &message)
 {
     require(after.count() == before.count());
@@ -61,6 +63,8 @@ void checkLoad(const Parameters &before, const Parameters &after, const QString 
             require(same(a.value, b.value) && same(a.min, b.min) && same(a.max, b.max));
         } else if (isIdentity(b.name)) {
             require(same(a.value, b.value) || a.value == -1);
+        } else if (b.name.startsWith(QLatin1String("overrideAddr")) && !same(a.value, b.value)) {
+            require(reg::actingRegisterEffect(truncateToInt32(a.value)) == nullptr);
         }
     }
 }
