@@ -13,6 +13,7 @@ namespace cliexit {
 constexpr int kOk = 0;     // success
 constexpr int kFailed = 1; // the drive or the port failed the request
 constexpr int kUsage = 2;  // bad usage or a bad value
+constexpr int kRefusedFile = 2; // an input file was refused: told apart by its message
 } // namespace cliexit
 
 // What the tool reaches before a command runs.

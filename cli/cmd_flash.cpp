@@ -122,10 +122,11 @@ bool backUpSettings(Session &session, const CliArgs &args, int node, CliIo &io)
                              : defaultBackupPath(args.arguments.at(1), node);
     Parameters set;
     QString problem;
+    QString reason;
     if (!session.readParameters(&set))
         problem = QStringLiteral("the drive's settings could not be read");
-    else
-        problem = saveSettings(set, path);
+    else if (!(problem = saveSettings(set, path, &reason)).isEmpty())
+        problem += QStringLiteral(": ") + reason;
     if (!problem.isEmpty()) {
         io.err << "No backup of the settings (" << problem << "); the drive was not restarted. "
                << "--backup FILE saves them elsewhere, --no-backup goes ahead without.\n";
@@ -197,6 +198,25 @@ bool findStartedDrive(Session &session, const QString &port, CliIo &io)
     return false;
 }
 
+// Reads and checks the firmware file, and that the backup would not replace it, before the
+// bus is touched.
+int readFirmwareFile(const CliArgs &args, FirmwareFile *file, CliIo &io)
+{
+    const QString path = args.arguments.at(1);
+    const QString problem = file->loadForItsOwnFamily(path);
+    if (!problem.isEmpty()) {
+        io.err << path << ": " << problem << '\n';
+        return cliexit::kRefusedFile;
+    }
+    if (args.isSet(QStringLiteral("backup")) &&
+        QFileInfo(args.value(QStringLiteral("backup"))) == QFileInfo(path)) {
+        io.err << "vorlanectl: --backup names the firmware file " << path
+               << " itself; give the backup another name\n";
+        return cliexit::kUsage;
+    }
+    return cliexit::kOk;
+}
+
 } // namespace
 
 int runFlash(Session &session, const CliArgs &args, CliIo &io)
@@ -207,12 +227,9 @@ int runFlash(Session &session, const CliArgs &args, CliIo &io)
         return usageError(QStringLiteral("NODE must be a bus address from 1 to 255"), io.err);
     const QString path = args.arguments.at(1);
     FirmwareFile file;
-    const QString problem = file.loadForItsOwnFamily(path);
-    if (!problem.isEmpty()) {
-        io.err << path << ": " << problem << '\n';
-        return cliexit::kFailed;
-    }
-
+    const int refused = readFirmwareFile(args, &file, io);
+    if (refused != cliexit::kOk)
+        return refused;
     if (!session.connectTo(args.port, node))
         return cliexit::kFailed;
     const int hwType = session.worker().hwTypeValue();
@@ -221,7 +238,7 @@ int runFlash(Session &session, const CliArgs &args, CliIo &io)
                   "for device type "
                << file.deviceTypeId << ", the drive is " << Connection::modelName(hwType, true)
                << ")\n";
-        return cliexit::kFailed;
+        return cliexit::kRefusedFile;
     }
     if (!session.upgradeMode() && !restartIntoBootloader(session, args, node, io))
         return cliexit::kFailed;

@@ -81,7 +81,7 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
     if (!loaded.isEmpty()) {
         io.err << terminalText(loaded) << '\n';
         if (!loaded.startsWith(QLatin1String("Warning")))
-            return cliexit::kUsage;
+            return cliexit::kRefusedFile;
     }
     const QString model = session.worker().identity().model;
     Parameters restored = wanted;

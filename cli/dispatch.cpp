@@ -49,7 +49,7 @@ QString usageText()
         "\nExit status:\n"
         "  0  success\n"
         "  1  the drive or the port failed the request\n"
-        "  2  bad usage or a bad value\n");
+        "  2  bad usage, a bad value or a refused input file\n");
     return text;
 }
 

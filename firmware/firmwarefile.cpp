@@ -1,6 +1,7 @@
 #include "firmwarefile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 namespace {
@@ -17,6 +18,8 @@ const char *const kUnknownType = "Unknown file type";
 const char *const kUnsupportedVersion = "Unsupported FW file version";
 const char *const kWrongDevice = "Selected firmware file not meant for the connected device type";
 const char *const kCorrupted = "File corrupted";
+const char *const kNotAFile = "Not a regular file";
+const char *const kNoFirmware = "File contains no firmware (its image is empty)";
 
 // Reads up to `bytes` bytes; what lies past the end of the file reads as zeros.
 QByteArray readPadded(QIODevice &device, qint64 bytes)
@@ -53,6 +56,17 @@ quint32 byteSum(QIODevice &device)
     return sum;
 }
 
+// Opens a regular file only: a FIFO or a device would block the reader or never end.
+QString openFile(QFile &file)
+{
+    const QFileInfo info(file.fileName());
+    if (info.exists() && !info.isFile())
+        return QLatin1String(kNotAFile);
+    if (!file.open(QIODevice::ReadOnly))
+        return QLatin1String(kCantOpen);
+    return QString();
+}
+
 } // namespace
 
 FirmwareFile::FirmwareFile(QObject *parent) : QObject(parent) {}
@@ -60,16 +74,18 @@ FirmwareFile::FirmwareFile(QObject *parent) : QObject(parent) {}
 QString FirmwareFile::load(const QString &fileName, qint32 connectedDeviceTypeId)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QLatin1String(kCantOpen);
+    const QString problem = openFile(file);
+    if (!problem.isEmpty())
+        return problem;
     return load(file, connectedDeviceTypeId);
 }
 
 QString FirmwareFile::loadForItsOwnFamily(const QString &fileName)
 {
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return QLatin1String(kCantOpen);
+    const QString problem = openFile(file);
+    if (!problem.isEmpty())
+        return problem;
     const QByteArray header = readPadded(file, kHeaderBytes);
     file.seek(0);
     return load(file, qFromLittleEndian<quint16>(header.constData() + 6));
@@ -107,5 +123,8 @@ QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
         qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(checksum.constData()));
     if (byteSum(device) != expected)
         return QLatin1String(kCorrupted);
+    // Installing nothing would still erase the drive's firmware.
+    if (ioImage.isEmpty())
+        return QLatin1String(kNoFirmware);
     return QString();
 }

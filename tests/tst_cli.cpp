@@ -382,7 +382,7 @@ private slots:
         const Result r = run({"--help"});
         QCOMPARE(r.status, 0);
         QVERIFY(r.out.contains("0  success\n  1  the drive or the port failed the request\n"
-                               "  2  bad usage or a bad value\n"));
+                               "  2  bad usage, a bad value or a refused input file\n"));
         QVERIFY(r.err.isEmpty());
     }
 };

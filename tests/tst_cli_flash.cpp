@@ -4,6 +4,7 @@
 #include "simbus.h"
 #include "tst_cli_support.h"
 #include "tst_firmware_builder.h"
+#include "tst_smallfs.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ private slots:
     void runningDriveRestartsOnlyWithYes();
     void secondFlashFromTheOneTimeAddress();
     void settingsSavedBeforeTheRestart();
+    void backupThatFailsStopsTheFlash();
     void refusedBeforeTheBus_data();
     void refusedBeforeTheBus();
     void failedVerificationExitsNonZero();
@@ -161,6 +163,42 @@ void TestCliFlash::settingsSavedBeforeTheRestart()
     QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("drive5-*.drc")}), QStringList());
 }
 
+// The backup is checked whole before the drive is restarted: a full disk stops the flash with
+// the system's reason, and a backup may not replace the firmware file being installed.
+void TestCliFlash::backupThatFailsStopsTheFlash()
+{
+    sim::SimBus bus;
+    sim::Drive &drive = bus.addDrive(driveAt(4, 11001));
+    QVERIFY(bus.start());
+    const QString port = QString::fromStdString(bus.path());
+    const QString file = varoFile(QStringLiteral("own.qmf"));
+    QFile firmware(file);
+    QVERIFY(firmware.open(QIODevice::ReadOnly));
+    const QByteArray image = firmware.readAll();
+    firmware.close();
+
+    Result r = run({"flash", port, "4", file, "--yes", "--backup", file});
+    QCOMPARE(r.status, 2);
+    QVERIFY2(r.err.contains("--backup names the firmware file"), qPrintable(r.err));
+    QVERIFY(firmware.open(QIODevice::ReadOnly));
+    QCOMPARE(firmware.readAll(), image);
+    firmware.close();
+    QVERIFY(untouched(&drive));
+
+    smallfs::SmallDisk disk;
+    SMALLFS_REQUIRE(disk);
+    QVERIFY(disk.fill());
+    const QString backup = disk.filePath("backup.drc");
+    r = run({"flash", port, "4", file, "--yes", "--backup", backup});
+    QCOMPARE(r.status, 1);
+    QVERIFY2(r.err.contains("No backup of the settings (Error writing settings to file " + backup +
+                            ": " + QString::fromLocal8Bit(std::strerror(ENOSPC)) +
+                            "); the drive was not restarted."),
+             qPrintable(r.err));
+    QVERIFY(!QFileInfo::exists(backup));
+    QVERIFY(untouched(&drive));
+}
+
 void TestCliFlash::refusedBeforeTheBus_data()
 {
     QTest::addColumn<QByteArray>("file");
@@ -175,9 +213,14 @@ void TestCliFlash::refusedBeforeTheBus_data()
     cut.truncateTo = 100;
     QTest::newRow("truncated file") << cut.bytes() << "File corrupted";
     QTest::newRow("not a firmware file") << QByteArray("text") << "Unknown file type";
+    QmfBuilder empty;
+    empty.deviceTypeId = 11001;
+    QTest::newRow("empty image") << empty.bytes()
+                                 << "File contains no firmware (its image is empty)";
 }
 
-// A file that cannot be installed is refused before anything is written to the drive.
+// A file that cannot be installed is refused before anything is written to the drive, with
+// the exit status of a refused input file.
 void TestCliFlash::refusedBeforeTheBus()
 {
     QFETCH(QByteArray, file);
@@ -191,7 +234,7 @@ void TestCliFlash::refusedBeforeTheBus()
     out.write(file);
     out.close();
     const Result r = run({"flash", QString::fromStdString(bus.path()), "4", path, "--yes"});
-    QCOMPARE(r.status, 1);
+    QCOMPARE(r.status, 2);
     QVERIFY2(r.err.contains(message), qPrintable(r.err));
     QVERIFY(r.out.isEmpty());
     QVERIFY(untouched(&drive));

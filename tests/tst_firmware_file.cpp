@@ -1,6 +1,7 @@
 #include <QBuffer>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "firmwarefile.h"
 #include "tst_firmware_builder.h"
@@ -8,6 +9,7 @@
 namespace {
 
 const QString kCorrupted = QStringLiteral("File corrupted");
+const QString kNoFirmware = QStringLiteral("File contains no firmware (its image is empty)");
 
 QList<quint16> countingWords(int n, quint16 first = 0x1200)
 {
@@ -41,6 +43,7 @@ private slots:
     void load_data();
     void load();
     void missingFile();
+    void noRegularFile();
     void lengthsBeyondTheFileReadNothing();
 };
 
@@ -67,6 +70,16 @@ void TestFirmwareFile::load_data()
     QmfBuilder zeroCore = varo;
     zeroCore.coreImage = QList<quint16>();
     QTest::newRow("core length 0") << zeroCore.bytes() << 11000 << "" << varo.ioImage << none;
+    // Installing an empty image would erase the drive and put nothing in its place.
+    QmfBuilder emptyIo = pelton;
+    emptyIo.ioImage.clear();
+    QTest::newRow("empty I/O image")
+        << emptyIo.bytes() << 4000 << kNoFirmware << none << *pelton.coreImage;
+    QmfBuilder oneByteIo = varo;
+    oneByteIo.ioImage.clear();
+    oneByteIo.ioLength = 1;
+    QTest::newRow("I/O length 1: no word")
+        << oneByteIo.bytes() << 11000 << kNoFirmware << none << none;
     QTest::newRow("family, not model: 11000 on 11400")
         << varo.bytes() << 11400 << "" << varo.ioImage << none;
     QTest::newRow("Varo file on a Pelton")
@@ -138,6 +151,20 @@ void TestFirmwareFile::missingFile()
     QTemporaryDir dir;
     FirmwareFile fw;
     QCOMPARE(fw.load(dir.filePath(QStringLiteral("none.qmf")), 11000), QString("Can't open file"));
+}
+
+// A FIFO or a device is refused before it is opened, so the reader never blocks on it.
+void TestFirmwareFile::noRegularFile()
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("fw.qmf"));
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    for (const QString &path : {fifo, QStringLiteral("/dev/zero")}) {
+        FirmwareFile fw;
+        QCOMPARE(fw.load(path, 11000), QString("Not a regular file"));
+        FirmwareFile own;
+        QCOMPARE(own.loadForItsOwnFamily(path), QString("Not a regular file"));
+    }
 }
 
 // Length fields that run past the end of the file are refused before any image is read, so

@@ -29,10 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const qint32 connected = size > 8 && data[8] % 4 != 0 ? (data[6] | data[7] << 8) : 11000;
     FirmwareFile file;
     const QString message = file.load(buffer, connected);
-    // Nothing is read that the file does not hold, and a file is accepted only whole.
+    // Nothing is read that the file does not hold, and a file is accepted only whole and with
+    // firmware in it.
     require(2 * std::size_t(file.ioImage.size() + file.coreImage.size()) + 20 <= size ||
             (file.ioImage.isEmpty() && file.coreImage.isEmpty()));
     if (message.isEmpty())
-        require(size >= 20 && file.formatVersion == 300);
+        require(size >= 20 && file.formatVersion == 300 && !file.ioImage.isEmpty());
     return 0;
 }
