@@ -37,6 +37,8 @@ private slots:
     void valueCouplings_data();
     void valueCouplings();
     void overrideFieldsInTheirDialog();
+    void actingOverrideAddressAsksFirst_data();
+    void actingOverrideAddressAsksFirst();
     void feedbackGuideLink_data();
     void feedbackGuideLink();
     void underVoltageWarning_data();
@@ -431,6 +433,51 @@ void TestMwBinding::overrideFieldsInTheirDialog()
     window->on_actionRaw_parameters_triggered();
     QVERIFY(addr1->window()->isVisible());
     addr1->window()->hide();
+}
+
+// An override address whose writing makes the drive act is used only when the user confirms
+// it, told what the register does; an address already in the set (from the drive or a file)
+// and a plain setting are taken without a question.
+void TestMwBinding::actingOverrideAddressAsksFirst_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<QString>("answer"); // empty: no question
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("kept");
+    QTest::newRow("system command, declined")
+        << 554 << "No" << "Drive address 554 is the system command: saves, restarts" << 202;
+    QTest::newRow("enable, confirmed")
+        << 2533 << "Yes" << "Drive address 2533 is the enable: enables or disables the drive"
+        << 2533;
+    QTest::newRow("return address, declined")
+        << 9 << "No" << "Drive address 9 is the return address" << 202;
+    QTest::newRow("plain setting") << 573 << "" << "" << 573;
+}
+
+void TestMwBinding::actingOverrideAddressAsksFirst()
+{
+    QFETCH(int, address);
+    QFETCH(QString, answer);
+    QFETCH(QString, named);
+    QFETCH(int, kept);
+    Parameters set = mwtest::wideRangeSet();
+    mwtest::setValue(set, "overrideAddr2", 202);
+    mwtest::setValue(set, "overrideAddr3", 191);
+    auto unexpected = mwtest::answerMessageBox(QStringLiteral("No"));
+    window->paramsRetreived(set, false);
+    QCOMPARE(w<QSpinBox>("overrideAddr3")->value(), 191);
+    QVERIFY(!unexpected->seen); // a question would have held the fill until answered
+    mwtest::disarm(unexpected);
+
+    auto record = mwtest::answerMessageBox(answer.isEmpty() ? QStringLiteral("No") : answer);
+    w<QSpinBox>("overrideAddr2")->setValue(address); // as a finished entry: Enter or Tab
+    QCOMPARE(record->seen, !answer.isEmpty());
+    mwtest::disarm(record);
+    if (!answer.isEmpty())
+        QVERIFY2(record->text.startsWith(named), qPrintable(record->text));
+    QCOMPARE(w<QSpinBox>("overrideAddr2")->value(), kept);
+    window->collectWidgetValues();
+    QCOMPARE(copyValue("overrideAddr2"), double(kept));
 }
 
 void TestMwBinding::feedbackGuideLink_data()

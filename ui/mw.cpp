@@ -127,6 +127,7 @@ void MW::setUpDialogs()
 {
     overridesDlg = new QDialog(this);
     overridesUi->setupUi(overridesDlg);
+    setUpOverrideChecks();
     busyDlg = new QDialog(this);
     busyUi->setupUi(busyDlg);
     busyDlg->setWindowModality(Qt::ApplicationModal);

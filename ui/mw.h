@@ -20,6 +20,7 @@ class QDialog;
 class QErrorMessage;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 
 namespace Ui {
 class MW;
@@ -169,6 +170,8 @@ private:
     enum class ModeChoice { Unset, Always, Never };
 
     void setUpDialogs();
+    void setUpOverrideChecks();
+    void confirmOverrideAddress(QSpinBox *box, int address);
     void runChangeHandlers();
     void setUpHelpView();
     void setUpUnitLabels();
