@@ -209,11 +209,11 @@ int readFirmwareFile(const CliArgs &args, FirmwareFile *file, CliIo &io)
         return cliexit::kRefusedFile;
     }
     if (args.isSet(QStringLiteral("backup")) &&
-        QFileInfo(args.value(QStringLiteral("backup"))) == QFileInfo(path)) {
-        io.err << "vorlanectl: --backup names the firmware file " << path
-               << " itself; give the backup another name\n";
-        return cliexit::kUsage;
-    }
+        QFileInfo(args.value(QStringLiteral("backup"))) == QFileInfo(path))
+        return usageError(QStringLiteral("--backup names the firmware file %1 itself; give the "
+                                         "backup another name")
+                              .arg(path),
+                          io.err);
     return cliexit::kOk;
 }
 
