@@ -24,6 +24,7 @@ Connection::Connection(QObject *parent) : QThread(parent)
     registerCaptureMetaTypes();
     qRegisterMetaType<NodeType>("NodeType");
     qRegisterMetaType<QList<NodeType>>("QList<NodeType>");
+    qRegisterMetaType<StatusReadings>("StatusReadings");
 
     params = buildParameterTable();
     captureChannels = buildCaptureChannels();

@@ -108,6 +108,8 @@ signals:
     void setUnsavedState();
     void controlModeChanged(int newmode);
     void deviceStatusBitsUpdated(int stats, int faults);
+    // After every status poll that read all its registers: the registers as read.
+    void statusPolled(StatusReadings readings);
     // A queued task has been run, or refused, including its error report.
     void taskFinished(int task);
     // Once a second while connected, and once when it ends (before the disconnect's

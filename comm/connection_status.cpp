@@ -102,4 +102,5 @@ void Connection::emitDeviceState()
     emit readings2Updated(readingsText(1, values, pelton));
     emit deviceStatusBitsUpdated(r.statusWord, r.faultWord);
     emit setpointChanged(r.setpointValue);
+    emit statusPolled(r);
 }

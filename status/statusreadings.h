@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMetaType>
 #include <QtGlobal>
 
 // Raw drive registers fetched by one status poll, as read.
@@ -29,3 +30,5 @@ struct StatusReadings
     qint32 customAddress = 0;             // the custom display address read, 0: none
     qint32 customValue = -1;              // its value, -1 until read
 };
+
+Q_DECLARE_METATYPE(StatusReadings)

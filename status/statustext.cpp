@@ -1,5 +1,7 @@
 #include "statustext.h"
 
+#include <cstddef>
+
 namespace {
 
 struct BitRow
@@ -46,7 +48,26 @@ const BitRow kPhysicalInputRows[] = {
 const char kMark[] = "<b><font style=\"color:#e00\"> !</font></b>";
 const char kLegend[] = "<br><br><font style=\"color:#e00\"><b>!</b> = reasons for inactivity</font>";
 
+template <std::size_t N>
+QList<RegisterBit> registerBits(const BitRow (&rows)[N])
+{
+    QList<RegisterBit> bits;
+    for (const BitRow &row : rows)
+        bits.append({row.label, row.bit});
+    return bits;
+}
+
 } // namespace
+
+QList<RegisterBit> statusRegisterBits()
+{
+    return registerBits(kStatusRows);
+}
+
+QList<RegisterBit> faultRegisterBits()
+{
+    return registerBits(kFaultRows);
+}
 
 QString StatusDecoder::bitLine(const QString &label, qint32 word, qint32 bit, bool markable,
                                bool normallySet)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 
@@ -10,6 +11,17 @@ namespace statusbit {
 constexpr qint32 kRun = 0x0008;
 constexpr qint32 kPermanentStop = 0x8000;
 } // namespace statusbit
+
+// One bit of a drive register with the label the device state page gives it.
+struct RegisterBit
+{
+    const char *label;
+    qint32 bit;
+};
+
+// The status register's 13 bits and the fault register's 15, in display order.
+QList<RegisterBit> statusRegisterBits();
+QList<RegisterBit> faultRegisterBits();
 
 // Composes the device state texts of one status poll: one HTML line per register bit, with a
 // red mark on the lines that explain why a stopped drive does not run.

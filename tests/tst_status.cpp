@@ -3,8 +3,6 @@
 #include "readings.h"
 #include "statustext.h"
 
-Q_DECLARE_METATYPE(StatusReadings)
-
 namespace {
 
 const QString kMark = QStringLiteral("<b><font style=\"color:#e00\"> !</font></b>");

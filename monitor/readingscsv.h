@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "readings.h"
+#include "statusreadings.h"
+
+// A record of status polls as semicolon-separated text, one row per poll: the time and the
+// seconds since the record started, the status word and each status bit by name (1 or 0),
+// the fault word and each fault bit, the fault locations, the input words, then the readings
+// in their units. The temperature stays empty on models that do not report it.
+
+QString readingsCsvHeader();
+
+QString readingsCsvRow(const QDateTime &time, double seconds, const StatusReadings &registers,
+                       const Readings &readings, bool pelton);

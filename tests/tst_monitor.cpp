@@ -1,0 +1,185 @@
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "faulthistory.h"
+#include "readings.h"
+#include "readingscsv.h"
+#include "readingsrecorder.h"
+#include "statustext.h"
+
+namespace {
+
+StatusReadings poll(qint32 status, qint32 faults, qint32 location1 = 0, qint32 location2 = 0)
+{
+    StatusReadings r;
+    r.statusWord = status;
+    r.faultWord = faults;
+    r.faultLocation1 = location1;
+    r.faultLocation2 = location2;
+    return r;
+}
+
+const QDateTime kStart(QDate(2024, 6, 7), QTime(12, 0, 0));
+
+} // namespace
+
+// What the status polls tell over time: the history of faults and stop conditions, and the
+// record of every poll as CSV.
+class TstMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Each change between two polls, in words; the fault locations only when a fault appears.
+    void describedChanges_data()
+    {
+        QTest::addColumn<qint32>("statusBefore");
+        QTest::addColumn<qint32>("faultsBefore");
+        QTest::addColumn<qint32>("statusAfter");
+        QTest::addColumn<qint32>("faultsAfter");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("fault appears")
+            << 0x3010 << 0 << 0x3010 << 0x0004
+            << "Over current fault appeared (fault location IDs 1201, 7)";
+        QTest::newRow("two faults clear")
+            << 0x3000 << 0x0006 << 0x3000 << 0
+            << "Tracking error fault cleared, Over current fault cleared";
+        QTest::newRow("stop bits")
+            << 0x3010 << 0 << 0xB0A0 << 0
+            << "Enabled off, Permanent stop on, Fault stopped on, STO active on";
+        QTest::newRow("fault and enable together")
+            << 0x3010 << 0x0004 << 0x3020 << 0x0044
+            << "Under voltage fault appeared, Enabled off, Fault stopped on (fault location IDs "
+               "1201, 7)";
+    }
+    void describedChanges()
+    {
+        QFETCH(qint32, statusBefore);
+        QFETCH(qint32, faultsBefore);
+        QFETCH(qint32, statusAfter);
+        QFETCH(qint32, faultsAfter);
+        QFETCH(QString, text);
+        FaultHistory history;
+        QVERIFY(history.note(poll(statusBefore, faultsBefore), kStart));
+        QVERIFY(history.note(poll(statusAfter, faultsAfter, 1201, 7), kStart.addSecs(1)));
+        QCOMPARE(history.events().size(), 2);
+        QCOMPARE(FaultHistory::describe(history.events().last()), text);
+    }
+
+    // The first poll is kept as the state found; polls without a watched change add nothing
+    // (bits that do not stop a drive, such as Run, are not watched); the text lists the
+    // newest first; a new connection starts over.
+    void historyOfAConnection()
+    {
+        FaultHistory history;
+        QVERIFY(history.note(poll(0x3010, 0), kStart));
+        QCOMPARE(FaultHistory::describe(history.events().first()),
+                 QStringLiteral("First reading, no faults, Enabled on, Permanent stop off, "
+                                "Fault stopped off, STO active off"));
+        QVERIFY(!history.note(poll(0x3010, 0), kStart.addMSecs(300)));
+        QVERIFY(!history.note(poll(0x3018, 0, 5, 5), kStart.addMSecs(600)));
+        QVERIFY(history.note(poll(0x3018, 0x0002, 44, 0), kStart.addMSecs(900)));
+        QVERIFY(history.note(poll(0x3010, 0), kStart.addMSecs(1200)));
+        QCOMPARE(history.text(),
+                 QStringLiteral("2024-06-07 12:00:01.200  Tracking error fault cleared\n"
+                                "2024-06-07 12:00:00.900  Tracking error fault appeared (fault "
+                                "location IDs 44, 0)\n"
+                                "2024-06-07 12:00:00.000  First reading, no faults, Enabled on, "
+                                "Permanent stop off, Fault stopped off, STO active off\n"));
+        history.clear();
+        QVERIFY(history.events().isEmpty());
+        QVERIFY(history.note(poll(0x3010, 0x0004, 3, 4), kStart.addSecs(9)));
+        QVERIFY(history.events().first().first);
+        QVERIFY(FaultHistory::describe(history.events().first())
+                    .startsWith("First reading, Over current fault present, Enabled on"));
+    }
+
+    // A flapping bit never grows the history without bound: the oldest events go and the text
+    // says how many.
+    void historyIsBounded()
+    {
+        FaultHistory history;
+        for (int i = 0; i < FaultHistory::kMaxEvents + 5; ++i)
+            history.note(poll(0x3010, i % 2 ? 0x0002 : 0), kStart.addMSecs(i));
+        QCOMPARE(history.events().size(), FaultHistory::kMaxEvents);
+        QCOMPARE(history.dropped(), 5);
+        QCOMPARE(history.events().first().time, kStart.addMSecs(5));
+        QVERIFY(history.text().endsWith("(5 older event(s) not kept)\n"));
+    }
+
+    // One column per bit of both registers by its name; the row in the same order.
+    void csvColumns()
+    {
+        const QStringList header = readingsCsvHeader().chopped(1).split(';');
+        QCOMPARE(header.mid(0, 3), QStringList({"Time", "Seconds", "Status word"}));
+        QCOMPARE(header.at(3), QStringLiteral("Initialized"));
+        QCOMPARE(header.at(3 + 13), QStringLiteral("Fault word"));
+        QCOMPARE(header.at(3 + 14), QStringLiteral("Tracking error"));
+        QCOMPARE(header.at(3 + 14 + 14), QStringLiteral("Ombus"));
+        QVERIFY(header.contains("HV bus voltage [VDC]"));
+
+        StatusReadings r = poll(0x3010, 0x0004, 1201, 7);
+        r.busVoltage = 4800;
+        r.limitReason = 3;
+        r.temperature = 4150;
+        r.velocityFeedback = 16;
+        const Readings values = convertReadings(r, 1000);
+        const QStringList row =
+            readingsCsvRow(kStart.addMSecs(1500), 1.5, r, values, false).chopped(1).split(';');
+        QCOMPARE(row.size(), header.size());
+        const auto cell = [&](const QString &name) { return row.at(header.indexOf(name)); };
+        QCOMPARE(cell("Time"), QStringLiteral("2024-06-07T12:00:01.500"));
+        QCOMPARE(cell("Seconds"), QStringLiteral("1.500"));
+        QCOMPARE(cell("Status word"), QStringLiteral("12304"));
+        QCOMPARE(cell("Enabled"), QStringLiteral("1"));
+        QCOMPARE(cell("Run"), QStringLiteral("0"));
+        QCOMPARE(cell("Over current"), QStringLiteral("1"));
+        QCOMPARE(cell("Fault location ID 1"), QStringLiteral("1201"));
+        QCOMPARE(cell("HV bus voltage [VDC]"), QStringLiteral("48"));
+        QCOMPARE(cell("Device temperature [C]"), QStringLiteral("41.5"));
+        QCOMPARE(cell("Last limit reason"), QStringLiteral("I2t"));
+        QCOMPARE(cell("Velocity feedback [r/s]"), QStringLiteral("10"));
+
+        const QStringList pelton = readingsCsvRow(kStart, 0, r, values, true).chopped(1).split(';');
+        QCOMPARE(pelton.at(header.indexOf("Device temperature [C]")), QString());
+    }
+
+    // Every row is in the file as soon as it is recorded, before the record ends.
+    void recorderWritesEachRowAtOnce()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("readings.csv");
+        ReadingsRecorder recorder;
+        QCOMPARE(recorder.start(path, kStart), QString());
+        for (int i = 1; i <= 3; ++i) {
+            QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false, kStart.addSecs(i)), QString());
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+            QCOMPARE(lines.size(), 1 + i + 1);
+            QVERIFY(lines.at(i).startsWith(kStart.addSecs(i).toString(Qt::ISODateWithMs)));
+        }
+        QCOMPARE(recorder.rows(), 3);
+        recorder.stop();
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.record(poll(0, 0), 1000, false), QString());
+        QCOMPARE(recorder.rows(), 3);
+    }
+
+    // A file that cannot be written says so and records nothing.
+    void recorderFailures()
+    {
+        ReadingsRecorder recorder;
+        const QString missing = recorder.start("/nonexistent-folder/readings.csv");
+        QVERIFY(missing.startsWith("Could not record to /nonexistent-folder/readings.csv: "));
+        QVERIFY(!recorder.isRecording());
+        if (!QFile::exists("/dev/full"))
+            QSKIP("no /dev/full here");
+        QVERIFY(recorder.start("/dev/full").startsWith("Could not record to /dev/full: "));
+        QVERIFY(!recorder.isRecording());
+    }
+};
+
+QTEST_APPLESS_MAIN(TstMonitor)
+#include "tst_monitor.moc"
