@@ -92,6 +92,7 @@ int runClearFaults(Session &session, const CliArgs &args, CliIo &io);
 int runRestart(Session &session, const CliArgs &args, CliIo &io);
 int runCapture(Session &session, const CliArgs &args, CliIo &io);
 int runStatus(Session &session, const CliArgs &args, CliIo &io);
+int runMonitor(Session &session, const CliArgs &args, CliIo &io);
 int runBackup(Session &session, const CliArgs &args, CliIo &io);
 int runRestore(Session &session, const CliArgs &args, CliIo &io);
 int runFlash(Session &session, const CliArgs &args, CliIo &io);

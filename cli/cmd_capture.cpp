@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QEventLoop>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
 
 #include "capture.h"
 #include "capturecsv.h"
+#include "capturefigures.h"
+#include "figurestext.h"
 #include "graphimage.h"
 #include "graphpage.h"
 #include "session.h"
@@ -172,12 +175,44 @@ bool capturePicturesWanted(const QStringList &argv)
 
 QString checkCapture(const CliArgs &args)
 {
-    if (args.isSet(QStringLiteral("csv")) == args.isSet(QStringLiteral("png")))
+    const bool csv = args.isSet(QStringLiteral("csv"));
+    const bool png = args.isSet(QStringLiteral("png"));
+    const bool metrics = args.isSet(QStringLiteral("metrics"));
+    if (csv && png)
         return QStringLiteral("capture writes one file: give either --csv FILE or --png FILE");
+    if (!csv && !png && !metrics)
+        return QStringLiteral(
+            "capture writes one file: give either --csv FILE or --png FILE, or ask for --metrics");
     if (!args.isSet(QStringLiteral("channels")))
         return QStringLiteral("capture needs --channels, some of: ") + captureChannelNames();
+    for (const char *option : {"json", "band"}) {
+        if (args.isSet(QLatin1String(option)) && !metrics)
+            return QStringLiteral("--%1 needs --metrics").arg(QLatin1String(option));
+    }
+    if (metrics &&
+        !holdsChannelPair(args.value(QStringLiteral("channels")).split(QLatin1Char(','))))
+        return QStringLiteral("--metrics needs a setpoint channel and its achieved channel: "
+                              "torqueref,torquemeas or velreference,velmeas or "
+                              "posreference,posmeas");
     return QString();
 }
+
+namespace {
+
+// The step figures of the capture on standard output, as a table or as JSON.
+void printFigures(const QList<CaptureData> &capture, const CliArgs &args, CliIo &io)
+{
+    const double band = args.isSet(QStringLiteral("band"))
+                            ? args.value(QStringLiteral("band")).toDouble() / 100
+                            : kDefaultSettlingBand;
+    const CaptureFigures figures = captureFigures(capture, band);
+    if (args.isSet(QStringLiteral("json")))
+        io.out << QJsonDocument(figuresJson(figures)).toJson(QJsonDocument::Indented);
+    else
+        io.out << figuresText(figures);
+}
+
+} // namespace
 
 int runCapture(Session &session, const CliArgs &args, CliIo &io)
 {
@@ -220,14 +255,20 @@ int runCapture(Session &session, const CliArgs &args, CliIo &io)
     if (!captureOnce(worker, waitS, &capture, io.err))
         return cliexit::kFailed;
 
-    const QString problem =
-        png.isEmpty() ? writeCaptureCsv(capture, csv) : savePicture(session, capture, png);
-    if (!problem.isEmpty()) {
-        io.err << problem << '\n';
-        return cliexit::kFailed;
+    if (!csv.isEmpty() || !png.isEmpty()) {
+        const QString problem =
+            png.isEmpty() ? writeCaptureCsv(capture, csv) : savePicture(session, capture, png);
+        if (!problem.isEmpty()) {
+            io.err << problem << '\n';
+            return cliexit::kFailed;
+        }
+        // JSON alone on standard output: the file's line goes with the diagnostics then.
+        QTextStream &saved = args.isSet(QStringLiteral("json")) ? io.err : io.out;
+        saved << "Saved " << kCaptureSamples / selected << " time steps of " << selected
+              << (selected == 1 ? " channel" : " channels") << " to "
+              << QDir::toNativeSeparators(png.isEmpty() ? csv : png) << '\n';
     }
-    io.out << "Saved " << kCaptureSamples / selected << " time steps of " << selected
-           << (selected == 1 ? " channel" : " channels") << " to "
-           << QDir::toNativeSeparators(png.isEmpty() ? csv : png) << '\n';
+    if (args.isSet(QStringLiteral("metrics")))
+        printFigures(capture, args, io);
     return cliexit::kOk;
 }

@@ -8,6 +8,13 @@
 
 namespace {
 
+bool isBandPercent(const QString &value)
+{
+    bool ok = false;
+    const double v = value.toDouble(&ok);
+    return ok && v > 0 && v < 100;
+}
+
 bool isRetryCount(const QString &value)
 {
     bool ok = false;
@@ -38,13 +45,20 @@ const QList<CliCommand> &cliCommands()
          runClearFaults},
         {"restart", "PORT NODE", "restart the drive", CliTarget::Drive, 0, 0, {}, runRestart},
         {"capture",
-         "PORT NODE --channels LIST [--rate HZ] [--trigger T] [--timeout S] (--csv|--png) FILE",
-         "record scope signals into a CSV file or a PNG of their graphs",
-         CliTarget::Drive, 0, 0, {"channels", "rate", "trigger", "timeout", "csv", "png"},
+         "PORT NODE --channels LIST [--rate HZ] [--trigger T] [--timeout S] "
+         "((--csv|--png) FILE | --metrics [--band PCT] [--json])",
+         "record scope signals into a CSV file or a PNG of their graphs, or print their step "
+         "response figures",
+         CliTarget::Drive, 0, 0,
+         {"channels", "rate", "trigger", "timeout", "csv", "png", "metrics", "band", "json"},
          runCapture, checkCapture},
         {"status", "PORT NODE [--json]",
          "the drive's status, faults, inputs and readings as the device state page shows them",
          CliTarget::Drive, 0, 0, {"json"}, runStatus},
+        {"monitor", "PORT NODE [--interval S] [--duration S] [--csv FILE]",
+         "watch the drive's status polls: fault and stop changes on standard error, the "
+         "polls recorded as CSV",
+         CliTarget::Drive, 0, 0, {"interval", "duration", "csv"}, runMonitor},
         {"backup", "PORT NODE FILE.drc", "read every parameter and save them in a settings file",
          CliTarget::Drive, 1, 1, {}, runBackup},
         {"restore", "PORT NODE FILE.drc [--save]",
@@ -95,10 +109,24 @@ const QList<CliOption> &cliOptions()
         {"timeout", "S", "seconds to wait for the trigger and the recording (default: the "
                          "recording's length + 10)",
          false, isPositiveNumber},
-        {"csv", "FILE", "save the capture as semicolon-separated data", false, nullptr},
+        {"csv", "FILE",
+         "capture: save the capture as semicolon-separated data; monitor: record the polls "
+         "there, one row each, written at once",
+         false, nullptr},
         {"png", "FILE", "save the graphs as a PNG picture", false, nullptr},
         {"save", nullptr, "store the restored parameters in the drive's non-volatile memory",
          false, nullptr},
+        {"metrics", nullptr,
+         "capture: print rise time, overshoot, settling time, steady-state error and tracking "
+         "error peak of every setpoint step (needs a setpoint channel and its achieved channel)",
+         false, nullptr},
+        {"band", "PCT", "capture: settling band in percent of the step (default 2)", false,
+         isBandPercent},
+        {"interval", "S", "monitor: seconds between recorded polls (default 1; the worker polls "
+                          "about three times a second)",
+         false, isPositiveNumber},
+        {"duration", "S", "monitor: seconds to watch (default: until Ctrl+C)", false,
+         isPositiveNumber},
     };
     return options;
 }

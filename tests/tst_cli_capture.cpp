@@ -1,5 +1,9 @@
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <unistd.h>
@@ -98,6 +102,9 @@ private slots:
         QTest::newRow("unknown trigger")
             << QStringList{"--channels", "velmeas", "--trigger", "sometimes", "--csv", csv}
             << "Invalid value \"sometimes\" for --trigger";
+        QTest::newRow("band out of range")
+            << QStringList{"--channels", "velreference,velmeas", "--metrics", "--band", "100"}
+            << "Invalid value \"100\" for --band";
     }
     void badRequests()
     {
@@ -127,6 +134,12 @@ private slots:
         QTest::newRow("no file") << QStringList{"--channels", "velmeas"}
                                  << "give either --csv FILE or --png FILE";
         QTest::newRow("no channels") << QStringList{"--csv", csv} << "capture needs --channels";
+        QTest::newRow("metrics without a pair")
+            << QStringList{"--channels", "velreference,torquemeas", "--metrics"}
+            << "--metrics needs a setpoint channel and its achieved channel";
+        QTest::newRow("json without metrics")
+            << QStringList{"--channels", "velmeas", "--json", "--csv", csv}
+            << "--json needs --metrics";
     }
     void refusedRequests()
     {
@@ -188,6 +201,62 @@ private slots:
                  qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
         QVERIFY(!QFile::exists(path));
+    }
+
+    // --metrics prints the step figures of what was captured, as a table or as JSON (then
+    // the file's line goes to standard error). The drive runs in torque control; the test
+    // steps its setpoint once the capture is armed.
+    void metricsOfATorqueStep_data()
+    {
+        QTest::addColumn<bool>("json");
+        QTest::newRow("table") << false;
+        QTest::newRow("json with a file") << true;
+    }
+    void metricsOfATorqueStep()
+    {
+        QFETCH(bool, json);
+        sim::Drive *drive = bus.drive(1);
+        drive->setValue(559, 3);
+        QStringList args{
+            "--channels", "torqueref,torquemeas", "--rate", "20000", "--trigger", "setpoint",
+            "--metrics"};
+        const QString path = dir.filePath("metrics.csv");
+        if (json)
+            args << "--json"
+                 << "--csv" << path;
+        drive->setValue(551, 0);
+        clitest::Running run;
+        run.start(capture(args));
+        // The capture is armed just after the tool says it waits; the step comes well after,
+        // so the recording holds the level before it.
+        QVERIFY2(run.errorSays("capture: waiting for the trigger"), qPrintable(run.err));
+        QTest::qWait(500);
+        drive->setValue(551, 2000);
+        QVERIFY(run.finish());
+        drive->setValue(551, 0);
+        drive->setValue(559, 2);
+        QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+        const QString out = QString::fromUtf8(run.process.readAllStandardOutput());
+        if (!json) {
+            const QStringList lines = out.split('\n');
+            QCOMPARE(lines.at(0), QStringLiteral("Torque setpoint [A] -> Torque achieved [A]"));
+            QVERIFY2(lines.at(1).startsWith("  Step  At "), qPrintable(out));
+            QVERIFY2(QRegularExpression("^  1 +[0-9.]+ ms +-?[0-9.]+ -> -?[0-9.]+ A +[0-9.]+ ms ")
+                         .match(lines.at(2))
+                         .hasMatch(),
+                     qPrintable(out));
+            return;
+        }
+        QVERIFY(run.err.contains("Saved 1000 time steps of 2 channels to " + path));
+        const QJsonObject figures = QJsonDocument::fromJson(out.toUtf8()).object();
+        const QJsonObject pair = figures.value("pairs").toArray().first().toObject();
+        QCOMPARE(pair.value("setpoint").toString(), QStringLiteral("torqueref"));
+        QCOMPARE(pair.value("unit").toString(), QStringLiteral("A"));
+        const QJsonArray steps = pair.value("steps").toArray();
+        QCOMPARE(steps.size(), 1);
+        const double rise = steps.first().toObject().value("riseTime").toDouble();
+        QVERIFY2(rise > 0.0003 && rise < 0.0012, qPrintable(QString::number(rise)));
+        QVERIFY(QFile::exists(path));
     }
 
     // As root the web engine's sandbox cannot run: the tool says what to do instead.

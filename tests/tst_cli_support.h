@@ -6,6 +6,7 @@
 #include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
+#include <QTest>
 
 namespace clitest {
 
@@ -30,5 +31,32 @@ runVorlanectl(const QStringList &args,
             QString::fromUtf8(p.readAllStandardOutput()),
             QString::fromUtf8(p.readAllStandardError())};
 }
+
+// A run in the background, its standard error gathered as it comes.
+struct Running
+{
+    QProcess process;
+    QString err;
+
+    void start(const QStringList &args) { process.start(QStringLiteral(VORLANECTL_PATH), args); }
+    // Waits until standard error holds the text.
+    bool errorSays(const QString &text, int timeoutMs = 20000)
+    {
+        return QTest::qWaitFor(
+            [&] {
+                err += QString::fromUtf8(process.readAllStandardError());
+                return err.contains(text);
+            },
+            timeoutMs);
+    }
+    // Waits for the end with the test's event loop running (its timers go on meanwhile).
+    bool finish(int timeoutMs = 60000)
+    {
+        const bool done = QTest::qWaitFor(
+            [&] { return process.state() == QProcess::NotRunning; }, timeoutMs);
+        err += QString::fromUtf8(process.readAllStandardError());
+        return done;
+    }
+};
 
 } // namespace clitest
