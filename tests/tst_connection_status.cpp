@@ -77,7 +77,15 @@ private slots:
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         rec.clear();
+        QSignalSpy polled(&c, &Connection::statusPolled);
         QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 2, 20000);
+        // The registers as read go out as well, for the fault history and the record.
+        QVERIFY(polled.count() >= 1);
+        const auto registers = polled.first().first().value<StatusReadings>();
+        QCOMPARE(registers.faultWord, 0x0006);
+        QCOMPARE(registers.faultLocation1, 1203);
+        QCOMPARE(registers.setpointValue, 321);
+        QCOMPARE(registers.customAddress, 573);
         const QStringList order{"physInputsUpdated", "statusRegisterUpdated",
                                 "faultRegisterUpdated", "readings1Updated", "readings2Updated",
                                 "deviceStatusBitsUpdated", "setpointChanged"};
@@ -138,7 +146,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(rec.count("deviceStatusBitsUpdated") >= 1, 20000);
         bus.bus.drive(1)->setSilent(true);
         rec.clear();
+        QSignalSpy polled(&c, &Connection::statusPolled);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 60000);
+        QCOMPARE(polled.count(), 0); // nothing read, nothing handed out
         const QString none = QStringLiteral("No connection, no data");
         QCOMPARE(rec.texts("physInputsUpdated"), QStringList{none});
         QCOMPARE(rec.texts("statusRegisterUpdated"), QStringList{none});

@@ -53,22 +53,7 @@ void TestMwFiles::cleanupTestCase()
 
 std::shared_ptr<mwtest::ModalRecord> TestMwFiles::chooseFile(const QString &path)
 {
-    return mwtest::onNextModal([path](QDialog *d, mwtest::ModalRecord &) {
-        auto *files = qobject_cast<QFileDialog *>(d);
-        files->setDirectory(QFileInfo(path).absolutePath());
-        // The dialog lists its folder in the background and may still propose a name of its
-        // own: type the name until the dialog reports the chosen file, then accept.
-        auto *typing = new QTimer(files);
-        QObject::connect(typing, &QTimer::timeout, files, [files, path, typing] {
-            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
-                ->setText(QFileInfo(path).fileName());
-            if (files->selectedFiles() == QStringList{path}) {
-                typing->stop();
-                static_cast<QDialog *>(files)->accept();
-            }
-        });
-        typing->start(50);
-    });
+    return mwtest::answerFileDialog(path);
 }
 
 void TestMwFiles::applyAndWait(int address, qint32 value)

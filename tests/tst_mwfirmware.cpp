@@ -61,22 +61,6 @@ std::shared_ptr<mwtest::ModalRecord> chooseAddress(int address,
     return record;
 }
 
-// Answers the next file dialog with a path, or cancels it for an empty one.
-std::shared_ptr<mwtest::ModalRecord> answerFileDialog(const QString &path)
-{
-    return mwtest::onNextModal([path](QDialog *dialog, mwtest::ModalRecord &record) {
-        auto *files = qobject_cast<QFileDialog *>(dialog);
-        record.text = files ? files->windowTitle() : QString();
-        if (files && !path.isEmpty()) {
-            auto *name = files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-            name->setText(path);
-            dialog->accept(); // QFileDialog::accept, which takes the selected file
-        } else {
-            dialog->reject();
-        }
-    });
-}
-
 } // namespace
 
 // The firmware upgrade dialog end to end against simulated bootloaders: greeting and fault
@@ -155,7 +139,7 @@ void TestMwFirmware::openDialogOn(int address)
 
 void TestMwFirmware::chooseFile(const QString &path)
 {
-    auto answer = answerFileDialog(path);
+    auto answer = mwtest::answerFileDialog(path);
     openFile->click();
     QVERIFY(answer->seen);
     QCOMPARE(answer->text, QStringLiteral("Open firmware file"));

@@ -6,6 +6,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPointer>
@@ -133,6 +136,32 @@ inline std::shared_ptr<ModalRecord> answerInTurn(QStringList buttonTexts,
             }
         }
         dialog->reject();
+    });
+}
+
+// Answers the next file dialog with a path, or cancels it for an empty one; the record keeps
+// the dialog's title. The dialog lists its folder in the background and may still propose a
+// name of its own: the name is typed until the dialog reports the chosen file.
+inline std::shared_ptr<ModalRecord> answerFileDialog(const QString &path)
+{
+    return onNextModal([path](QDialog *dialog, ModalRecord &record) {
+        auto *files = qobject_cast<QFileDialog *>(dialog);
+        record.text = files ? files->windowTitle() : QString();
+        if (!files || path.isEmpty()) {
+            dialog->reject();
+            return;
+        }
+        files->setDirectory(QFileInfo(path).absolutePath());
+        auto *typing = new QTimer(files);
+        QObject::connect(typing, &QTimer::timeout, files, [files, path, typing] {
+            files->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"))
+                ->setText(QFileInfo(path).fileName());
+            if (files->selectedFiles() == QStringList{path}) {
+                typing->stop();
+                static_cast<QDialog *>(files)->accept();
+            }
+        });
+        typing->start(50);
     });
 }
 

@@ -55,6 +55,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     initPageSelector();
     setUpStatusBar();
     setUpLinkHealth();
+    setUpMonitor();
     connectWorker();
     runChangeHandlers();
     createShortcuts();

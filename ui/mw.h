@@ -8,13 +8,16 @@
 
 #include "capturedata.h"
 #include "connection.h"
+#include "faulthistory.h"
 #include "helptopics.h"
 #include "nodetype.h"
 #include "parameters.h"
 #include "portlist.h"
+#include "readingsrecorder.h"
 #include "unitconversion.h"
 #include "updatechecker.h"
 
+class FaultHistoryDialog;
 class GraphImageGrabber;
 class QDialog;
 class QErrorMessage;
@@ -54,6 +57,7 @@ public:
     void applyGlassStyle();
 
     // Read access for diagnostics and tests.
+    const FaultHistory &connectionFaultHistory() const { return faultHistory; }
     Connection &worker() { return connection; }
     const Parameters &parameterCopy() const { return params; }
     bool hasUnappliedChanges() const { return unappliedChanges; }
@@ -158,6 +162,11 @@ public slots:
     // Link health indicator.
     void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
 
+    // Fault history and readings record of the device state box.
+    void deviceStatusPolled(StatusReadings readings);
+    void on_recordReadings_toggled(bool on);
+    void on_showFaultHistory_clicked();
+
     // Help pane.
     void browserLinkClicked(QUrl url);
     void helpViewLoadFinished(bool ok);
@@ -178,6 +187,7 @@ private:
     void finishConstruction();
     void setUpStatusBar();
     void setUpLinkHealth();
+    void setUpMonitor();
     void connectWorker();
     void createShortcuts();
     void initPageSelector();
@@ -231,6 +241,10 @@ private:
     QString appDir;
     QLabel *restartNeededLabel = nullptr;
     QLabel *linkHealthLabel = nullptr;
+    FaultHistory faultHistory;
+    ReadingsRecorder readingsRecorder;
+    FaultHistoryDialog *historyDlg = nullptr;
+    bool historyConnected = false;
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;

@@ -1,0 +1,150 @@
+#include <QClipboard>
+#include <QErrorMessage>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include "mw.h"
+#include "readingscsv.h"
+#include "tst_connection_fixture.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+// The device state box's fault history and readings record, following the window's own
+// status poll of a connected simulated drive.
+class TestMwMonitor : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void historyDialogFollowsFaults();
+    void recordWritesEveryPollWithoutExtraExchanges();
+    void newConnectionStartsANewHistory();
+
+private:
+    QTreeWidget *historyList();
+    static QStringList fileLines(const QString &path);
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+    QTemporaryDir dir;
+};
+
+void TestMwMonitor::initTestCase()
+{
+    mwtest::isolateSettings();
+    sim::DriveConfig drive = mwtest::driveAt(1, 11001);
+    drive.softEnabled = true;
+    bus = mwtest::startBus({drive});
+    window = new MW(true);
+    window->show();
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->connectionFaultHistory().events().isEmpty(), 30000);
+}
+
+void TestMwMonitor::cleanupTestCase()
+{
+    delete window;
+    bus.reset();
+}
+
+QTreeWidget *TestMwMonitor::historyList()
+{
+    return window->findChild<QTreeWidget *>(QStringLiteral("faultHistoryList"));
+}
+
+QStringList TestMwMonitor::fileLines(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).split('\n');
+}
+
+// The dialog lists the newest change first and follows new ones while it is open; the
+// clipboard gets the same list as text.
+void TestMwMonitor::historyDialogFollowsFaults()
+{
+    widget<QPushButton>(window, "showFaultHistory")->click();
+    QTreeWidget *list = historyList();
+    QVERIFY(list && list->isVisible());
+    QCOMPARE(list->topLevelItemCount(), 1);
+    QVERIFY(list->topLevelItem(0)->text(1).startsWith("First reading, no faults, Enabled on"));
+
+    bus->drive(1)->injectFault(0x0004, 1203);
+    QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 2, 30000);
+    QVERIFY2(list->topLevelItem(0)->text(1).startsWith("Over current fault appeared"),
+             qPrintable(list->topLevelItem(0)->text(1)));
+    QVERIFY(list->topLevelItem(0)->text(1).endsWith("(fault location IDs 1203, 0)"));
+    widget<QPushButton>(window, "clear_faults")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItem(0)->text(1).contains("Over current fault cleared"),
+                             30000);
+
+    widget<QPushButton>(window, "copyFaultHistory")->click();
+    const QStringList lines = QGuiApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), list->topLevelItemCount());
+    QVERIFY(lines.first().contains("Over current fault cleared"));
+    QVERIFY(lines.last().contains("First reading"));
+    window->findChild<QDialog *>(QStringLiteral("faultHistoryDialog"))->close();
+}
+
+// Record… asks for a file and writes a row for every poll until it is switched off; it reads
+// nothing the poll does not read.
+void TestMwMonitor::recordWritesEveryPollWithoutExtraExchanges()
+{
+    auto *record = widget<QPushButton>(window, "recordReadings");
+    QVERIFY(record->isEnabled());
+    const QString path = dir.filePath("readings.csv");
+    auto answer = mwtest::answerFileDialog(path);
+    QSignalSpy polls(&window->worker(), &Connection::statusPolled);
+    bus->takeLog();
+    record->click();
+    QVERIFY(answer->seen);
+    QCOMPARE(answer->text, QStringLiteral("Record readings to file"));
+    QVERIFY(record->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(fileLines(path).size() >= 5, 30000);
+
+    const QSet<qint32> pollReads{553, 552, 2534, 8110, 8111, 551,  5011, 128,  2533,
+                                 168, 169, 8009, 170,  171,  8008, 900,  901,  8007,
+                                 902, 903, 8100, 8101, 8102, 8103, 8104, 8105, 13};
+    for (qint32 address : readAddresses(busWrites(bus->takeLog())))
+        QVERIFY2(pollReads.contains(address), qPrintable(QString::number(address)));
+
+    record->click();
+    QVERIFY(!record->isChecked());
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines.first() + '\n', readingsCsvHeader());
+    QCOMPARE(lines.last(), QString());
+    const int stoppedAt = int(polls.count());
+    QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= stoppedAt + 2, 30000);
+    QCOMPARE(fileLines(path), lines);
+}
+
+// Disconnecting ends the record and keeps the history readable; connecting again starts a
+// new one.
+void TestMwMonitor::newConnectionStartsANewHistory()
+{
+    auto *record = widget<QPushButton>(window, "recordReadings");
+    auto answer = mwtest::answerFileDialog(dir.filePath("short.csv"));
+    record->click();
+    QVERIFY(record->isChecked());
+    QVERIFY(window->connectionFaultHistory().events().size() >= 3);
+    widget<QPushButton>(window, "disconnect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->worker().isConnected(), 30000);
+    QTRY_VERIFY(!record->isChecked());
+    QVERIFY(!record->isEnabled());
+    QVERIFY(window->connectionFaultHistory().events().size() >= 3);
+
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(window->connectionFaultHistory().events().size(), 1, 30000);
+    QVERIFY(window->connectionFaultHistory().events().first().first);
+}
+
+QTEST_MAIN(TestMwMonitor)
+#include "tst_mwmonitor.moc"
