@@ -14,6 +14,7 @@ constexpr int kOk = 0;     // success
 constexpr int kFailed = 1; // the drive or the port failed the request
 constexpr int kUsage = 2;  // bad usage or a bad value
 constexpr int kRefusedFile = 2; // an input file was refused: told apart by its message
+constexpr int kDiffer = 3; // diff: the compared settings differ (its result is printed)
 } // namespace cliexit
 
 // What the tool reaches before a command runs.
@@ -73,6 +74,9 @@ struct CliOption
 const QList<CliCommand> &cliCommands();
 const QList<CliOption> &cliOptions();
 
+// Reads a bus address 1..255 into *node; the message for the user when it is none.
+QString nodeProblem(const QString &text, int *node);
+
 // Parses the arguments (the program name first), runs the command and returns the exit status.
 int runCli(const QStringList &argv, QTextStream &out, QTextStream &err);
 
@@ -93,6 +97,7 @@ int runRestart(Session &session, const CliArgs &args, CliIo &io);
 int runCapture(Session &session, const CliArgs &args, CliIo &io);
 int runStatus(Session &session, const CliArgs &args, CliIo &io);
 int runMonitor(Session &session, const CliArgs &args, CliIo &io);
+int runDiff(Session &session, const CliArgs &args, CliIo &io);
 int runBackup(Session &session, const CliArgs &args, CliIo &io);
 int runRestore(Session &session, const CliArgs &args, CliIo &io);
 int runFlash(Session &session, const CliArgs &args, CliIo &io);

@@ -221,10 +221,10 @@ int readFirmwareFile(const CliArgs &args, FirmwareFile *file, CliIo &io)
 
 int runFlash(Session &session, const CliArgs &args, CliIo &io)
 {
-    bool ok = false;
-    const int node = args.arguments.at(0).toInt(&ok);
-    if (!ok || node < 1 || node > 255)
-        return usageError(QStringLiteral("NODE must be a bus address from 1 to 255"), io.err);
+    int node = 0;
+    const QString badNode = nodeProblem(args.arguments.at(0), &node);
+    if (!badNode.isEmpty())
+        return usageError(badNode, io.err);
     const QString path = args.arguments.at(1);
     FirmwareFile file;
     const int refused = readFirmwareFile(args, &file, io);

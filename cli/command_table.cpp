@@ -59,6 +59,11 @@ const QList<CliCommand> &cliCommands()
          "watch the drive's status polls: fault and stop changes on standard error, the "
          "polls recorded as CSV",
          CliTarget::Drive, 0, 0, {"interval", "duration", "csv"}, runMonitor},
+        // diff reads the drive only when it compares with one: it connects by itself.
+        {"diff", "PORT NODE FILE.drc | A.drc B.drc [--json]",
+         "list the parameters whose values in the file differ from the drive's (or the first "
+         "file's), with what a load would not apply",
+         CliTarget::Port, 1, 2, {"json"}, runDiff},
         {"backup", "PORT NODE FILE.drc", "read every parameter and save them in a settings file",
          CliTarget::Drive, 1, 1, {}, runBackup},
         {"restore", "PORT NODE FILE.drc [--save]",

@@ -49,7 +49,8 @@ QString usageText()
         "\nExit status:\n"
         "  0  success\n"
         "  1  the drive or the port failed the request\n"
-        "  2  bad usage, a bad value or a refused input file\n");
+        "  2  bad usage, a bad value or a refused input file\n"
+        "  3  diff: the settings differ\n");
     return text;
 }
 
@@ -96,10 +97,10 @@ QString takePositionals(QStringList positional, const CliCommand &command, CliAr
         return QStringLiteral("Missing PORT");
     args->port = positional.takeFirst();
     if (command.target != CliTarget::Port) {
-        bool ok = false;
-        args->node = positional.isEmpty() ? 0 : positional.takeFirst().toInt(&ok);
-        if (!ok || args->node < 1 || args->node > 255)
-            return QStringLiteral("NODE must be a bus address from 1 to 255");
+        const QString problem =
+            nodeProblem(positional.isEmpty() ? QString() : positional.takeFirst(), &args->node);
+        if (!problem.isEmpty())
+            return problem;
     }
     if (positional.size() < command.minArguments)
         return QStringLiteral("Missing arguments for %1").arg(QLatin1String(command.name));
@@ -147,7 +148,7 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
     if (args.isSet(QStringLiteral("stats")))
         printLinkStats(session, err);
     resultStream.flush();
-    if (status == cliexit::kOk)
+    if (status == cliexit::kOk || status == cliexit::kDiffer)
         out << results;
     out.flush();
     err.flush();
@@ -160,6 +161,15 @@ int usageError(const QString &problem, QTextStream &err)
 {
     err << "vorlanectl: " << problem << "\nSee vorlanectl --help\n";
     return cliexit::kUsage;
+}
+
+QString nodeProblem(const QString &text, int *node)
+{
+    bool ok = false;
+    *node = text.toInt(&ok);
+    if (!ok || *node < 1 || *node > 255)
+        return QStringLiteral("NODE must be a bus address from 1 to 255");
+    return QString();
 }
 
 int runCli(const QStringList &argv, QTextStream &out, QTextStream &err)

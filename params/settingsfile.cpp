@@ -273,3 +273,26 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
                           "button might cause connection error if any parameter value is out of "
                           "supported bounds.");
 }
+
+QList<Parameter> settingsFileEntries(const QString &path)
+{
+    QList<Parameter> entries;
+    // Only regular files, as for a load: a FIFO or a device would block or never end.
+    if (!QFileInfo(path).isFile() || !QFile(path).open(QIODevice::ReadOnly))
+        return entries;
+    QSettings file(path, QSettings::IniFormat);
+    const int size = file.beginReadArray(QLatin1String(kArray));
+    for (int i = 0; i < size; ++i) {
+        file.setArrayIndex(i);
+        Parameter p;
+        entryFromFile(file, &p); // a value that is no number lists as 0; the load refuses it
+        entries.append(p);
+    }
+    file.endArray();
+    return entries;
+}
+
+bool isIdentityParameter(const QString &name)
+{
+    return isIdentity(name);
+}

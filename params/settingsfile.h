@@ -27,3 +27,11 @@ using DeviceNamer = std::function<QString(int hwType)>;
 // revision) become -1 and the set's device type stays. A file from another device type loads
 // with a message starting "Warning"; entries the file lacks keep their values.
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName);
+
+// The file's entries as written, in file order, without any check: what a comparison lists.
+// Empty for a file that cannot be read as settings.
+QList<Parameter> settingsFileEntries(const QString &path);
+
+// Entries that say which drive a file came from (firmware versions, serial number, build
+// revision): never taken from a file.
+bool isIdentityParameter(const QString &name);

@@ -19,6 +19,7 @@
 
 class FaultHistoryDialog;
 class GraphImageGrabber;
+class SettingsDiffDialog;
 class QDialog;
 class QErrorMessage;
 class QLabel;
@@ -107,6 +108,7 @@ public slots:
     QString giveDeviceVersion(int hwtypeid);
     void on_load_settings_from_file_clicked();
     void on_save_settings_to_file_clicked();
+    void on_compare_settings_with_file_clicked();
 
     // Machine units.
     double convertHWtoMachineVelocityUnits(double hwunits, bool isSetpoint = false,
@@ -244,6 +246,7 @@ private:
     FaultHistory faultHistory;
     ReadingsRecorder readingsRecorder;
     FaultHistoryDialog *historyDlg = nullptr;
+    SettingsDiffDialog *diffDlg = nullptr;
     bool historyConnected = false;
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;

@@ -1,0 +1,102 @@
+#include "settingsdifftext.h"
+
+#include <QCoreApplication>
+#include <QJsonArray>
+#include <cmath>
+
+#include "parameterunits.h"
+
+namespace {
+
+QString tr(const char *text)
+{
+    return QCoreApplication::translate("SettingsDiff", text);
+}
+
+QString valueWithUnit(const QString &name, double value)
+{
+    if (std::isnan(value))
+        return QStringLiteral("-");
+    const QString unit = parameterUnit(name);
+    const QString text = parameterValueText(name, value);
+    return unit.isEmpty() ? text : text + QLatin1Char(' ') + unit;
+}
+
+QString reasonKey(NotApplied reason)
+{
+    switch (reason) {
+    case NotApplied::UnknownName:
+        return QStringLiteral("unknownName");
+    case NotApplied::DeviceType:
+        return QStringLiteral("deviceType");
+    case NotApplied::ReadOnly:
+        return QStringLiteral("readOnly");
+    case NotApplied::NotOnModel:
+        return QStringLiteral("notOnModel");
+    case NotApplied::OutOfRange:
+        return QStringLiteral("outOfRange");
+    }
+    return QString();
+}
+
+} // namespace
+
+QStringList settingDifferenceCells(const SettingDifference &row, const QString &model)
+{
+    QStringList reasons;
+    for (NotApplied r : row.notApplied)
+        reasons << notAppliedText(r, row, model);
+    const QString range = std::isnan(row.base) ? QStringLiteral("-")
+                                               : tr("%1 to %2")
+                                                     .arg(parameterValueText(row.name, row.min),
+                                                          parameterValueText(row.name, row.max));
+    return {row.name, valueWithUnit(row.name, row.base), valueWithUnit(row.name, row.file), range,
+            reasons.join(QStringLiteral("; "))};
+}
+
+QString settingsDiffText(const SettingsDiff &diff, const QString &baseLabel,
+                         const QString &fileLabel)
+{
+    QList<QStringList> lines{{tr("Name"), baseLabel, fileLabel, tr("Range"), tr("Not applied")}};
+    for (const SettingDifference &row : diff.differences)
+        lines << settingDifferenceCells(row, diff.baseModel);
+    QList<int> widths(lines.first().size(), 0);
+    for (const QStringList &cells : lines) {
+        for (int c = 0; c < cells.size(); ++c)
+            widths[c] = std::max(widths[c], int(cells.at(c).size()));
+    }
+    QString text;
+    for (const QStringList &cells : lines) {
+        QString line;
+        for (int c = 0; c < cells.size(); ++c)
+            line += cells.at(c).leftJustified(widths.at(c) + 2);
+        text += line.trimmed() + QLatin1Char('\n');
+    }
+    return text;
+}
+
+QJsonObject settingsDiffJson(const SettingsDiff &diff, const QString &refusal,
+                             const QString &warning)
+{
+    QJsonArray rows;
+    for (const SettingDifference &row : diff.differences) {
+        QJsonArray reasons;
+        for (NotApplied r : row.notApplied)
+            reasons.append(reasonKey(r));
+        QJsonObject o{{"name", row.name}, {"file", row.file}, {"notApplied", reasons}};
+        if (!std::isnan(row.base)) {
+            o.insert(QStringLiteral("base"), row.base);
+            o.insert(QStringLiteral("min"), row.min);
+            o.insert(QStringLiteral("max"), row.max);
+        }
+        const QString unit = parameterUnit(row.name);
+        if (!unit.isEmpty())
+            o.insert(QStringLiteral("unit"), unit);
+        rows.append(o);
+    }
+    return QJsonObject{{"equal", diff.equal()},
+                       {"refusal", refusal},
+                       {"warning", warning},
+                       {"model", diff.baseModel},
+                       {"differences", rows}};
+}

@@ -1,0 +1,129 @@
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "simbus.h"
+#include "tst_cli_support.h"
+
+// vorlanectl diff run as a process: a drive against a settings file and two files against
+// each other; exit 0 when equal, 3 when they differ, 1 and 2 as for every command.
+class TestCliDiff : public QObject
+{
+    Q_OBJECT
+
+    using Result = clitest::Result;
+
+    sim::SimBus bus;
+    QTemporaryDir dir;
+    QString varoFile;
+    QString peltonFile;
+
+    QString port() const { return QString::fromStdString(bus.path()); }
+    Result run(const QStringList &args) { return clitest::runVorlanectl(args); }
+
+private slots:
+    void initTestCase()
+    {
+        for (auto [address, type] : {std::pair{1, 11001}, std::pair{3, 4000}}) {
+            sim::DriveConfig d;
+            d.address = address;
+            d.hwType = type;
+            bus.addDrive(d);
+        }
+        std::string error;
+        QVERIFY2(bus.start(&error), error.c_str());
+        varoFile = dir.filePath("varo.drc");
+        peltonFile = dir.filePath("pelton.drc");
+        QCOMPARE(run({"backup", port(), "1", varoFile}).status, 0);
+        QCOMPARE(run({"backup", port(), "3", peltonFile}).status, 0);
+    }
+
+    // The drive against its own backup, then after a change on the drive: only the changed
+    // parameter, with both values and the range; nothing is written to the drive.
+    void driveAgainstFile()
+    {
+        Result r = run({"diff", port(), "1", varoFile});
+        QCOMPARE(r.status, 0);
+        QCOMPARE(r.out, QStringLiteral("The settings are the same\n"));
+
+        bus.drive(1)->setValue(202, 2500); // KVP
+        bus.takeLog();
+        r = run({"diff", port(), "1", varoFile});
+        bus.drive(1)->setValue(202, 1500);
+        QCOMPARE(r.status, 3);
+        const QStringList lines = r.out.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(0).startsWith("Name  Drive  varo.drc  Range"), qPrintable(r.out));
+        QVERIFY2(QRegularExpression("^KVP +2500 +1500 +0 to \\d+$").match(lines.at(1)).hasMatch(),
+                 qPrintable(r.out));
+        for (const sim::LoggedFrame &f : bus.takeLog())
+            QVERIFY(f.id != 0x34); // no buffered writes; reads only
+        QCOMPARE(bus.drive(1)->value(202), 1500);
+    }
+
+    // Two files of different drive models as JSON: the device type and what the first file's
+    // model lacks.
+    void fileAgainstFileAsJson()
+    {
+        const Result r = run({"diff", peltonFile, varoFile, "--json"});
+        QCOMPARE(r.status, 3);
+        const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
+        QCOMPARE(o.value("equal").toBool(), false);
+        QCOMPARE(o.value("model").toString(), QStringLiteral("PELTON"));
+        QVERIFY(o.value("warning").toString().startsWith("Warning: the loaded file is saved on "
+                                                         "different device type VARO Pro"));
+        QStringList reasons;
+        for (const QJsonValue &v : o.value("differences").toArray()) {
+            const QJsonObject d = v.toObject();
+            reasons << d.value("name").toString() + "=" +
+                           d.value("notApplied").toArray().first().toString();
+        }
+        QVERIFY2(reasons.contains("HWTYPE=deviceType"), qPrintable(reasons.join(' ')));
+        QVERIFY2(reasons.contains("TRF1=notOnModel"), qPrintable(reasons.join(' ')));
+        QCOMPARE(run({"diff", varoFile, varoFile}).status, 0);
+    }
+
+    // PORT, VARO and MISSING stand for the simulator's port, a good file and a missing one.
+    void failures_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("missing file") << QStringList{"PORT", "1", "MISSING"} << 2
+                                      << "Error reading settings from file MISSING";
+        QTest::newRow("missing first file")
+            << QStringList{"MISSING", "VARO"} << 2 << "Error reading settings from file MISSING";
+        QTest::newRow("bad node") << QStringList{"PORT", "0", "VARO"} << 2
+                                  << "NODE must be a bus address from 1 to 255";
+        QTest::newRow("no drive there") << QStringList{"PORT", "9", "VARO"} << 1 << "";
+        QTest::newRow("one file") << QStringList{"VARO"} << 2 << "Missing arguments";
+    }
+    void failures()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, status);
+        QFETCH(QString, message);
+        const QString missing = dir.filePath("missing.drc");
+        args.replaceInStrings("PORT", port());
+        args.replaceInStrings("VARO", varoFile);
+        args.replaceInStrings("MISSING", missing);
+        message.replace("MISSING", missing);
+        const Result r = run(QStringList{"diff"} + args);
+        QCOMPARE(r.status, status);
+        QVERIFY2(r.err.contains(message), qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+    }
+
+    void helpNamesTheExitStatus()
+    {
+        const Result r = run({"--help"});
+        QVERIFY(r.out.contains("  3  diff: the settings differ\n"));
+        QVERIFY(r.out.contains("diff PORT NODE FILE.drc | A.drc B.drc [--json]"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestCliDiff)
+#include "tst_cli_diff.moc"

@@ -1,0 +1,103 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "mw.h"
+#include "settingsfile.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+// "Compare with file…" beside the load and save buttons, against a connected simulated drive.
+class TestMwCompare : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void listsWhatTheFileWouldChange();
+    void sameSettings();
+
+private:
+    QString fileWith(const QString &name, double value);
+    QTableWidget *compare(const QString &path);
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+    QTemporaryDir dir;
+};
+
+void TestMwCompare::initTestCase()
+{
+    mwtest::isolateSettings();
+    bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    window = new MW(true);
+    window->show();
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QSpinBox>(window, "KVP")->value(), 1500, 30000);
+}
+
+void TestMwCompare::cleanupTestCase()
+{
+    delete window;
+    bus.reset();
+}
+
+// The window's own set with one value changed, as a settings file.
+QString TestMwCompare::fileWith(const QString &name, double value)
+{
+    Parameters set = window->parameterCopy();
+    mwtest::setValue(set, name, value);
+    const QString path = dir.filePath(name + QStringLiteral(".drc"));
+    if (!saveSettings(set, path).isEmpty())
+        qFatal("could not write %s", qPrintable(path));
+    return path;
+}
+
+QTableWidget *TestMwCompare::compare(const QString &path)
+{
+    auto answer = mwtest::answerFileDialog(path);
+    widget<QPushButton>(window, "compare_settings_with_file")->click();
+    if (!answer->seen || answer->text != QStringLiteral("Compare with settings file"))
+        return nullptr;
+    return window->findChild<QTableWidget *>(QStringLiteral("settingsDiffTable"));
+}
+
+// The changed parameter with both values (a choice by its text), its range and nothing for
+// the "not applied" column; the pages and the drive stay as they were.
+void TestMwCompare::listsWhatTheFileWouldChange()
+{
+    const Parameter kvp = window->parameterCopy().byName("KVP");
+    QTableWidget *table = compare(fileWith("CM", 0));
+    QVERIFY(table && table->isVisible());
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 0)->text(), QStringLiteral("CM"));
+    QCOMPARE(table->item(0, 1)->text(), QStringLiteral("Velocity control (1)"));
+    QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Position control (0)"));
+    QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("CM.drc"));
+
+    table = compare(fileWith("KVP", kvp.max + 1));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 4)->text(),
+             QStringLiteral("outside the drive's range %1 to %2").arg(kvp.min).arg(kvp.max));
+    QCOMPARE(widget<QSpinBox>(window, "KVP")->value(), 1500);
+    QVERIFY(!window->hasUnappliedChanges());
+    QCOMPARE(bus->drive(1)->value(202), 1500);
+    window->findChild<QDialog *>(QStringLiteral("settingsDiffDialog"))->close();
+}
+
+void TestMwCompare::sameSettings()
+{
+    QTableWidget *table = compare(fileWith("KVP", 1500));
+    QVERIFY(table);
+    QCOMPARE(table->rowCount(), 0);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("settingsDiffSummary"))->text(),
+             QStringLiteral("The file holds the same settings as the pages."));
+}
+
+QTEST_MAIN(TestMwCompare)
+#include "tst_mwcompare.moc"

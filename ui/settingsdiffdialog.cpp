@@ -1,0 +1,65 @@
+#include "settingsdiffdialog.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "settingsdifftext.h"
+
+SettingsDiffDialog::SettingsDiffDialog(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("settingsDiffDialog"));
+    resize(860, 480);
+    summary = new QLabel(this);
+    summary->setObjectName(QStringLiteral("settingsDiffSummary"));
+    summary->setWordWrap(true);
+    summary->setTextFormat(Qt::RichText);
+    table = new QTableWidget(0, 5, this);
+    table->setObjectName(QStringLiteral("settingsDiffTable"));
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->verticalHeader()->hide();
+    table->horizontalHeader()->setStretchLastSection(true);
+    auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(summary);
+    layout->addWidget(table);
+    layout->addWidget(buttons);
+}
+
+void SettingsDiffDialog::showDiff(const SettingsDiff &diff, const QString &fileName,
+                                  const ValueText &valueText)
+{
+    setWindowTitle(tr("Compare with %1").arg(fileName));
+    QStringList notes;
+    if (!diff.refusal.isEmpty())
+        notes << tr("<b>Loading this file would be refused:</b> %1").arg(diff.refusal);
+    if (!diff.warning.isEmpty())
+        notes << diff.warning;
+    if (diff.differences.isEmpty() && diff.refusal.isEmpty())
+        notes << tr("The file holds the same settings as the pages.");
+    else if (!diff.differences.isEmpty())
+        notes << tr("%n parameter(s) of the file differ from the pages. Nothing has been loaded.",
+                    nullptr, int(diff.differences.size()));
+    summary->setText(notes.join(QStringLiteral("<br><br>")));
+
+    table->setHorizontalHeaderLabels(
+        {tr("Name"), tr("On the pages"), fileName, tr("Range"), tr("Not applied")});
+    table->setRowCount(int(diff.differences.size()));
+    for (int r = 0; r < diff.differences.size(); ++r) {
+        const SettingDifference &row = diff.differences.at(r);
+        QStringList cells = settingDifferenceCells(row, diff.baseModel);
+        // Choices read as the page shows them, the number after the text.
+        for (auto [column, value] : {std::pair{1, row.base}, std::pair{2, row.file}}) {
+            const QString shown = std::isnan(value) ? QString() : valueText(row.name, value);
+            if (!shown.isEmpty())
+                cells[column] = shown + QStringLiteral(" (") + cells.at(column) + QLatin1Char(')');
+        }
+        for (int c = 0; c < cells.size(); ++c)
+            table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+    }
+    table->resizeColumnsToContents();
+}
