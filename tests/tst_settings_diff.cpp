@@ -15,7 +15,7 @@ QString modelOf(int hwType)
 }
 
 // The table as a drive of that type reports it: every value 10 in the range 0 to 100, the
-// device type set, the parameters the model lacks at -1.
+// device type set, the parameters the model lacks at -1, no register overridden.
 Parameters driveSet(int hwType)
 {
     Parameters set = buildParameterTable();
@@ -26,6 +26,8 @@ Parameters driveSet(int hwType)
         p.value = p.existsOnDevice(modelOf(hwType)) ? 10 : -1;
         if (p.name == QLatin1String("HWTYPE"))
             p.value = hwType;
+        if (p.name.startsWith(QLatin1String("overrideAddr")))
+            p.value = 0;
         set.replaceAt(i, p);
     }
     return set;
