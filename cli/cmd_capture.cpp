@@ -13,6 +13,7 @@
 #include "capturecsv.h"
 #include "capturefigures.h"
 #include "figurestext.h"
+#include "graphfigures.h"
 #include "graphimage.h"
 #include "graphpage.h"
 #include "session.h"
@@ -116,8 +117,9 @@ QString savePicture(Session &session, const QList<CaptureData> &capture, const Q
     if (!session.readParameters(&params))
         return QStringLiteral("Could not read the drive's parameters for the page");
     const Connection &worker = session.worker();
-    const QString page = buildGraphPage(capture, params.toHtmlTable(),
-                                        Connection::modelName(worker.hwTypeValue(), true));
+    const QString page =
+        buildGraphPageWithFigures(capture, {}, false, params.toHtmlTable(),
+                                  Connection::modelName(worker.hwTypeValue(), true));
     QString problem;
     const QImage image = renderGraphPage(page, graphPageBaseUrl(graphScriptsDir()), &problem);
     if (image.isNull())

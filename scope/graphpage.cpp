@@ -1,9 +1,21 @@
 #include "graphpage.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSet>
 
 namespace {
+
+// The previous capture's series are named after the current ones with this in front.
+constexpr char kPreviousPrefix[] = "previous_";
+
+// A previous curve takes the colour of the current curve it follows. The colour is set once
+// flot has handed out its own, so the current curves keep the colours they have on a page
+// without a previous capture (a series given a colour up front shifts everyone else's).
+constexpr char kPreviousColours[] =
+    "    options.hooks = { processRawData: [function (plot, s) {\n"
+    "        if (s.follows !== undefined) s.color = plot.getData()[s.follows].color;\n"
+    "    }] };\n";
 
 QString piece(const char *name)
 {
@@ -28,12 +40,12 @@ QList<const CaptureData *> selectedChannels(const QList<CaptureData> &capture)
     return out;
 }
 
-QString seriesVariable(const CaptureData &c, int count)
+QString seriesVariable(const QString &name, const QList<QPointF> &points, int count)
 {
-    QString text = QStringLiteral("var ") + c.name + QStringLiteral("=[");
-    const int n = qMin(count, int(c.points.size()));
+    QString text = QStringLiteral("var ") + name + QStringLiteral("=[");
+    const int n = qMin(count, int(points.size()));
     for (int i = 0; i < n; ++i) {
-        const QPointF &p = c.points.at(i);
+        const QPointF &p = points.at(i);
         if (i > 0)
             text += QLatin1Char(',');
         text +=
@@ -42,23 +54,70 @@ QString seriesVariable(const CaptureData &c, int count)
     return text + QStringLiteral("];\n");
 }
 
-QString seriesList(const QList<const CaptureData *> &selected, const QString &group)
+// The current curves of a group, then the previous curves of the same channels.
+QString seriesList(const QList<const CaptureData *> &selected, const QString &group,
+                   const QStringList &previousNames)
 {
     QStringList items;
+    QStringList previousItems;
     for (const CaptureData *c : selected) {
-        if (c->group == group)
-            items << QStringLiteral("{ data: ") + c->name + QStringLiteral(", label: \"") +
-                         c->label + QStringLiteral("\"} ");
+        if (c->group != group)
+            continue;
+        if (previousNames.contains(c->name)) {
+            const QString label =
+                QCoreApplication::translate("GraphPage", "%1 (previous)").arg(c->label);
+            previousItems << QStringLiteral("{ data: %1%2, label: \"%3\", follows: %4, "
+                                            "lines: { dashes: [6, 4] }} ")
+                                 .arg(QLatin1String(kPreviousPrefix), c->name, label)
+                                 .arg(items.size());
+        }
+        items << QStringLiteral("{ data: ") + c->name + QStringLiteral(", label: \"") + c->label +
+                     QStringLiteral("\"} ");
     }
+    items << previousItems;
     return QLatin1Char('[') + items.join(QStringLiteral(", ")) + QLatin1Char(']');
+}
+
+// The number of points written for a capture: that of its last selected channel.
+int pointCount(const QList<const CaptureData *> &selected)
+{
+    return selected.isEmpty() ? 0 : int(selected.last()->points.size());
+}
+
+// The variables of the previous curves, and the colour rule they need.
+QString previousSeries(const QList<CaptureData> &previous, const QStringList &names)
+{
+    const QList<const CaptureData *> selected = selectedChannels(previous);
+    const int count = pointCount(selected);
+    QString text;
+    for (const CaptureData *c : selected) {
+        if (names.contains(c->name))
+            text += seriesVariable(QLatin1String(kPreviousPrefix) + c->name, c->points, count);
+    }
+    return text.isEmpty() ? text : text + QLatin1String(kPreviousColours);
 }
 
 } // namespace
 
+QStringList sharedChannels(const QList<CaptureData> &capture, const QList<CaptureData> &previous)
+{
+    QStringList before;
+    for (const CaptureData *c : selectedChannels(previous))
+        before << c->name;
+    QStringList names;
+    for (const CaptureData *c : selectedChannels(capture)) {
+        if (before.contains(c->name))
+            names << c->name;
+    }
+    return names;
+}
+
 QString buildGraphPage(const QList<CaptureData> &capture, const QString &parameterHtml,
-                       const QString &modelText, const QDateTime &when)
+                       const QString &modelText, const QDateTime &when,
+                       const QList<CaptureData> *previous)
 {
     const QList<const CaptureData *> selected = selectedChannels(capture);
+    const QStringList previousNames = previous ? sharedChannels(capture, *previous) : QStringList();
     QString page = piece("begin.html");
 
     QSet<QString> seen;
@@ -71,19 +130,21 @@ QString buildGraphPage(const QList<CaptureData> &capture, const QString &paramet
     }
 
     page += piece("middle.html");
-    const int count = selected.isEmpty() ? 0 : int(selected.last()->points.size());
+    const int count = pointCount(selected);
     for (const CaptureData *c : selected)
-        page += seriesVariable(*c, count);
+        page += seriesVariable(c->name, c->points, count);
+    if (previous)
+        page += previousSeries(*previous, previousNames);
 
     // A group split by another one is drawn again with the same series: the later chart wins.
     const QString zoom = piece("zoomfunction.html");
-    QString previous;
+    QString lastGroup;
     for (int i = 0; i < selected.size(); ++i) {
         const QString &group = selected.at(i)->group;
-        if (i > 0 && group == previous)
+        if (i > 0 && group == lastGroup)
             continue;
-        previous = group;
-        const QString series = seriesList(selected, group);
+        lastGroup = group;
+        const QString series = seriesList(selected, group, previousNames);
         page += QStringLiteral("var ") + group + QStringLiteral("=$.plot($(\"#") + group +
                 QStringLiteral("\"),") + series + QStringLiteral(", options);\n");
         page += zoom.arg(group, series);

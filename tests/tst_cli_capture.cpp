@@ -72,17 +72,34 @@ private slots:
         }
     }
 
+    // The graphs, and with a setpoint and its achieved channel the step figures under them
+    // (their table's shaded heads).
+    void pngShowsTheGraphs_data()
+    {
+        QTest::addColumn<QString>("channels");
+        QTest::addColumn<bool>("figures");
+        QTest::newRow("graphs") << "torqueref,velmeas,outputvolt" << false;
+        QTest::newRow("graphs and figures") << "torqueref,torquemeas,velmeas,outputvolt" << true;
+    }
     void pngShowsTheGraphs()
     {
+        QFETCH(QString, channels);
+        QFETCH(bool, figures);
         const QString path = dir.filePath("graphs.png");
-        const Result r = run(capture({"--channels", "torqueref,velmeas,outputvolt", "--rate",
-                                      "10000", "--trigger", "instant", "--png", path}));
+        const Result r = run(capture(
+            {"--channels", channels, "--rate", "10000", "--trigger", "instant", "--png", path}));
         QVERIFY2(r.status == 0, qPrintable(r.err));
         const QImage image(path);
         QVERIFY(!image.isNull());
         QVERIFY(image.width() <= 1100);
         QVERIFY(image.height() > 3 * 400);
         QVERIFY(webtest::colouredPixels(image, image.rect()) > 1000);
+        int shaded = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                shaded += image.pixelColor(x, y) == QColor(0xd6, 0xe4, 0xf5) ? 1 : 0;
+        }
+        QCOMPARE(shaded > 5000, figures);
     }
 
     // Refused before the drive is touched.

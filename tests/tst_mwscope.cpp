@@ -34,6 +34,7 @@ private slots:
     void exportFailuresAreReported_data();
     void exportFailuresAreReported();
     void zoomAndRestore();
+    void previousCaptureBesideTheNew();
     void repeatingCapture();
     void backToHelp();
 
@@ -44,6 +45,9 @@ private:
     void clickElement(const QString &selector);
     QString saveThroughLink(const QString &fileName);
     QStringList xTicks(const QString &chart);
+    QStringList figureCells();
+    QStringList curveLabels(const QString &chart);
+    QString previousLinkText();
 
     std::unique_ptr<sim::SimBus> bus;
     MW *window = nullptr;
@@ -63,6 +67,8 @@ void TestMwScope::initTestCase()
     sim::DriveConfig drive = mwtest::driveAt(1, 11001);
     drive.softEnabled = true;
     bus = mwtest::startBus({drive});
+    // Acceleration without limit: the velocity setpoint steps with the square wave.
+    bus->drive(1)->setValue(800, 32767);
     window = new MW(true);
     window->resize(1300, 730);
     window->show();
@@ -120,13 +126,20 @@ void TestMwScope::waitForGraph(int count)
     QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
 }
 
-// A real mouse click: links to the page's own scheme only arrive from a user's gesture.
+// A real mouse click: links to the page's own scheme only arrive from a user's gesture. The
+// element is scrolled into the view first; its box is then taken in the view's coordinates.
 void TestMwScope::clickElement(const QString &selector)
 {
-    webtest::evaluate(view, "window.scrollTo(0, 0)");
-    const QRect r = webtest::elementRect(view, selector);
-    QVERIFY2(r.isValid(), qPrintable(selector));
-    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center());
+    const QVariantList box =
+        webtest::evaluate(view, QString("(function () { var e = document.querySelector(\"%1\");"
+                                        "e.scrollIntoView({block: 'center'});"
+                                        "var r = e.getBoundingClientRect();"
+                                        "return [r.left, r.top, r.width, r.height]; })()")
+                                    .arg(selector))
+            .toList();
+    QVERIFY2(box.size() == 4, qPrintable(selector));
+    const QRectF r(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center().toPoint());
 }
 
 // Clicks "Save as file" and answers the save dialog with a file in the test folder.
@@ -162,7 +175,31 @@ QStringList TestMwScope::xTicks(const QString &chart)
         .toStringList();
 }
 
-// The square wave's step triggers the capture; each signal group gets its chart.
+// The texts of the step figures table under the charts.
+QStringList TestMwScope::figureCells()
+{
+    return webtest::evaluate(view, "Array.from(document.querySelectorAll('table.stepfigures "
+                                   "td')).map(td => td.textContent)")
+        .toStringList();
+}
+
+QStringList TestMwScope::curveLabels(const QString &chart)
+{
+    return webtest::evaluate(
+               view, QString("$('#%1').data('plot').getData().map(s => s.label)").arg(chart))
+        .toStringList();
+}
+
+QString TestMwScope::previousLinkText()
+{
+    return webtest::evaluate(view, "(function () { var a = document.querySelector("
+                                   "\"a[href^='qmext://previouscapture']\"); "
+                                   "return a ? a.textContent : ''; })()")
+        .toString();
+}
+
+// The square wave's step triggers the capture; each signal group gets its chart, and the
+// velocity pair its step figures under them.
 void TestMwScope::stimulusStepShownAsGraphs()
 {
     widget<QListWidget>(window, "pageSelector")->setCurrentRow(6);
@@ -180,14 +217,25 @@ void TestMwScope::stimulusStepShownAsGraphs()
                  .toStringList(),
              QStringList({"Torque", "Velocity", "Other"}));
     QVERIFY(webtest::evaluate(view, "document.body.innerText").toString().contains("VARO Pro"));
+
+    const QStringList cells = figureCells();
+    QVERIFY2(cells.value(0) == QStringLiteral("Velocity setpoint \u2192 Velocity achieved") &&
+                 cells.value(1) == QStringLiteral("1") && cells.value(2).endsWith(" ms") &&
+                 cells.value(4).endsWith(" ms"),
+             qPrintable(cells.join('|')));
+    // The first capture has none before it to compare with.
+    QCOMPARE(previousLinkText(), QString());
 }
 
-// "Save as file": a PNG of the whole page, every chart with its curves; then the data as CSV.
+// "Save as file": a PNG of the whole page, every chart with its curves and the step figures
+// (their heads shaded); then the data as CSV.
 void TestMwScope::exportFromTheLink()
 {
     const QList<QRect> charts = {webtest::elementRect(view, "#Torque"),
                                  webtest::elementRect(view, "#Velocity"),
                                  webtest::elementRect(view, "#Other")};
+    const QRect figureHeads = webtest::elementRect(view, "table.stepfigures tr");
+    QVERIFY(figureHeads.top() > charts.last().bottom());
     const int pageHeight = webtest::evaluate(view, "document.documentElement.scrollHeight").toInt();
     QVERIFY(pageHeight > view->height());
 
@@ -202,6 +250,9 @@ void TestMwScope::exportFromTheLink()
     for (const QRect &chart : charts)
         QVERIFY2(webtest::colouredPixels(image, chart.adjusted(40, 10, -10, -30)) > 200,
                  qPrintable(QString::number(chart.top())));
+    // The view's narrower page may wrap the lines above: a margin for the wider picture.
+    QVERIFY(webtest::colouredPixels(image, figureHeads.adjusted(0, -40, 0, 40)) >
+            figureHeads.width() * 10);
 
     const QString csv = saveThroughLink("data.csv");
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(csv), 20000);
@@ -278,6 +329,50 @@ void TestMwScope::zoomAndRestore()
     QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
     QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
     QCOMPARE(xTicks("Torque"), ticks);
+}
+
+// A new capture keeps the one before aside: the page's link draws it beside the new one,
+// dashed, with its figures in the table, and hides it again. The CSV holds the new capture.
+void TestMwScope::previousCaptureBesideTheNew()
+{
+    const QStringList boxes = {"ScopeTorqRef", "ScopeVelRef", "ScopeVelMeas", "ScopeHVBus"};
+    capture(boxes, "500 Hz", 3);
+    QCOMPARE(previousLinkText(), QStringLiteral("Show previous capture"));
+    const QStringList current = {"Velocity setpoint", "Velocity achieved"};
+    QCOMPARE(curveLabels("Velocity"), current);
+    QVERIFY(!figureCells().contains(QStringLiteral("previous")));
+
+    for (const bool shown : {true, false}) {
+        const qsizetype before = loads->size();
+        clickElement("a[href^='qmext://previouscapture']");
+        QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+        QCOMPARE(previousLinkText(), shown ? QStringLiteral("Hide previous capture")
+                                           : QStringLiteral("Show previous capture"));
+        const QStringList previous = {"Velocity setpoint (previous)",
+                                      "Velocity achieved (previous)"};
+        QCOMPARE(curveLabels("Velocity"), shown ? current + previous : current);
+        QCOMPARE(curveLabels("Other").size(), shown ? 2 : 1);
+        QCOMPARE(figureCells().contains(QStringLiteral("previous")), shown);
+        if (!shown)
+            break;
+
+        const QString csv = saveThroughLink("compared.csv");
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(csv), 20000);
+        QFile file(csv);
+        QVERIFY(file.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QStringList lines = QString::fromLocal8Bit(file.readAll()).split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("Time;Torque setpoint [A];Velocity setpoint;"
+                                               "Velocity achieved;HV bus voltage [VDC]"));
+        QCOMPARE(lines.size(), 500 + 2);
+        const QVariantList drawn =
+            webtest::evaluate(view, "$('#Velocity').data('plot').getData()[1].data.slice(0, 50)")
+                .toList();
+        QCOMPARE(drawn.size(), 50);
+        for (int i = 0; i < drawn.size(); ++i)
+            QCOMPARE(lines.at(i + 1).split(';').value(3).toDouble(),
+                     drawn.at(i).toList().value(1).toDouble());
+    }
 }
 
 // With repeating capture the next capture starts as soon as a graph is shown; unticked, the

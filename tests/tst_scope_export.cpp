@@ -91,6 +91,43 @@ private slots:
         QVERIFY(!page.contains("%2"));
     }
 
+    // A previous capture adds dashed curves of the channels both captures hold, each after the
+    // current curves of its chart and pointing at the one it follows; its own point count.
+    // Without one the page is the plain page.
+    void previousCurves()
+    {
+        const QDateTime when(QDate(2024, 3, 7), QTime(9, 5, 1));
+        const QList<CaptureData> capture =
+            scopetest::captureOf({"torqueref", "velreference", "velmeas"});
+        QList<CaptureData> previous =
+            scopetest::channelsNamed({"velmeas", "outputvolt", "velreference"});
+        CaptureAssembler assembler(previous, 0.001);
+        for (int k = 0; k < 6; ++k)
+            assembler.add(k, 100 * k);
+        QCOMPARE(sharedChannels(capture, previous), QStringList({"velreference", "velmeas"}));
+
+        const QString page = buildGraphPage(capture, "", "Varo Pro", when, &previous);
+        QCOMPARE(matches(page, "(var previous_\\w+=)"),
+                 QStringList({"var previous_velreference=", "var previous_velmeas="}));
+        QVERIFY(page.contains("var previous_velmeas=[[0,100],[0.001,400]];\n"));
+        const QString velocity =
+            "[{ data: velreference, label: \"Velocity setpoint\"} , { data: velmeas, label: "
+            "\"Velocity achieved\"} , { data: previous_velreference, label: \"Velocity setpoint "
+            "(previous)\", follows: 0, lines: { dashes: [6, 4] }} , { data: previous_velmeas, "
+            "label: \"Velocity achieved (previous)\", follows: 1, lines: { dashes: [6, 4] }} ]";
+        QVERIFY(page.contains("var Velocity=$.plot($(\"#Velocity\")," + velocity + ", options);"));
+        QVERIFY(page.contains("Velocity = $.plot($(\"#Velocity\"), " + velocity));
+        QVERIFY(page.contains("var Torque=$.plot($(\"#Torque\"),[{ data: torqueref, label: "
+                              "\"Torque setpoint [A]\"} ], options);"));
+
+        QCOMPARE(buildGraphPage(capture, "", "Varo Pro", when, nullptr),
+                 buildGraphPage(capture, "", "Varo Pro", when));
+        QVERIFY(!buildGraphPage(capture, "", "Varo Pro", when).contains("previous"));
+        const QList<CaptureData> other = scopetest::captureOf({"posmeas"});
+        QVERIFY(sharedChannels(capture, other).isEmpty());
+        QVERIFY(!buildGraphPage(capture, "", "Varo Pro", when, &other).contains("previous"));
+    }
+
     void baseUrlReachesTheScripts()
     {
         const QUrl base = graphPageBaseUrl("/opt/vorlane");

@@ -15,6 +15,22 @@ class TstScopeImage : public QObject
 {
     Q_OBJECT
 
+    // Label, colour and dash pattern of every curve the page has drawn, chart by chart.
+    static QVariantList drawnSeries(const QString &page)
+    {
+        QWebEngineView view;
+        view.resize(1000, 600);
+        view.show();
+        QSignalSpy loaded(&view, &QWebEngineView::loadFinished);
+        view.setHtml(page, graphPageBaseUrl(QCoreApplication::applicationDirPath()));
+        if (!loaded.wait(30000) || !QTest::qWaitFor([&] { return webtest::graphsDrawn(&view); }))
+            return {};
+        return webtest::evaluate(&view, "[].concat(...$('body > div[id]').toArray().map(e => "
+                                        "$(e).data('plot').getData().map(s => [s.label, s.color, "
+                                        "(s.lines.dashes || []).join(',')])))")
+            .toList();
+    }
+
 private slots:
     void initTestCase()
     {
@@ -59,6 +75,37 @@ private slots:
         for (int i = 0; i < charts.size(); ++i)
             QVERIFY2(webtest::colouredPixels(image, charts.at(i)) > 500, qPrintable(groups.at(i)));
         QCOMPARE(view.size(), QSize(1300, 500));
+    }
+
+    // Previous curves are drawn dashed in the colour of the curve they follow, and the current
+    // curves keep the colours they have on a page without them.
+    void previousCurvesTakeTheColourTheyFollow()
+    {
+        const QList<CaptureData> capture =
+            scopetest::captureOf({"velreference", "velmeas", "outputvolt", "hvbusvolt"});
+        const QList<CaptureData> previous = scopetest::captureOf({"velmeas", "hvbusvolt"});
+        const QVariantList plain = drawnSeries(buildGraphPage(capture, "", "Varo Pro"));
+        const QVariantList compared =
+            drawnSeries(buildGraphPage(capture, "", "Varo Pro", QDateTime(), &previous));
+        QCOMPARE(plain.size(), 4);
+        QCOMPARE(compared.size(), 6);
+        const auto field = [](const QVariantList &series, int i, int f) {
+            return series.at(i).toList().at(f).toString();
+        };
+        // Velocity: setpoint, achieved, achieved before; Other: both voltages, the bus before.
+        const int current[] = {0, 1, 3, 4};
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(field(compared, current[i], 0), field(plain, i, 0));
+            QCOMPARE(field(compared, current[i], 1), field(plain, i, 1));
+            QCOMPARE(field(compared, current[i], 2), QString());
+        }
+        QCOMPARE(field(compared, 2, 0), QStringLiteral("Velocity achieved (previous)"));
+        QCOMPARE(field(compared, 2, 1), field(compared, 1, 1));
+        QCOMPARE(field(compared, 5, 0), QStringLiteral("HV bus voltage [VDC] (previous)"));
+        QCOMPARE(field(compared, 5, 1), field(compared, 4, 1));
+        QVERIFY(field(compared, 4, 1) != field(compared, 3, 1));
+        QCOMPARE(field(compared, 2, 2), QStringLiteral("6,4"));
+        QCOMPARE(field(compared, 5, 2), QStringLiteral("6,4"));
     }
 
     void savedPicture()

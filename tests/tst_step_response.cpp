@@ -6,6 +6,7 @@
 
 #include "capturefigures.h"
 #include "figurestext.h"
+#include "graphfigures.h"
 #include "scope_fixture.h"
 #include "stepresponse.h"
 #include "tst_connection_fixture.h"
@@ -285,6 +286,54 @@ private slots:
         QVERIFY(rows.at(0).contains(QStringLiteral("<td>0 %</td>")));
         QVERIFY(rows.at(1).contains(QStringLiteral("<td>previous</td><td>1</td>")));
         QVERIFY(rows.at(1).contains(QStringLiteral("<td>16.3 %</td>")));
+    }
+
+    // The graph page shows the figures between its charts and the parameter list, and the
+    // link to the previous capture when that one shares a channel; while it is shown, its
+    // curves and rows are there too.
+    void graphPageSections_data()
+    {
+        QTest::addColumn<QStringList>("previousChannels");
+        QTest::addColumn<bool>("show");
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<bool>("comparing");
+        QTest::newRow("no previous capture") << QStringList() << true << "" << false;
+        QTest::newRow("previous kept aside")
+            << QStringList{"velreference", "velmeas"} << false << "Show previous capture" << false;
+        QTest::newRow("previous shown")
+            << QStringList{"velreference", "velmeas"} << true << "Hide previous capture" << true;
+        QTest::newRow("previous of other channels")
+            << QStringList{"torqueref", "torquemeas"} << true << "" << false;
+    }
+    void graphPageSections()
+    {
+        QFETCH(QStringList, previousChannels);
+        QFETCH(bool, show);
+        QFETCH(QString, link);
+        QFETCH(bool, comparing);
+        // Setpoint and achieved in turn: a step at the 400th time step, followed at once.
+        const auto step = [](int k) { return k / 2 < 400 ? 0 : 30; };
+        const QList<CaptureData> capture =
+            scopetest::captureOf({"velreference", "velmeas"}, kPeriod, step);
+        const QList<CaptureData> previous =
+            previousChannels.isEmpty() ? QList<CaptureData>()
+                                       : scopetest::captureOf(previousChannels, kPeriod, step);
+        const QString parameters = QStringLiteral("<table id=\"parameters\"></table>");
+        const QString page = buildGraphPageWithFigures(capture, previous, show, parameters, "X");
+
+        const qsizetype charts = page.lastIndexOf(QStringLiteral("<div id=\"Velocity\""));
+        const qsizetype table = page.indexOf(QStringLiteral("<table class=\"stepfigures\">"));
+        const qsizetype anchor = page.indexOf(QStringLiteral("href=\"qmext://previouscapture\""));
+        QVERIFY(charts >= 0 && table > charts && page.indexOf(parameters) > table);
+        QVERIFY(page.mid(table).contains(QStringLiteral("<td>0 \u2192 30 vel</td>")));
+        QCOMPARE(anchor >= 0, !link.isEmpty());
+        if (anchor >= 0) {
+            QVERIFY(anchor > page.indexOf(QStringLiteral("</script>")) && anchor < table);
+            QVERIFY(
+                page.mid(anchor).startsWith("href=\"qmext://previouscapture\">" + link + "</a>"));
+        }
+        QCOMPARE(page.contains(QStringLiteral("<td>previous</td><td>1</td>")), comparing);
+        QCOMPARE(page.contains(QStringLiteral("var previous_velmeas=")), comparing);
     }
 
     // Text for a terminal and JSON: a missing figure is said, or null.

@@ -211,6 +211,7 @@ private:
     void jog(int value, int code);
     void restartWith(int code);
     void showGraphPage();
+    void togglePreviousCapture();
     void saveGraphPicture(const QString &path);
     void loadHelp(HelpTopic topic);
     void stopHelpLoad();
@@ -234,6 +235,8 @@ private:
     QErrorMessage *errorDialog = nullptr;
     Parameters params;
     QList<CaptureData> captures;
+    QList<CaptureData> previousCaptures;
+    bool showPreviousCapture = false;
     GraphImageGrabber *graphGrabber = nullptr;
     QString unitName;
     QString lastDir;

@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "graphfigures.h"
 #include "helppage.h"
 #include "helptopics.h"
 #include "sitesettings.h"
@@ -127,6 +128,11 @@ void MW::browserLinkClicked(QUrl url)
     if (text.contains(QLatin1String("showhelp"))) {
         helpFollowsPage = true;
         pageChanged();
+        return;
+    }
+    // Its link that shows or hides the previous capture beside the last one.
+    if (text.contains(QLatin1String(kPreviousCaptureLink))) {
+        togglePreviousCapture();
         return;
     }
     ui->helpView->load(url);

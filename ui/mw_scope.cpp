@@ -1,6 +1,7 @@
 #include "mw.h"
 
 #include "capturecsv.h"
+#include "graphfigures.h"
 #include "graphimage.h"
 #include "graphpage.h"
 #include "tasks.h"
@@ -36,20 +37,31 @@ void MW::on_ScopeCaptureNow_clicked()
 
 void MW::plotCapture(QList<CaptureData> capture)
 {
+    previousCaptures = captures;
     captures = capture;
     showGraphPage();
     if (ui->repeatCapture->isChecked())
         on_ScopeCaptureNow_clicked();
 }
 
-// Shows the last capture with the current parameters; any zoom starts over.
+// Shows the last capture with its step figures and the current parameters, and the capture
+// before it while asked to; any zoom starts over.
 void MW::showGraphPage()
 {
     // A help page still loading ends here; its failure must not count as being offline.
     helpTimer.stop();
     helpFollowsPage = false;
-    const QString page = buildGraphPage(captures, params.toHtmlTable(), ui->HWMODEL->text());
+    const QString page = buildGraphPageWithFigures(captures, previousCaptures, showPreviousCapture,
+                                                   params.toHtmlTable(), ui->HWMODEL->text());
     ui->helpView->setHtml(page, graphPageBaseUrl(appDir));
+}
+
+// The graph page's link: the previous capture shown beside the last one, or no longer; the
+// choice holds for the following captures.
+void MW::togglePreviousCapture()
+{
+    showPreviousCapture = !showPreviousCapture;
+    showGraphPage();
 }
 
 void MW::saveTestResults_clicked()
