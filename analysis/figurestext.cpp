@@ -150,19 +150,26 @@ QString figuresHtml(const CaptureFigures &current, const CaptureFigures *previou
     if (current.pairs.isEmpty())
         return QString();
     const bool tracking = anyTrackingError(current) || (previous && anyTrackingError(*previous));
-    const QStringList head = headers(current, tracking, previous != nullptr);
+    QStringList head = headers(current, tracking, previous != nullptr);
+    head.removeFirst(); // each pair heads its own rows, which keeps the table narrow
     QString html = QStringLiteral("<h2>") + tr("Step response").toHtmlEscaped() +
                    QStringLiteral("</h2><table class=\"stepfigures\">\n<tr>");
     for (const QString &h : head)
         html += QStringLiteral("<th>") + h.toHtmlEscaped() + QStringLiteral("</th>");
     html += QStringLiteral("</tr>\n");
     const QString arrow = QStringLiteral(" \u2192 ");
+    QString pair;
     for (const Row &row : tableRows(current, previous, tracking, arrow)) {
-        html += QStringLiteral("<tr><td>") + row.pair.toHtmlEscaped() + QStringLiteral("</td>");
+        if (row.pair != pair) {
+            pair = row.pair;
+            html += QStringLiteral("<tr class=\"pair\"><td colspan=\"%1\">").arg(head.size()) +
+                    pair.toHtmlEscaped() + QStringLiteral("</td></tr>\n");
+        }
+        html += QStringLiteral("<tr>");
         if (previous)
             html += QStringLiteral("<td>") + row.capture.toHtmlEscaped() + QStringLiteral("</td>");
         if (row.cells.isEmpty()) {
-            html += QStringLiteral("<td colspan=\"%1\">").arg(head.size() - (previous ? 2 : 1)) +
+            html += QStringLiteral("<td colspan=\"%1\">").arg(head.size() - (previous ? 1 : 0)) +
                     tr("no step found").toHtmlEscaped() + QStringLiteral("</td>");
         }
         for (const QString &cell : row.cells)

@@ -9,9 +9,9 @@
 // exponent ("8.12", "1234", "0.0512", "50").
 QString figureNumber(double value);
 
-// The table shown under the graph page's charts: one row per step of each pair, with units,
-// or "no step found"; empty when the capture holds no pair. With a previous capture, its rows
-// follow each pair's rows, marked "previous".
+// The table shown under the graph page's charts: for each pair a row naming it, then one row
+// per step with units, or "no step found"; empty when the capture holds no pair. With a
+// previous capture, its rows follow each pair's rows, marked "previous".
 QString figuresHtml(const CaptureFigures &current, const CaptureFigures *previous = nullptr);
 
 // The same table as plain text with aligned columns, for a terminal.

@@ -132,7 +132,7 @@ void TestMwScope::clickElement(const QString &selector)
 {
     const QVariantList box =
         webtest::evaluate(view, QString("(function () { var e = document.querySelector(\"%1\");"
-                                        "e.scrollIntoView({block: 'center'});"
+                                        "e.scrollIntoView({block: 'nearest'});"
                                         "var r = e.getBoundingClientRect();"
                                         "return [r.left, r.top, r.width, r.height]; })()")
                                     .arg(selector))

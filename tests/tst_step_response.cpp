@@ -262,7 +262,8 @@ private slots:
     }
 
     // With a previous capture the table has a capture column, and each pair's rows are
-    // followed by the previous capture's rows of the same pair, marked "previous".
+    // followed by the previous capture's rows of the same pair, marked "previous", all under
+    // one row naming the pair.
     void previousRows()
     {
         const Synthetic now = synthetic(0, 10, firstOrder(kTau));
@@ -286,6 +287,7 @@ private slots:
         QVERIFY(rows.at(0).contains(QStringLiteral("<td>0 %</td>")));
         QVERIFY(rows.at(1).contains(QStringLiteral("<td>previous</td><td>1</td>")));
         QVERIFY(rows.at(1).contains(QStringLiteral("<td>16.3 %</td>")));
+        QCOMPARE(html.count(QStringLiteral("Velocity setpoint \u2192 Velocity achieved")), 1);
     }
 
     // The graph page shows the figures between its charts and the parameter list, and the
