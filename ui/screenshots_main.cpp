@@ -1,8 +1,12 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
-// node dialog, with the offline user guide in the help pane, and of every guide page:
+// node dialog, with the offline user guide in the help pane, of the graph page with its step
+// figures and the previous capture beside it, of the fault history and settings comparison
+// dialogs, and of every guide page:
 // vorlane-screenshots OUTDIR
 
+#include "graphimage.h"
 #include "mw.h"
+#include "settingsfile.h"
 #include "simbus.h"
 
 #include <QApplication>
@@ -14,6 +18,7 @@
 #include <QDoubleSpinBox>
 #include <QErrorMessage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSettings>
@@ -73,24 +78,45 @@ std::unique_ptr<sim::SimBus> startDrives()
     return bus;
 }
 
-// Grabs the node dialog when it opens, then picks the first drive.
-void answerNodeDialog(const QString &path, bool *done)
+// Hands the next modal dialog to the handler once it is shown, then accepts it.
+void answerNextDialog(const std::function<void(QDialog *)> &handle, bool *done)
 {
     auto *timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, [timer, path, done]() {
+    QObject::connect(timer, &QTimer::timeout, [timer, handle, done]() {
         auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
         if (!dialog || !dialog->isVisible())
             return;
         timer->stop();
         timer->deleteLater();
-        settle(300);
-        save(dialog, path);
-        if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("nodeList")))
-            list->setCurrentRow(0);
+        handle(dialog);
         dialog->accept();
         *done = true;
     });
     timer->start(50);
+}
+
+// Grabs the node dialog when it opens, then picks the first drive.
+void answerNodeDialog(const QString &path, bool *done)
+{
+    answerNextDialog(
+        [path](QDialog *dialog) {
+            settle(300);
+            save(dialog, path);
+            if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("nodeList")))
+                list->setCurrentRow(0);
+        },
+        done);
+}
+
+// Answers the next file dialog with the path, as a user typing it would.
+void answerFileDialog(const QString &path, bool *done)
+{
+    answerNextDialog(
+        [path](QDialog *dialog) {
+            if (auto *name = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit")))
+                name->setText(path);
+        },
+        done);
 }
 
 int takeScreenshots(MW &window, const QString &outDir)
@@ -102,9 +128,12 @@ int takeScreenshots(MW &window, const QString &outDir)
     auto *disconnect = window.findChild<QPushButton *>(QStringLiteral("disconnect_button"));
     auto *link = window.findChild<QLabel *>(QStringLiteral("linkHealthLabel"));
     // Connected, parameters read, and the status bar showing the link's health.
-    if (!waitUntil([&]() { return dialogDone && disconnect->isEnabled() && kvp->maximum() > 0 &&
-                                  link->isVisible(); },
-                   60000)) {
+    if (!waitUntil(
+            [&]() {
+                return dialogDone && disconnect->isEnabled() && kvp->maximum() > 0 &&
+                       link->isVisible();
+            },
+            60000)) {
         QTextStream(stderr) << "vorlane-screenshots: the drive did not connect" << Qt::endl;
         return 1;
     }
@@ -127,8 +156,25 @@ template <class T> T *child(QObject *window, const char *name)
     return window->findChild<T *>(QLatin1String(name));
 }
 
-// Captures a square-wave test stimulus of the enabled drive and saves the graph page.
-bool saveGraphPage(MW &window, const QString &outDir)
+// Sets a value on the tuning pages and applies it; true once the drive holds it.
+bool applyValue(MW &window, sim::SimBus &bus, const char *name, int address, int value)
+{
+    child<QSpinBox>(&window, name)->setValue(value);
+    child<QPushButton>(&window, "apply_button")->click();
+    return waitUntil([&]() { return bus.drive(1)->value(address) == value; }, 20000);
+}
+
+// Runs a script in the page and waits for its answer.
+QVariant evaluate(QWebEngineView *view, const QString &script)
+{
+    auto answer = std::make_shared<std::pair<bool, QVariant>>(false, QVariant());
+    view->page()->runJavaScript(script, [answer](const QVariant &v) { *answer = {true, v}; });
+    waitUntil([answer]() { return answer->first; }, 10000);
+    return answer->second;
+}
+
+// Captures a square-wave test stimulus of the enabled drive; true once its page is drawn.
+bool captureStimulus(MW &window)
 {
     child<QListWidget>(&window, "pageSelector")->setCurrentRow(6);
     child<QSpinBox>(&window, "stimulusTarget1")->setValue(2000);
@@ -143,24 +189,111 @@ bool saveGraphPage(MW &window, const QString &outDir)
     child<QComboBox>(&window, "ScopeSampleRate")->setCurrentText(QStringLiteral("500 Hz"));
     child<QComboBox>(&window, "captureTrigger")->setCurrentIndex(3);
     auto *start = child<QPushButton>(&window, "ScopeCaptureNow");
-    start->click();
     auto *view = child<QWebEngineView>(&window, "helpView");
-    auto drawn = std::make_shared<bool>(false);
+    evaluate(view, QStringLiteral("window.graphsReady = false"));
+    start->click();
     const bool shown = waitUntil(
         [&]() {
-            view->page()->runJavaScript(QStringLiteral("window.graphsReady === true"),
-                                        [drawn](const QVariant &v) { *drawn = v.toBool(); });
-            return *drawn && start->text() == QLatin1String("Start capture");
+            return evaluate(view, QStringLiteral("window.graphsReady === true")).toBool() &&
+                   start->text() == QLatin1String("Start capture");
         },
         60000);
     child<QCheckBox>(&window, "stimulusEnabled")->setChecked(false);
     child<QPushButton>(&window, "disable_drive")->click();
-    if (!shown) {
+    if (!shown)
         QTextStream(stderr) << "vorlane-screenshots: no graph page" << Qt::endl;
+    return shown;
+}
+
+// The graph page of a stimulus with its step figures. The acceleration is left unlimited, so
+// that the velocity setpoint steps with the square wave.
+bool saveGraphPage(MW &window, sim::SimBus &bus, const QString &outDir)
+{
+    if (!applyValue(window, bus, "CAL", 800, 32767) || !captureStimulus(window))
+        return false;
+    settle(700);
+    return save(&window, outDir + QStringLiteral("/graph-page.png"));
+}
+
+// A lower velocity gain, a capture again, and the previous capture shown beside it: the whole
+// page as its PNG export renders it.
+bool saveComparedGraphPage(MW &window, sim::SimBus &bus, const QString &outDir)
+{
+    if (!applyValue(window, bus, "KVP", 202, 600) || !captureStimulus(window))
+        return false;
+    auto *view = child<QWebEngineView>(&window, "helpView");
+    const QVariantList box =
+        evaluate(view, QStringLiteral("(function () { var e = document.querySelector("
+                                      "\"a[href^='qmext://previouscapture']\");"
+                                      "e.scrollIntoView({block: 'center'});"
+                                      "var r = e.getBoundingClientRect();"
+                                      "return [r.left + r.width / 2, r.top + r.height / 2]; })()"))
+            .toList();
+    if (box.size() != 2) {
+        QTextStream(stderr) << "vorlane-screenshots: no previous capture link" << Qt::endl;
+        return false;
+    }
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {},
+                      QPoint(box.at(0).toInt(), box.at(1).toInt()));
+    const QString shown =
+        QStringLiteral("window.graphsReady === true && document.querySelector(\"a[href^='qmext://"
+                       "previouscapture']\").textContent === 'Hide previous capture'");
+    if (!waitUntil([&]() { return evaluate(view, shown).toBool(); }, 30000)) {
+        QTextStream(stderr) << "vorlane-screenshots: previous capture not shown" << Qt::endl;
         return false;
     }
     settle(700);
-    return save(&window, outDir + QStringLiteral("/graph-page.png"));
+    QImage image;
+    GraphImageGrabber grabber(view);
+    QObject::connect(&grabber, &GraphImageGrabber::finished,
+                     [&image](const QImage &result) { image = result; });
+    grabber.start();
+    waitUntil([&image]() { return !image.isNull(); }, 60000);
+    const QString path = outDir + QStringLiteral("/graph-page-compare.png");
+    const bool ok = saveGraphImage(image, path).isEmpty();
+    QTextStream(stdout) << (ok ? "saved " : "failed ") << path << Qt::endl;
+    return ok;
+}
+
+// The dialogs beside the specified controls: the fault history of this connection, and a
+// settings file compared with the pages.
+int saveAddedDialogs(MW &window, const QString &outDir)
+{
+    int failures = 0;
+    child<QPushButton>(&window, "showFaultHistory")->click();
+    auto *history = child<QDialog>(&window, "faultHistoryDialog");
+    settle(500);
+    if (!history || !save(history, outDir + QStringLiteral("/fault-history.png")))
+        ++failures;
+    if (history)
+        history->close();
+
+    Parameters set = window.parameterCopy();
+    for (const auto &[name, value] : {std::pair{"KVP", 1500.0}, std::pair{"KVI", 350.0}}) {
+        Parameter p = set.byName(QLatin1String(name));
+        p.value = value;
+        set.replaceByName(p);
+    }
+    QTemporaryDir files;
+    const QString path = files.filePath(QStringLiteral("tuned.drc"));
+    bool answered = false;
+    if (saveSettings(set, path).isEmpty()) {
+        answerFileDialog(path, &answered);
+        child<QPushButton>(&window, "compare_settings_with_file")->click();
+    }
+    QDialog *compare = nullptr;
+    const bool shown = waitUntil(
+        [&]() {
+            compare = child<QDialog>(&window, "settingsDiffDialog");
+            return answered && compare && compare->isVisible();
+        },
+        10000);
+    settle(500);
+    if (!shown || !save(compare, outDir + QStringLiteral("/compare-settings.png")))
+        ++failures;
+    if (compare)
+        compare->close();
+    return failures;
 }
 
 // The documentation site cannot be reached: the window says so once and shows the offline guide.
@@ -214,8 +347,9 @@ int saveGuidePages(const QString &helpDir, const QString &outDir)
         // Measured in a short view: a page is never shorter than the view that shows it.
         view.resize(720, 200);
         bool loaded = false;
-        QObject::connect(view.page(), &QWebEnginePage::loadFinished, &view,
-                         [&loaded](bool) { loaded = true; }, Qt::SingleShotConnection);
+        QObject::connect(
+            view.page(), &QWebEnginePage::loadFinished, &view, [&loaded](bool) { loaded = true; },
+            Qt::SingleShotConnection);
         view.load(QUrl::fromLocalFile(helpDir + QLatin1Char('/') + page));
         int height = 0;
         waitUntil([&loaded]() { return loaded; }, 30000);
@@ -267,9 +401,14 @@ int main(int argc, char *argv[])
         settle(1000);
         result = saveOfflineNotice(window, outDir);
         result |= takeScreenshots(window, outDir);
-        if (result == 0 && !saveGraphPage(window, outDir))
+        if (result == 0 &&
+            (!saveGraphPage(window, *bus, outDir) || !saveComparedGraphPage(window, *bus, outDir)))
             result = 1;
+        result |= saveAddedDialogs(window, outDir) == 0 ? 0 : 1;
         result |= saveDialogGuides(window, outDir) == 0 ? 0 : 1;
+        // The gains applied for the graphs are saved, so that disconnecting asks nothing.
+        window.findChild<QPushButton *>(QStringLiteral("saveToFlash"))->click();
+        settle(500);
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
     }
