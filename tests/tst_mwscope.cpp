@@ -332,7 +332,8 @@ void TestMwScope::zoomAndRestore()
 }
 
 // A new capture keeps the one before aside: the page's link draws it beside the new one,
-// dashed, with its figures in the table, and hides it again. The CSV holds the new capture.
+// dashed, with its figures in the table, for the following captures too, and hides it again.
+// The CSV holds the new capture.
 void TestMwScope::previousCaptureBesideTheNew()
 {
     const QStringList boxes = {"ScopeTorqRef", "ScopeVelRef", "ScopeVelMeas", "ScopeHVBus"};
@@ -372,6 +373,11 @@ void TestMwScope::previousCaptureBesideTheNew()
         for (int i = 0; i < drawn.size(); ++i)
             QCOMPARE(lines.at(i + 1).split(';').value(3).toDouble(),
                      drawn.at(i).toList().value(1).toDouble());
+
+        // The choice holds for the next capture, drawn beside the one just shown.
+        capture(boxes, "500 Hz", 3);
+        QCOMPARE(previousLinkText(), QStringLiteral("Hide previous capture"));
+        QCOMPARE(curveLabels("Velocity"), current + previous);
     }
 }
 
