@@ -1,3 +1,7 @@
+# Number fields of the window in several number formats.
+if(TARGET vorlane_ui)
+  vorlane_add_test(NAME tst_numberinput SOURCES tst_numberinput.cpp LIBS vorlane_ui GUI)
+endif()
 # Main window tests: the real window offscreen, against the simulated drive bus where needed.
 if(TARGET vorlane_ui AND TARGET vorlane_sim)
   foreach(t tst_mwports tst_mwshell tst_mwbinding tst_mwunits tst_mwmessages tst_mwstatus tst_mwfiles

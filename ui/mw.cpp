@@ -1,6 +1,7 @@
 #include "mw.h"
 
 #include "firmwaredialog.h"
+#include "numberinput.h"
 #include "sitesettings.h"
 #include "tasks.h"
 #include "ui_busydialog.h"
@@ -47,6 +48,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
                                                                QLatin1String(kProgramVersion)));
 
     setUpDialogs();
+    guardNumberInput(this);
     qRegisterMetaType<Parameters>("Parameters");
     qRegisterMetaType<QList<CaptureData>>("QList <CaptureData>");
     qRegisterMetaType<QList<NodeType>>("QList <NodeType>");
