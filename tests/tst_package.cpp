@@ -77,7 +77,7 @@ private slots:
         const QFileInfo program(link.canonicalFilePath());
         QVERIFY(program.isExecutable());
         QVERIFY(program.absolutePath().startsWith(QFileInfo(root).canonicalFilePath()));
-        for (const char *name : {"help", "flot"}) {
+        for (const char *name : {"help", "flot", "translations"}) {
             const QDir built(QStringLiteral(WINDOW_BUILD_DIR) + '/' + name);
             if (!built.exists())
                 continue;
@@ -85,6 +85,9 @@ private slots:
             QVERIFY2(beside.exists(), name);
             QCOMPARE(beside.entryList(QDir::Files), built.entryList(QDir::Files));
         }
+        // The window's German and Finnish texts.
+        for (const char *file : {"vorlane_de.qm", "vorlane_fi.qm"})
+            QVERIFY2(QFileInfo(program.absolutePath() + "/translations/" + file).size() > 0, file);
     }
 
     void desktopIntegration()
@@ -113,6 +116,9 @@ private slots:
         for (const char *package : {"libqt6core6", "libqt6widgets6", "libqt6serialport6",
                                     "libqt6webenginewidgets6"})
             QVERIFY2(depends.out.contains(package), qPrintable(depends.out));
+        // Qt's own texts of standard buttons and file dialogs in the window's languages.
+        const Result recommends = run("dpkg-deb", {"-f", deb, "Recommends"});
+        QVERIFY2(recommends.out.contains("qt6-translations-l10n"), qPrintable(recommends.out));
     }
 };
 

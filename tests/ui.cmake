@@ -15,6 +15,13 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
   vorlane_add_test(NAME tst_fault_campaign SOURCES tst_fault_campaign.cpp tst_mwsupport.h
     LIBS vorlane_ui vorlane_sim GUI TIMEOUT 900)
 endif()
+# The window in German and Finnish, with the translations built beside the program.
+if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_translations)
+  vorlane_add_test(NAME tst_mwlanguage SOURCES tst_mwlanguage.cpp tst_mwsupport.h
+    LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300)
+  target_compile_definitions(tst_mwlanguage PRIVATE TRANSLATIONS_DIR="${VORLANE_TRANSLATIONS_BUILD_DIR}")
+  add_dependencies(tst_mwlanguage vorlane_translations)
+endif()
 # The help pane against a loopback documentation site and the offline guide beside the program.
 if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_help)
   vorlane_add_test(NAME tst_mwhelp SOURCES tst_mwhelp.cpp tst_mwsupport.h tst_httpserver.h

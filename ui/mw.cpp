@@ -58,6 +58,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     setUpStatusBar();
     setUpLinkHealth();
     setUpMonitor();
+    setUpLanguageChoice();
     connectWorker();
     runChangeHandlers();
     createShortcuts();

@@ -169,6 +169,9 @@ public slots:
     void on_recordReadings_toggled(bool on);
     void on_showFaultHistory_clicked();
 
+    // Language of the next start.
+    void on_languageChoice_activated(int index);
+
     // Help pane.
     void browserLinkClicked(QUrl url);
     void helpViewLoadFinished(bool ok);
@@ -190,6 +193,7 @@ private:
     void setUpStatusBar();
     void setUpLinkHealth();
     void setUpMonitor();
+    void setUpLanguageChoice();
     void connectWorker();
     void createShortcuts();
     void initPageSelector();
@@ -256,4 +260,5 @@ private:
     bool offlineHelp = false;
     HelpTopic shownHelpTopic = HelpTopic::Welcome;
     ModeChoice controlModeChoice = ModeChoice::Unset;
+    QString languageAtStart;
 };

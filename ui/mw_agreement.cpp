@@ -32,8 +32,8 @@ void MW::showStartupAgreement()
     box.setText(agreementText());
     box.setInformativeText(
         tr("By clicking <i>I Agree</i> you are agreeing these terms and conditions."));
-    QPushButton *disagree = box.addButton(QStringLiteral("Disagree"), QMessageBox::RejectRole);
-    QPushButton *agree = box.addButton(QStringLiteral("I Agree"), QMessageBox::AcceptRole);
+    QPushButton *disagree = box.addButton(tr("Disagree"), QMessageBox::RejectRole);
+    QPushButton *agree = box.addButton(tr("I Agree"), QMessageBox::AcceptRole);
     box.setDefaultButton(disagree);
     box.setEscapeButton(disagree);
     box.exec();
@@ -43,7 +43,7 @@ void MW::showStartupAgreement()
     notice.setWindowTitle(QStringLiteral("Vorlane"));
     notice.setText(tr("This software will exit as Disagree button was clicked. You may contact "
                       "Quillmark Oy to obtain customized agreement."));
-    QPushButton *quit = notice.addButton(QStringLiteral("Quit"), QMessageBox::AcceptRole);
+    QPushButton *quit = notice.addButton(tr("Quit"), QMessageBox::AcceptRole);
     notice.setDefaultButton(quit);
     notice.exec();
     QTimer::singleShot(0, this, &QWidget::close);

@@ -79,8 +79,8 @@ bool MW::askApplyChanges(int mode)
         tr("Do you wish to apply changes to drive now? You may also choose Abort to go back."));
     box.addButton(QMessageBox::Abort);
     QPushButton *skip =
-        box.addButton(QStringLiteral("Continue without applying"), QMessageBox::DestructiveRole);
-    QPushButton *apply = box.addButton(QStringLiteral("Apply settings"), QMessageBox::YesRole);
+        box.addButton(tr("Continue without applying"), QMessageBox::DestructiveRole);
+    QPushButton *apply = box.addButton(tr("Apply settings"), QMessageBox::YesRole);
     box.setDefaultButton(apply);
     box.exec();
     if (box.clickedButton() == apply) {
@@ -108,9 +108,8 @@ bool MW::askSaveToDrive()
                    "lost on drive power-off if not saved."));
     box.setInformativeText(tr("Do you wish to save active settings to drive now? You may also "
                               "choose Abort to go back."));
-    QPushButton *discard =
-        box.addButton(QStringLiteral("Discard changes"), QMessageBox::DestructiveRole);
-    QPushButton *save = box.addButton(QStringLiteral("Save to drive now"), QMessageBox::YesRole);
+    QPushButton *discard = box.addButton(tr("Discard changes"), QMessageBox::DestructiveRole);
+    QPushButton *save = box.addButton(tr("Save to drive now"), QMessageBox::YesRole);
     box.addButton(QMessageBox::Abort);
     box.setDefaultButton(save);
     const int choice = box.exec();
@@ -144,8 +143,8 @@ void MW::suggestDeviceRestart()
     box.setText(tr("Some recently changed parameters or faults require drive restart (Permanent "
                    "stop state is on). If this repeats, check parameters and device status page."));
     box.setInformativeText(tr("Do you wish to restart device now?"));
-    box.addButton(QStringLiteral("Don't restart"), QMessageBox::NoRole);
-    QPushButton *restart = box.addButton(QStringLiteral("Restart drive now"), QMessageBox::YesRole);
+    box.addButton(tr("Don't restart"), QMessageBox::NoRole);
+    QPushButton *restart = box.addButton(tr("Restart drive now"), QMessageBox::YesRole);
     box.setDefaultButton(restart);
     box.exec();
     if (box.clickedButton() == restart) {

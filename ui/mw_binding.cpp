@@ -14,7 +14,7 @@
 #include <limits>
 
 namespace {
-const char kNotUpdated[] = "This info updated only after Connect";
+const char *const kNotUpdated = QT_TRANSLATE_NOOP("MW", "This info updated only after Connect");
 }
 
 void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)

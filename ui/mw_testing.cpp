@@ -10,14 +10,16 @@
 
 namespace {
 
-const char kPeltonWarning[] =
+const char *const kPeltonWarning = QT_TRANSLATE_NOOP(
+    "MW",
     "<html><head/><body><p><b>Warning:</b> operating Pelton under 70 VDC may reduce it's short "
     "circuit protection sensitivity making it vulnerable to permanent hardware damage in the case "
-    "of short circuit.</p></body></html>";
-const char kVaroWarning[] =
+    "of short circuit.</p></body></html>");
+const char *const kVaroWarning = QT_TRANSLATE_NOOP(
+    "MW",
     "<html><head/><body><p><b>Warning:</b> operating Varo under 20 VDC may reduce it's short "
     "circuit protection sensitivity making it vulnerable to permanent hardware damage in the case "
-    "of short circuit.</p></body></html>";
+    "of short circuit.</p></body></html>");
 } // namespace
 
 void MW::sendStimulus()
@@ -157,11 +159,11 @@ void MW::on_FUV_valueChanged(double value)
     const DriveFamily family =
         DriveIdentity::of(truncateToInt32(params.byName(QStringLiteral("HWTYPE")).value)).family;
     if (family == DriveFamily::Pelton) {
-        ui->FUVwarning->setText(QString::fromLatin1(kPeltonWarning));
+        ui->FUVwarning->setText(tr(kPeltonWarning));
         ui->FUVwarning->setVisible(value < 70);
     }
     if (family == DriveFamily::Varo) {
-        ui->FUVwarning->setText(QString::fromLatin1(kVaroWarning));
+        ui->FUVwarning->setText(tr(kVaroWarning));
         ui->FUVwarning->setVisible(value < 20);
     }
 }
@@ -184,10 +186,10 @@ void MW::deviceControlModeChanged(int newmode)
         tr("Current position is %1, thus using setpoint commands may cause unexpected motion. Do "
            "you want to reset position feedback and setpoint values to zero?")
             .arg(QString::number(static_cast<double>(p), 'g', 6)));
-    box.addButton(QStringLiteral("Don't reset"), QMessageBox::DestructiveRole);
-    QPushButton *reset = box.addButton(QStringLiteral("Reset"), QMessageBox::YesRole);
-    QPushButton *never = box.addButton(QStringLiteral("Never reset"), QMessageBox::NoRole);
-    QPushButton *always = box.addButton(QStringLiteral("Always reset"), QMessageBox::YesRole);
+    box.addButton(tr("Don't reset"), QMessageBox::DestructiveRole);
+    QPushButton *reset = box.addButton(tr("Reset"), QMessageBox::YesRole);
+    QPushButton *never = box.addButton(tr("Never reset"), QMessageBox::NoRole);
+    QPushButton *always = box.addButton(tr("Always reset"), QMessageBox::YesRole);
     box.setDefaultButton(reset);
     qDebug() << "choice" << box.exec();
     if (box.clickedButton() == reset) {

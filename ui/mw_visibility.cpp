@@ -7,9 +7,13 @@
 #include <QFileDialog>
 
 namespace {
+// Items of the feedback device choice: the resolver, then from this one on the SinCos encoders.
+constexpr int kResolverDevice = 3;
+constexpr int kFirstSinCosDevice = 6;
+
 QString guideLink(const QString &article, const QString &text)
 {
-    return QStringLiteral("See guide <a href=\"%1/wiki/%2\">%3</a>")
+    return MW::tr("See guide <a href=\"%1/wiki/%2\">%3</a>")
         .arg(documentationSite(), article, text);
 }
 } // namespace
@@ -97,12 +101,14 @@ void MW::on_FB2D_currentIndexChanged(int index)
         w->setVisible(index != 0);
 }
 
-void MW::on_FBD_currentTextChanged(const QString &text)
+// Chosen by the item, not by its text, which is translated.
+void MW::on_FBD_currentTextChanged(const QString &)
 {
-    if (text.contains(QLatin1String("SinCos")))
+    const int device = ui->FBD->currentIndex();
+    if (device >= kFirstSinCosDevice)
         ui->FBDhelp->setText(
             guideLink(QStringLiteral("Using_SinCos_encoder"), tr("Using SinCos encoder")));
-    else if (text.contains(QLatin1String("Resolver")))
+    else if (device == kResolverDevice)
         ui->FBDhelp->setText(
             guideLink(QStringLiteral("Using_resolver_feedback_device"), tr("Using resolver")));
     else

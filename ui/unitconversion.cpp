@@ -1,5 +1,7 @@
 #include "unitconversion.h"
 
+#include <QCoreApplication>
+
 double machineVelocity(const UnitScale &s, double hwunits, bool isSetpoint, bool rawHWscale)
 {
     const double c = rawHWscale ? 1.0 : double(s.div);
@@ -31,11 +33,11 @@ QString unitNameForAxisType(int index)
     case 1:
         return QStringLiteral("µm");
     case 2:
-        return QStringLiteral("inches");
+        return QCoreApplication::translate("UnitConversion", "inches");
     case 3:
-        return QStringLiteral("revs");
+        return QCoreApplication::translate("UnitConversion", "revs");
     case 4:
-        return QStringLiteral("degs");
+        return QCoreApplication::translate("UnitConversion", "degs");
     default:
         return QStringLiteral("error");
     }

@@ -1,0 +1,358 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QtTest>
+
+#include "language.h"
+#include "mw.h"
+#include "parametertable.h"
+#include "tasks.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+namespace {
+
+// A window built with the language's translations installed, as the program starts it.
+std::unique_ptr<MW> windowIn(const QString &code, bool developerMode = true)
+{
+    const QString problem = language::install(code, QStringLiteral(TRANSLATIONS_DIR));
+    if (!problem.isEmpty())
+        qFatal("%s", qPrintable(problem));
+    auto window = std::make_unique<MW>(developerMode);
+    window->show();
+    return window;
+}
+
+QStringList pageNames(MW *window)
+{
+    auto *pages = widget<QListWidget>(window, "pageSelector");
+    QStringList names;
+    for (int i = 0; i < pages->count(); ++i)
+        names << pages->item(i)->text();
+    return names;
+}
+
+// The parameter writes of the drive's frames, in the order they went out.
+QStringList writesIn(const std::vector<sim::LoggedFrame> &log)
+{
+    QStringList writes;
+    for (const sim::LoggedFrame &f : log) {
+        int address = -1;
+        for (const sim::Subcommand &s : f.subcommands) {
+            if (s.kind == sim::Subcommand::SetAddress)
+                address = s.value;
+            else if (s.kind == sim::Subcommand::Value32)
+                writes << QStringLiteral("%1=%2").arg(address).arg(s.value);
+        }
+    }
+    return writes;
+}
+
+// Types into a field as a user does and ends the edit with Enter.
+void type(QAbstractSpinBox *box, const QString &keys)
+{
+    auto *edit = box->findChild<QLineEdit *>();
+    edit->selectAll();
+    QTest::keyClicks(edit, keys);
+    QTest::keyClick(edit, Qt::Key_Enter);
+}
+
+} // namespace
+
+// The window in German and Finnish: its texts and Qt's own translated, what goes to the drive
+// the same as in English, and a newly chosen language taking effect at the next start.
+class TestMwLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void chosenLanguage_data();
+    void chosenLanguage();
+    void windowTexts_data();
+    void windowTexts();
+    void agreementBox_data();
+    void agreementBox();
+    void applyWritesTheSameInEveryLanguage();
+    void languageChoiceTakesEffectAtNextStart();
+
+private:
+    QStringList applyIn(const QString &code, mwtest::ModalRecord *prompt);
+};
+
+void TestMwLanguage::initTestCase()
+{
+    mwtest::isolateSettings();
+    qunsetenv("VORLANE_EXTRA_PORTS");
+}
+
+void TestMwLanguage::cleanup()
+{
+    language::install(QStringLiteral("en"), QString());
+    language::store(QString());
+}
+
+void TestMwLanguage::chosenLanguage_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("setting");
+    QTest::addColumn<QStringList>("system");
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<QString>("unknown");
+
+    const QStringList plain{"vorlane"};
+    QTest::newRow("system German") << plain << "" << QStringList{"de-DE", "en-US"} << "de"
+                                   << "";
+    QTest::newRow("system Finnish tag") << plain << "" << QStringList{"fi_FI"} << "fi"
+                                        << "";
+    QTest::newRow("first system language available")
+        << plain << "" << QStringList{"sv-SE", "fi-FI", "de"} << "fi"
+        << "";
+    QTest::newRow("no system language available") << plain << "" << QStringList{"sv-SE"} << "en"
+                                                  << "";
+    QTest::newRow("C locale") << plain << "" << QStringList{"C"} << "en"
+                              << "";
+    QTest::newRow("setting over system") << plain << "fi" << QStringList{"de-DE"} << "fi"
+                                         << "";
+    QTest::newRow("English setting on German system")
+        << plain << "en" << QStringList{"de-DE"} << "en"
+        << "";
+    QTest::newRow("option over setting")
+        << QStringList{"vorlane", "-lang", "de"} << "fi" << QStringList{"fi-FI"} << "de"
+        << "";
+    QTest::newRow("English option") << QStringList{"vorlane", "-developermode", "-lang", "en"} << ""
+                                    << QStringList{"de-DE"} << "en"
+                                    << "";
+    QTest::newRow("option without code")
+        << QStringList{"vorlane", "-lang"} << "fi" << QStringList{"de-DE"} << "fi"
+        << "";
+    QTest::newRow("unknown option")
+        << QStringList{"vorlane", "-lang", "sv"} << "de" << QStringList{"de-DE"} << "en"
+        << "sv";
+    QTest::newRow("unknown setting") << plain << "xx" << QStringList{"de-DE"} << "en"
+                                     << "xx";
+}
+
+void TestMwLanguage::chosenLanguage()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, setting);
+    QFETCH(QStringList, system);
+    QFETCH(QString, chosen);
+    QFETCH(QString, unknown);
+
+    QString notAvailable;
+    QCOMPARE(language::choose(arguments, setting, system, &notAvailable), chosen);
+    QCOMPARE(notAvailable, unknown);
+}
+
+void TestMwLanguage::windowTexts_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QStringList>("pages");
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("cancel");
+
+    QTest::newRow("en") << "en" << QStringList{"Welcome!", "Connect",      "Goals",  "Machine",
+                                               "Tuning",   "Fault limits", "Testing"}
+                        << "[KVP] Velocity P gain"
+                        << "Not connected"
+                        << "Cancel";
+    QTest::newRow("de") << "de"
+                        << QStringList{"Willkommen!", "Verbinden",       "Ziele", "Maschine",
+                                       "Optimierung", "Störungsgrenzen", "Test"}
+                        << "[KVP] P-Verstärkung Geschwindigkeit"
+                        << "Nicht verbunden"
+                        << "Abbrechen";
+    QTest::newRow("fi") << "fi" << QStringList{"Tervetuloa!", "Yhdistä",   "Tavoitteet", "Kone",
+                                               "Viritys",     "Vikarajat", "Testaus"}
+                        << "[KVP] Nopeuden P-vahvistus"
+                        << "Ei yhteyttä"
+                        << "Peru";
+}
+
+void TestMwLanguage::windowTexts()
+{
+    QFETCH(QString, code);
+    QFETCH(QStringList, pages);
+    QFETCH(QString, label);
+    QFETCH(QString, status);
+    QFETCH(QString, cancel);
+
+    auto window = windowIn(code);
+    QCOMPARE(language::current(), code);
+    QCOMPARE(pageNames(window.get()), pages);
+    QCOMPARE(widget<QLabel>(window.get(), "KVPl")->text(), label);
+    QCOMPARE(widget<QLabel>(window.get(), "statusLabel")->text(), status);
+    // Qt's own texts come in the same language.
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Cancel);
+    QCOMPARE(box.button(QMessageBox::Cancel)->text(), cancel);
+}
+
+void TestMwLanguage::agreementBox_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("agree");
+    QTest::addColumn<QString>("heading");
+
+    QTest::newRow("de") << "de"
+                        << "Ich stimme zu"
+                        << "<h3>Wichtige Sicherheitshinweise</h3>";
+    QTest::newRow("fi") << "fi"
+                        << "Hyväksyn"
+                        << "<h3>Tärkeitä turvallisuustietoja</h3>";
+}
+
+// The start-up agreement in the window's language; its title stays as it is.
+void TestMwLanguage::agreementBox()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, agree);
+    QFETCH(QString, heading);
+
+    QString title;
+    auto record = mwtest::onNextModal([&](QDialog *dialog, mwtest::ModalRecord &) {
+        title = dialog->windowTitle();
+        auto *box = qobject_cast<QMessageBox *>(dialog);
+        for (QAbstractButton *b : box->buttons()) {
+            if (b->text() == agree)
+                b->click();
+        }
+    });
+    auto window = windowIn(code, false);
+    QVERIFY(record->seen);
+    QCOMPARE(title, QStringLiteral("Vorlane starting up"));
+    QVERIFY2(record->text.contains(heading), qPrintable(record->text));
+    QVERIFY2(record->informativeText.contains(QStringLiteral("<i>%1</i>").arg(agree)),
+             qPrintable(record->informativeText));
+    QCOMPARE(record->buttons.size(), 2);
+    QVERIFY(record->buttons.contains(agree));
+    QVERIFY(window->isVisible());
+}
+
+// Connects a fresh drive, makes the same edits (one typed into a decimal field), answers the
+// Testing page's prompt with its No button and applies; returns the parameter writes.
+QStringList TestMwLanguage::applyIn(const QString &code, mwtest::ModalRecord *prompt)
+{
+    auto bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    auto window = windowIn(code);
+    if (!mwtest::connectRowWithRetries(window.get(), 0))
+        return {QStringLiteral("not connected")};
+    auto *kvp = widget<QSpinBox>(window.get(), "KVP");
+    if (!QTest::qWaitFor([&] { return kvp->maximum() > 0 && !window->hasUnappliedChanges(); },
+                         30000))
+        return {QStringLiteral("no parameters")};
+
+    kvp->setValue(kvp->value() + 7);
+    widget<QComboBox>(window.get(), "HME")->setCurrentIndex(1);
+    widget<QComboBox>(window.get(), "HMI")->setCurrentIndex(2);
+    widget<QCheckBox>(window.get(), "CEN")->setChecked(true);
+    widget<QComboBox>(window.get(), "FBH")->setCurrentIndex(2);
+    type(widget<QDoubleSpinBox>(window.get(), "MMC"), QStringLiteral("2,5"));
+    type(widget<QDoubleSpinBox>(window.get(), "MCC"), QStringLiteral("1.25"));
+
+    auto record = mwtest::onNextModal([](QDialog *dialog, mwtest::ModalRecord &) {
+        qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::No)->click();
+    });
+    widget<QListWidget>(window.get(), "pageSelector")->setCurrentRow(6);
+    *prompt = *record;
+    widget<QListWidget>(window.get(), "pageSelector")->setCurrentRow(4);
+
+    QSignalSpy finished(&window->worker(), &Connection::taskFinished);
+    bus->takeLog();
+    window->on_apply_button_clicked();
+    if (!QTest::qWaitFor(
+            [&] {
+                for (const QList<QVariant> &args : finished) {
+                    if (args.at(0).toInt() == task::Apply)
+                        return true;
+                }
+                return false;
+            },
+            30000))
+        return {QStringLiteral("apply did not finish")};
+    QStringList writes = writesIn(bus->takeLog());
+    // And what the drive holds afterwards.
+    const Parameters table = buildParameterTable();
+    for (int i = 0; i < table.count(); ++i)
+        writes << QStringLiteral("held %1=%2")
+                      .arg(table.at(i).addr)
+                      .arg(bus->drive(1)->value(table.at(i).addr));
+    return writes;
+}
+
+// Texts differ by language; the drive's registers must not.
+void TestMwLanguage::applyWritesTheSameInEveryLanguage()
+{
+    mwtest::ModalRecord enPrompt, dePrompt, fiPrompt;
+    const QStringList english = applyIn(QStringLiteral("en"), &enPrompt);
+    QVERIFY2(english.size() > 20, qPrintable(english.join(QLatin1Char(' '))));
+    QVERIFY(enPrompt.seen);
+    QCOMPARE(enPrompt.informativeText,
+             QStringLiteral("Do you wish to apply changes to drive now?"));
+
+    QCOMPARE(applyIn(QStringLiteral("de"), &dePrompt), english);
+    QVERIFY(dePrompt.seen);
+    QCOMPARE(dePrompt.informativeText,
+             QStringLiteral("Änderungen jetzt in den Antrieb übernehmen?"));
+    QCOMPARE(dePrompt.buttons.size(), 2);
+    QVERIFY(dePrompt.buttons.contains(QStringLiteral("&Ja")));
+    QVERIFY(dePrompt.buttons.contains(QStringLiteral("&Nein")));
+
+    QCOMPARE(applyIn(QStringLiteral("fi"), &fiPrompt), english);
+    QVERIFY(fiPrompt.seen);
+    QVERIFY2(fiPrompt.text.startsWith(QStringLiteral("Parametreja on muutettu")),
+             qPrintable(fiPrompt.text));
+    QVERIFY(fiPrompt.buttons.contains(QStringLiteral("&Kyllä")));
+}
+
+// The choice is stored at once, says that it needs a new start, and the next start follows it.
+void TestMwLanguage::languageChoiceTakesEffectAtNextStart()
+{
+    auto window = windowIn(QStringLiteral("en"));
+    auto *choice = widget<QComboBox>(window.get(), "languageChoice");
+    auto *note = widget<QLabel>(window.get(), "languageNote");
+    QCOMPARE(choice->currentIndex(), 0);
+    QVERIFY(note->isHidden());
+
+    const int german = choice->findData(QStringLiteral("de"));
+    choice->setCurrentIndex(german);
+    emit choice->activated(german);
+    QCOMPARE(language::storedSetting(), QStringLiteral("de"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(),
+             QStringLiteral("Vorlane shows the new language when it is started again."));
+    QCOMPARE(pageNames(window.get()).at(1), QStringLiteral("Connect"));
+
+    // Back to the language it started with: nothing waits for a new start.
+    choice->setCurrentIndex(0);
+    emit choice->activated(0);
+    QCOMPARE(language::storedSetting(), QString());
+    QVERIFY(note->isHidden());
+
+    emit choice->activated(german);
+    window.reset();
+    const QString next = language::choose({QStringLiteral("vorlane")}, language::storedSetting(),
+                                          {QStringLiteral("en-US")});
+    QCOMPARE(next, QStringLiteral("de"));
+    window = windowIn(next);
+    QCOMPARE(pageNames(window.get()).at(1), QStringLiteral("Verbinden"));
+    choice = widget<QComboBox>(window.get(), "languageChoice");
+    QCOMPARE(choice->currentData().toString(), QStringLiteral("de"));
+    QCOMPARE(choice->itemText(0), QStringLiteral("Systemsprache"));
+    QVERIFY(widget<QLabel>(window.get(), "languageNote")->isHidden());
+}
+
+QTEST_MAIN(TestMwLanguage)
+#include "tst_mwlanguage.moc"

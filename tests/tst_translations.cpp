@@ -1,0 +1,273 @@
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString comment;
+    QString translation;
+    QString type; // "unfinished", "vanished", "obsolete" or empty when done
+
+    QString key() const
+    {
+        return context + QLatin1Char('\x1f') + source + QLatin1Char('\x1f') + comment;
+    }
+    QString where() const { return context + QStringLiteral(": \"") + source + QLatin1Char('"'); }
+};
+
+QList<Message> readTs(const QString &path)
+{
+    QList<Message> messages;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message m;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            m = Message();
+            m.context = context;
+        } else if (name == QLatin1String("source")) {
+            m.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            m.comment = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            m.type = xml.attributes().value(QLatin1String("type")).toString();
+            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            messages.append(m);
+        }
+    }
+    return messages;
+}
+
+QStringList sorted(QStringList list)
+{
+    list.sort();
+    return list;
+}
+
+QStringList matches(const QRegularExpression &re, const QString &text)
+{
+    QStringList found;
+    for (auto it = re.globalMatch(text); it.hasNext();)
+        found << it.next().captured(0).simplified();
+    return sorted(found);
+}
+
+// "%1", "%L2", "%n", "%VORLANE_VERSION": what the program fills in.
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("%(L?\\d{1,2}|n|[A-Z][A-Z_]+)"));
+    return matches(re, text);
+}
+
+// Markup with its attributes (links keep their addresses), in any order.
+QStringList tags(const QString &text)
+{
+    static const QRegularExpression re(QStringLiteral("<[^<>]+>"));
+    return matches(re, text);
+}
+
+// The keys marked with "&" for Alt: not "&&", not an entity such as "&nbsp;", not "& ".
+QString accelerators(const QString &text)
+{
+    static const QRegularExpression entity(QStringLiteral("^&(#\\d+|[A-Za-z]+);"));
+    QString keys;
+    for (int i = 0; i + 1 < text.size(); ++i) {
+        if (text.at(i) != QLatin1Char('&'))
+            continue;
+        if (text.at(i + 1) == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        if (entity.match(QStringView(text).mid(i)).hasMatch() || !text.at(i + 1).isLetterOrNumber())
+            continue;
+        keys += text.at(i + 1).toUpper();
+    }
+    return keys;
+}
+
+// The blanks before and after the words.
+QString outerBlanks(const QString &text)
+{
+    const QString inner = text.trimmed();
+    if (inner.isEmpty())
+        return text;
+    const qsizetype front = text.indexOf(inner);
+    return text.left(front) + QLatin1Char('|') + text.mid(front + inner.size());
+}
+
+// What the translation must keep of its source; empty when it keeps everything.
+QString unfaithful(const Message &m)
+{
+    if (m.translation.isEmpty())
+        return QStringLiteral("empty");
+    if (placeholders(m.source) != placeholders(m.translation))
+        return QStringLiteral("placeholders differ");
+    if (tags(m.source) != tags(m.translation))
+        return QStringLiteral("markup differs");
+    if (accelerators(m.source).size() != accelerators(m.translation).size())
+        return QStringLiteral("accelerator missing or added");
+    if (outerBlanks(m.source) != outerBlanks(m.translation))
+        return QStringLiteral("leading or trailing blanks differ");
+    return QString();
+}
+
+QStringList tsFiles()
+{
+    return QString::fromUtf8(TS_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+QString report(const QStringList &problems)
+{
+    return QString::number(problems.size()) + QStringLiteral(" problem(s):\n") +
+           problems.mid(0, 25).join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+// The window's translation files: complete for every text the sources hold today and faithful
+// to what the program fills in or acts on.
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void complete_data();
+    void complete();
+    void faithful_data() { complete_data(); }
+    void faithful();
+    void acceleratorsDoNotClash_data() { complete_data(); }
+    void acceleratorsDoNotClash();
+    void checksNoticeFaults();
+};
+
+void TestTranslations::complete_data()
+{
+    QTest::addColumn<QString>("ts");
+    for (const QString &file : tsFiles())
+        QTest::newRow(qPrintable(QFileInfo(file).fileName())) << file;
+}
+
+// The file is brought up to date with today's sources in a scratch copy: a text added to the
+// sources shows up there as unfinished, a text gone from them as vanished.
+void TestTranslations::complete()
+{
+    QFETCH(QString, ts);
+    const QList<Message> checkedIn = readTs(ts);
+    QVERIFY2(!checkedIn.isEmpty(), qPrintable(ts));
+
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString copy = scratch.filePath(QFileInfo(ts).fileName());
+    QVERIFY(QFile::copy(ts, copy));
+    QProcess lupdate;
+    lupdate.setProcessChannelMode(QProcess::MergedChannels);
+    QStringList args = QString::fromUtf8(LUPDATE_OPTIONS).split(QLatin1Char('|'));
+    args << QStringLiteral("@") + QStringLiteral(LUPDATE_INPUTS) << QStringLiteral("-ts") << copy;
+    lupdate.start(QStringLiteral(LUPDATE_PATH), args);
+    QVERIFY(lupdate.waitForFinished(120000));
+    QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
+
+    QStringList problems;
+    QSet<QString> known;
+    for (const Message &m : checkedIn) {
+        known.insert(m.key());
+        if (!m.type.isEmpty())
+            problems << m.type + QStringLiteral(" in the file: ") + m.where();
+    }
+    for (const Message &m : readTs(copy)) {
+        if (m.type == QLatin1String("vanished") || m.type == QLatin1String("obsolete"))
+            problems << QStringLiteral("no longer in the sources: ") + m.where();
+        else if (!known.contains(m.key()))
+            problems << QStringLiteral("not in the file: ") + m.where();
+        else if (m.type == QLatin1String("unfinished"))
+            problems << QStringLiteral("unfinished: ") + m.where();
+    }
+    problems.removeDuplicates();
+    QVERIFY2(
+        problems.isEmpty(),
+        qPrintable(report(problems) +
+                   QStringLiteral("\nRefresh with: cmake --build build --target "
+                                  "update_translations, then translate (translations/README.md)")));
+}
+
+void TestTranslations::faithful()
+{
+    QFETCH(QString, ts);
+    QStringList problems;
+    for (const Message &m : readTs(ts)) {
+        const QString problem = unfaithful(m);
+        if (!problem.isEmpty())
+            problems << problem + QStringLiteral(": ") + m.where() + QStringLiteral(" -> \"") +
+                            m.translation + QLatin1Char('"');
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+}
+
+// Within one dialog (one context) two texts whose sources use different Alt keys keep
+// different keys in the translation.
+void TestTranslations::acceleratorsDoNotClash()
+{
+    QFETCH(QString, ts);
+    QHash<QString, Message> byKey;
+    QStringList problems;
+    for (const Message &m : readTs(ts)) {
+        const QString key = accelerators(m.translation);
+        if (key.isEmpty())
+            continue;
+        const QString slot = m.context + QLatin1Char('/') + key;
+        const auto other = byKey.constFind(slot);
+        if (other == byKey.constEnd())
+            byKey.insert(slot, m);
+        else if (accelerators(other->source) != accelerators(m.source))
+            problems << QStringLiteral("Alt+%1 twice: ").arg(key) + other->where() +
+                            QStringLiteral(" and ") + m.where();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+}
+
+// The checks themselves catch the faults they are for.
+void TestTranslations::checksNoticeFaults()
+{
+    auto message = [](const char *source, const char *translation) {
+        Message m;
+        m.source = QString::fromUtf8(source);
+        m.translation = QString::fromUtf8(translation);
+        return m;
+    };
+    QVERIFY(unfaithful(message("Link: %1", "Verbindung: %1")).isEmpty());
+    QVERIFY(!unfaithful(message("Link: %1", "Verbindung:")).isEmpty());
+    QVERIFY(!unfaithful(message("%1 of %2", "%1 / %1")).isEmpty());
+    QVERIFY(!unfaithful(message("<b>Note</b>", "Hinweis")).isEmpty());
+    QVERIFY(
+        !unfaithful(message("<a href=\"x\">guide</a>", "<a href=\"y\">Anleitung</a>")).isEmpty());
+    QVERIFY(unfaithful(message("<i>A</i> <b>B</b>", "<b>B</b> <i>A</i>")).isEmpty());
+    QVERIFY(!unfaithful(message("&Clear", "Leeren")).isEmpty());
+    QVERIFY(unfaithful(message("Load && Save", "Laden und speichern")).isEmpty());
+    QVERIFY(unfaithful(message("A&nbsp;B", "A B")).isEmpty());
+    QVERIFY(!unfaithful(message(" Hz", "Hz")).isEmpty());
+    QVERIFY(!unfaithful(message("Close", "")).isEmpty());
+    QVERIFY(!unfaithful(message("version %VORLANE_VERSION", "Version")).isEmpty());
+    QCOMPARE(accelerators(QStringLiteral("&File && &Edit &amp; & more")), QStringLiteral("FE"));
+}
+
+QTEST_GUILESS_MAIN(TestTranslations)
+#include "tst_translations.moc"

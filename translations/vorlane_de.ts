@@ -1,0 +1,1461 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE" sourcelanguage="en">
+<context>
+    <name>GraphExport</name>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Konnte %1 nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MW</name>
+    <message>
+        <source>Vorlane</source>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Willkommen!</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Verbinden</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Ziele</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Maschine</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Optimierung</translation>
+    </message>
+    <message>
+        <source>Fault limits</source>
+        <translation>Störungsgrenzen</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Test</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Welcome to Vorlane!&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;Vorlane version %VORLANE_VERSION&lt;/p&gt;
+&lt;p&gt;Vorlane configures, tunes, tests and updates Quillmark servo drives over the Ombus V2 bus. Start from the &lt;b&gt;Connect&lt;/b&gt; page, then work through the pages from left to right.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Supported drives&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Pelton drives with firmware V2.0 or later&lt;/li&gt;
+&lt;li&gt;Varo drives&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Supported interface devices&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Quillmark Ombus V2 USB adapter&lt;/li&gt;
+&lt;li&gt;Standard RS485 adapters (USB or built-in serial port)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Where to get help&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;The help pane on the right shows the user guide page of the selected page.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Main_Page&quot;&gt;Quillmark knowledge wiki&lt;/a&gt; collects setup guides, application notes and troubleshooting.&lt;/li&gt;
+&lt;li&gt;A web search with your drive model and question finds many answers.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Vorlane_user_guide&quot;&gt;Vorlane user guide&lt;/a&gt; and the &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Documentation&quot;&gt;drive documentation&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/forum/&quot;&gt;Quillmark user forums&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Your reseller.&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Support&quot;&gt;Quillmark support&lt;/a&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Willkommen bei Vorlane!&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;Vorlane Version %VORLANE_VERSION&lt;/p&gt;
+&lt;p&gt;Vorlane konfiguriert, optimiert, testet und aktualisiert Quillmark-Servoantriebe über den Ombus-V2-Bus. Beginnen Sie auf der Seite &lt;b&gt;Verbinden&lt;/b&gt; und arbeiten Sie dann die Seiten von links nach rechts durch.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Unterstützte Antriebe&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Pelton-Antriebe mit Firmware V2.0 oder neuer&lt;/li&gt;
+&lt;li&gt;Varo-Antriebe&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Unterstützte Schnittstellengeräte&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Quillmark Ombus V2 USB-Adapter&lt;/li&gt;
+&lt;li&gt;Standard-RS485-Adapter (USB oder eingebaute serielle Schnittstelle)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Hilfe erhalten&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Der Hilfebereich rechts zeigt die Seite des Benutzerhandbuchs zur gewählten Seite (auf Englisch).&lt;/li&gt;
+&lt;li&gt;Das &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Main_Page&quot;&gt;Quillmark-Wissens-Wiki&lt;/a&gt; sammelt Einrichtungsanleitungen, Applikationshinweise und Hilfe zur Fehlersuche.&lt;/li&gt;
+&lt;li&gt;Eine Websuche mit Ihrem Antriebsmodell und Ihrer Frage liefert viele Antworten.&lt;/li&gt;
+&lt;li&gt;Das &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Vorlane_user_guide&quot;&gt;Vorlane-Benutzerhandbuch&lt;/a&gt; und die &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Documentation&quot;&gt;Antriebsdokumentation&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Die &lt;a href=&quot;%DOCUMENTATION_SITE/forum/&quot;&gt;Quillmark-Benutzerforen&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Ihr Händler.&lt;/li&gt;
+&lt;li&gt;Der &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Support&quot;&gt;Quillmark-Support&lt;/a&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Verbindung</translation>
+    </message>
+    <message>
+        <source>Communication interface</source>
+        <translation>Kommunikationsschnittstelle</translation>
+    </message>
+    <message>
+        <source>Connect to drive</source>
+        <translation>Mit Antrieb verbinden</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+O</source>
+        <translation>Tastenkürzel Alt+O</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Trennen</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+D</source>
+        <translation>Tastenkürzel Alt+D</translation>
+    </message>
+    <message>
+        <source>Connected device info</source>
+        <translation>Angeschlossenes Gerät</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>k. A.</translation>
+    </message>
+    <message>
+        <source>HW type ID</source>
+        <translation>HW-Typ-ID</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Seriennummer</translation>
+    </message>
+    <message>
+        <source>Vantix firmware version</source>
+        <translation>Vantix-Firmwareversion</translation>
+    </message>
+    <message>
+        <source>I/O side firmware version</source>
+        <translation>Firmwareversion E/A-Seite</translation>
+    </message>
+    <message>
+        <source>Firmware revision ID</source>
+        <translation>Firmware-Revisions-ID</translation>
+    </message>
+    <message>
+        <source>Drive controls</source>
+        <translation>Antriebssteuerung</translation>
+    </message>
+    <message>
+        <source>Soft enable drive</source>
+        <translation>Antrieb per Software freigeben</translation>
+    </message>
+    <message>
+        <source>Force enable drive</source>
+        <translation>Antriebsfreigabe erzwingen</translation>
+    </message>
+    <message>
+        <source>Disable drive [Esc]</source>
+        <translation>Antrieb sperren [Esc]</translation>
+    </message>
+    <message>
+        <source>&amp;Clear drive faults  [Alt+R]</source>
+        <translation>Störungen &amp;quittieren  [Alt+R]</translation>
+    </message>
+    <message>
+        <source>Save settings on drive non-volatile memory</source>
+        <translation>Einstellungen im nichtflüchtigen Speicher des Antriebs sichern</translation>
+    </message>
+    <message>
+        <source>Restart drive</source>
+        <translation>Antrieb neu starten</translation>
+    </message>
+    <message>
+        <source>Install firmware</source>
+        <translation>Firmware installieren</translation>
+    </message>
+    <message>
+        <source>Load &amp;&amp; Save file</source>
+        <translation>Datei laden &amp;&amp; speichern</translation>
+    </message>
+    <message>
+        <source>Load settings from file</source>
+        <translation>Einstellungen aus Datei laden</translation>
+    </message>
+    <message>
+        <source>Shortcut Ctrl+O</source>
+        <translation>Tastenkürzel Strg+O</translation>
+    </message>
+    <message>
+        <source>Save settings to file</source>
+        <translation>Einstellungen in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Shortcut Ctrl+S</source>
+        <translation>Tastenkürzel Strg+S</translation>
+    </message>
+    <message>
+        <source>Drive function</source>
+        <translation>Antriebsfunktion</translation>
+    </message>
+    <message>
+        <source>[OBO] OB Bus address offset</source>
+        <translation>[OBO] Offset der OB-Busadresse</translation>
+    </message>
+    <message>
+        <source>[CM] Control mode</source>
+        <translation>[CM] Regelungsart</translation>
+    </message>
+    <message>
+        <source>Position control</source>
+        <translation>Lageregelung</translation>
+    </message>
+    <message>
+        <source>Velocity control</source>
+        <translation>Geschwindigkeitsregelung</translation>
+    </message>
+    <message>
+        <source>Torque control</source>
+        <translation>Drehmomentregelung</translation>
+    </message>
+    <message>
+        <source>[CEN] Require software enable</source>
+        <translation>[CEN] Software-Freigabe erforderlich</translation>
+    </message>
+    <message>
+        <source>Drive will not initialize after power-on without a software command</source>
+        <translation>Der Antrieb initialisiert nach dem Einschalten erst auf einen Software-Befehl</translation>
+    </message>
+    <message>
+        <source>[CEI] Electrical interface</source>
+        <translation>[CEI] Elektrische Schnittstelle</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>VARODECK (4 axis / CNC)</source>
+        <translation>VARODECK (4 Achsen / CNC)</translation>
+    </message>
+    <message>
+        <source>Korabase</source>
+        <translation>Korabase</translation>
+    </message>
+    <message>
+        <source>[CEP] Require pulsing on enable input</source>
+        <translation>[CEP] Pulse am Freigabeeingang erforderlich</translation>
+    </message>
+    <message>
+        <source>Setpoint input signal</source>
+        <translation>Sollwert-Eingangssignal</translation>
+    </message>
+    <message>
+        <source>[CRI] Setpoint input </source>
+        <translation>[CRI] Sollwerteingang </translation>
+    </message>
+    <message>
+        <source>Serial only</source>
+        <translation>Nur seriell</translation>
+    </message>
+    <message>
+        <source>Pulse train &amp; Direction</source>
+        <translation>Pulse &amp; Richtung</translation>
+    </message>
+    <message>
+        <source>Quadrature</source>
+        <translation>Quadratur (A/B)</translation>
+    </message>
+    <message>
+        <source>Pulse Width Modulation</source>
+        <translation>Pulsweitenmodulation</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analog</translation>
+    </message>
+    <message>
+        <source>(Reserved for future 1)</source>
+        <translation>(Reserviert für künftige Nutzung 1)</translation>
+    </message>
+    <message>
+        <source>(Reserved for future 2)</source>
+        <translation>(Reserviert für künftige Nutzung 2)</translation>
+    </message>
+    <message>
+        <source>[CIS] Setpoint smoothning</source>
+        <translation>[CIS] Sollwertglättung</translation>
+    </message>
+    <message>
+        <source>Smoothing reduces noise but also increases drive reaction time</source>
+        <translation>Die Glättung verringert Rauschen, verlängert aber auch die Reaktionszeit des Antriebs</translation>
+    </message>
+    <message>
+        <source>[MUL] Setpoint multiplier</source>
+        <translation>[MUL] Sollwert-Multiplikator</translation>
+    </message>
+    <message>
+        <source>Setpoint scaling factor:
+1/1=100%</source>
+        <translation>Sollwert-Skalierungsfaktor:
+1/1=100%</translation>
+    </message>
+    <message>
+        <source>[DIV] Setpoint divider</source>
+        <translation>[DIV] Sollwert-Divisor</translation>
+    </message>
+    <message>
+        <source>[CAO] Setpoint offset nulling</source>
+        <translation>[CAO] Sollwert-Offsetabgleich</translation>
+    </message>
+    <message>
+        <source>[CED] Enable direction input</source>
+        <translation>[CED] Richtungseingang aktivieren</translation>
+    </message>
+    <message>
+        <source>Unchecked=bidirectional</source>
+        <translation>Nicht gesetzt = beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Motion dynamics</source>
+        <translation>Bewegungsdynamik</translation>
+    </message>
+    <message>
+        <source>[CAL] Acceleration limit</source>
+        <translation>[CAL] Beschleunigungsgrenze</translation>
+    </message>
+    <message>
+        <source>[CVL] Velocity limit</source>
+        <translation>[CVL] Geschwindigkeitsgrenze</translation>
+    </message>
+    <message>
+        <source>[CSD] Stop deceleration</source>
+        <translation>[CSD] Verzögerung beim Stopp</translation>
+    </message>
+    <message>
+        <source>[CRV] Error recovery velocity</source>
+        <translation>[CRV] Geschwindigkeit der Fehlerbehebungsfahrt</translation>
+    </message>
+    <message>
+        <source>0 (disable recovery motion)</source>
+        <translation>0 (keine Fehlerbehebungsfahrt)</translation>
+    </message>
+    <message>
+        <source>Homing</source>
+        <translation>Referenzfahrt</translation>
+    </message>
+    <message>
+        <source>[HME] Homing enabled</source>
+        <translation>[HME] Referenzfahrt aktiviert</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Deaktiviert</translation>
+    </message>
+    <message>
+        <source>Homing on external command</source>
+        <translation>Referenzfahrt auf externen Befehl</translation>
+    </message>
+    <message>
+        <source>Homing on power-on</source>
+        <translation>Referenzfahrt beim Einschalten</translation>
+    </message>
+    <message>
+        <source>[HMS] Home switch polarity</source>
+        <translation>[HMS] Polarität des Referenzschalters</translation>
+    </message>
+    <message>
+        <source>No home switch search</source>
+        <translation>Keine Referenzschaltersuche</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negativ</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiv</translation>
+    </message>
+    <message>
+        <source>[HMI] Index pulse search</source>
+        <translation>[HMI] Nullimpulssuche</translation>
+    </message>
+    <message>
+        <source>No index pulse search</source>
+        <translation>Keine Nullimpulssuche</translation>
+    </message>
+    <message>
+        <source>Negative direction</source>
+        <translation>Negative Richtung</translation>
+    </message>
+    <message>
+        <source>Positive direction</source>
+        <translation>Positive Richtung</translation>
+    </message>
+    <message>
+        <source>[HMH] Hard stop detection threshold</source>
+        <translation>[HMH] Erkennungsschwelle für Festanschlag</translation>
+    </message>
+    <message>
+        <source>[HMT] Motor current limit during homing</source>
+        <translation>[HMT] Motorstromgrenze während der Referenzfahrt</translation>
+    </message>
+    <message>
+        <source>[HMV] Homing velocity limit</source>
+        <translation>[HMV] Geschwindigkeitsgrenze der Referenzfahrt</translation>
+    </message>
+    <message>
+        <source>[HMA] Homing acceleration limit</source>
+        <translation>[HMA] Beschleunigungsgrenze der Referenzfahrt</translation>
+    </message>
+    <message>
+        <source>[HMF] Offset move after homing</source>
+        <translation>[HMF] Versatzfahrt nach der Referenzfahrt</translation>
+    </message>
+    <message>
+        <source>[HFO] Full speed offset move</source>
+        <translation>[HFO] Versatzfahrt mit voller Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[HLL] Position soft low limit</source>
+        <translation>[HLL] Untere Software-Endlage</translation>
+    </message>
+    <message>
+        <source>[HHL] Position soft high limit</source>
+        <translation>[HHL] Obere Software-Endlage</translation>
+    </message>
+    <message>
+        <source>Start homing now</source>
+        <translation>Referenzfahrt jetzt starten</translation>
+    </message>
+    <message>
+        <source>Abort homing</source>
+        <translation>Referenzfahrt abbrechen</translation>
+    </message>
+    <message>
+        <source>Stopping &amp;&amp; braking</source>
+        <translation>Stoppen &amp;&amp; Bremsen</translation>
+    </message>
+    <message>
+        <source>[BDD] Dynamic braking deceleration</source>
+        <translation>[BDD] Verzögerung beim dynamischen Bremsen</translation>
+    </message>
+    <message>
+        <source>1=slowest, 16=fastest</source>
+        <translation>1=am langsamsten, 16=am schnellsten</translation>
+    </message>
+    <message>
+        <source>[BED] Mech brake engage delay</source>
+        <translation>[BED] Einfallverzögerung der Haltebremse</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>[BER] Mech brake release delay</source>
+        <translation>[BER] Lüftverzögerung der Haltebremse</translation>
+    </message>
+    <message>
+        <source>[BAP] Mech brake assisted phasing</source>
+        <translation>[BAP] Kommutierungsfindung mit Haltebremse</translation>
+    </message>
+    <message>
+        <source>Axis mechanics</source>
+        <translation>Achsmechanik</translation>
+    </message>
+    <message>
+        <source>[AXT] Axis type &amp; units</source>
+        <translation>[AXT] Achstyp &amp; Einheiten</translation>
+    </message>
+    <message>
+        <source>Linear [mm]</source>
+        <translation>Linear [mm]</translation>
+    </message>
+    <message>
+        <source>Linear [µm]</source>
+        <translation>Linear [µm]</translation>
+    </message>
+    <message>
+        <source>Linear [inch]</source>
+        <translation>Linear [Zoll]</translation>
+    </message>
+    <message>
+        <source>Rotary [revolution]</source>
+        <translation>Rotatorisch [Umdrehung]</translation>
+    </message>
+    <message>
+        <source>Rotary [degrees]</source>
+        <translation>Rotatorisch [Grad]</translation>
+    </message>
+    <message>
+        <source>[AXS] Axis scale </source>
+        <translation>[AXS] Achsskalierung </translation>
+    </message>
+    <message>
+        <source>mm per motor revolution</source>
+        <translation>mm pro Motorumdrehung</translation>
+    </message>
+    <message>
+        <source>[AXI] Invert direction</source>
+        <translation>[AXI] Richtung umkehren</translation>
+    </message>
+    <message>
+        <source>Motor parameters</source>
+        <translation>Motorparameter</translation>
+    </message>
+    <message>
+        <source>[MT] Motor type</source>
+        <translation>[MT] Motortyp</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keiner</translation>
+    </message>
+    <message>
+        <source>Brush DC</source>
+        <translation>DC-Bürstenmotor</translation>
+    </message>
+    <message>
+        <source>2 phase AC or BLDC</source>
+        <translation>AC 2-phasig oder BLDC</translation>
+    </message>
+    <message>
+        <source>3 phase AC or BLDC</source>
+        <translation>AC 3-phasig oder BLDC</translation>
+    </message>
+    <message>
+        <source>Stepping motor</source>
+        <translation>Schrittmotor</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://wiki.quillmark.fi/wiki/Using_stepping_motor_with_VARO&quot;&gt;Stepping motor setup guide&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://wiki.quillmark.fi/wiki/Using_stepping_motor_with_VARO&quot;&gt;Anleitung zur Schrittmotor-Einrichtung&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>[MMS] Maximum speed</source>
+        <translation>[MMS] Maximaldrehzahl</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>U/min</translation>
+    </message>
+    <message>
+        <source>[MPC] Pole count</source>
+        <translation>[MPC] Polzahl</translation>
+    </message>
+    <message>
+        <source>magnetic poles</source>
+        <translation>Magnetpole</translation>
+    </message>
+    <message>
+        <source>[MCC] Continuous current limit</source>
+        <translation>[MCC] Dauerstromgrenze</translation>
+    </message>
+    <message>
+        <source>[MMC] Peak current limit</source>
+        <translation>[MMC] Spitzenstromgrenze</translation>
+    </message>
+    <message>
+        <source>[MR] Coil resistance</source>
+        <translation>[MR] Wicklungswiderstand</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>Ohm</translation>
+    </message>
+    <message>
+        <source>[ML] Coil inductance</source>
+        <translation>[ML] Wicklungsinduktivität</translation>
+    </message>
+    <message>
+        <source>Measure resistance &amp;&amp; inductance</source>
+        <translation>Widerstand &amp;&amp; Induktivität messen</translation>
+    </message>
+    <message>
+        <source>[MTC] Thermal time constant</source>
+        <translation>[MTC] Thermische Zeitkonstante</translation>
+    </message>
+    <message>
+        <source>[MPP] Peak power limit</source>
+        <translation>[MPP] Spitzenleistungsgrenze</translation>
+    </message>
+    <message>
+        <source>0 (power limit not used)</source>
+        <translation>0 (keine Leistungsgrenze)</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>Watt</translation>
+    </message>
+    <message>
+        <source>Position feedback device</source>
+        <translation>Lagegeber</translation>
+    </message>
+    <message>
+        <source>[FBD] Feedback device</source>
+        <translation>[FBD] Geber</translation>
+    </message>
+    <message>
+        <source>Quadrature encoder 1</source>
+        <translation>Inkrementalgeber 1</translation>
+    </message>
+    <message>
+        <source>Quadrature encoder 2</source>
+        <translation>Inkrementalgeber 2</translation>
+    </message>
+    <message>
+        <source>Resolver</source>
+        <translation>Resolver</translation>
+    </message>
+    <message>
+        <source>SSI Encoder</source>
+        <translation>SSI-Geber</translation>
+    </message>
+    <message>
+        <source>BiSS Encoder</source>
+        <translation>BiSS-Geber</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 16X</source>
+        <translation>SinCos-Geber 16X</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 64X</source>
+        <translation>SinCos-Geber 64X</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 256X</source>
+        <translation>SinCos-Geber 256X</translation>
+    </message>
+    <message>
+        <source>[FBR] Feedback device resolution</source>
+        <translation>[FBR] Geberauflösung</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>Striche/U</translation>
+    </message>
+    <message>
+        <source>[FBI] Invert feedback direction</source>
+        <translation>[FBI] Geberrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>[FBH] Hall sensors</source>
+        <translation>[FBH] Hallsensoren</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <source>Enabled (non-inverted)</source>
+        <translation>Aktiviert (nicht invertiert)</translation>
+    </message>
+    <message>
+        <source>Enabled (inverted)</source>
+        <translation>Aktiviert (invertiert)</translation>
+    </message>
+    <message>
+        <source>Velocity feedback device</source>
+        <translation>Geschwindigkeitsgeber</translation>
+    </message>
+    <message>
+        <source>[FB2D] Feedback device</source>
+        <translation>[FB2D] Geber</translation>
+    </message>
+    <message>
+        <source>Same as position feedback device</source>
+        <translation>Wie Lagegeber</translation>
+    </message>
+    <message>
+        <source>[FB2R] Feedback device resolution</source>
+        <translation>[FB2R] Geberauflösung</translation>
+    </message>
+    <message>
+        <source>[FB2I] Invert feedback direction</source>
+        <translation>[FB2I] Geberrichtung umkehren</translation>
+    </message>
+    <message>
+        <source>Torque controller</source>
+        <translation>Drehmomentregler</translation>
+    </message>
+    <message>
+        <source>[TBW] Torque bandwidth limit</source>
+        <translation>[TBW] Bandbreitengrenze des Drehmomentreglers</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Unbegrenzt</translation>
+    </message>
+    <message>
+        <source>Velocity controller gains</source>
+        <translation>Verstärkungen des Geschwindigkeitsreglers</translation>
+    </message>
+    <message>
+        <source>[KVP] Velocity P gain</source>
+        <translation>[KVP] P-Verstärkung Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[KVI] Velocity I gain</source>
+        <translation>[KVI] I-Verstärkung Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[VFF] Velocity feed-forward gain</source>
+        <translation>[VFF] Geschwindigkeitsvorsteuerung</translation>
+    </message>
+    <message>
+        <source>[AFF] Acceleration feed-forward gain</source>
+        <translation>[AFF] Beschleunigungsvorsteuerung</translation>
+    </message>
+    <message>
+        <source>Position controller gains</source>
+        <translation>Verstärkungen des Lagereglers</translation>
+    </message>
+    <message>
+        <source>[KPP] Position P gain</source>
+        <translation>[KPP] P-Verstärkung Lage</translation>
+    </message>
+    <message>
+        <source>[AD] Anti-dither</source>
+        <translation>[AD] Anti-Dither</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Sehr niedrig</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Sehr hoch</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>[PFF] Position feed-forward gain (%)</source>
+        <translation>[PFF] Lagevorsteuerung (%)</translation>
+    </message>
+    <message>
+        <source>Torque notch &amp;&amp; peaking filter</source>
+        <translation>Drehmoment-Kerb- &amp;&amp; Anhebungsfilter</translation>
+    </message>
+    <message>
+        <source>[NFF] Center frequency (set minimum to disable)</source>
+        <translation>[NFF] Mittenfrequenz (Minimum = aus)</translation>
+    </message>
+    <message>
+        <source>Filter disabled</source>
+        <translation>Filter aus</translation>
+    </message>
+    <message>
+        <source>[NFA] Attenuation (set minimum for notch filter)</source>
+        <translation>[NFA] Dämpfung (Minimum = Kerbfilter)</translation>
+    </message>
+    <message>
+        <source>Infinite (notch filter)</source>
+        <translation>Unendlich (Kerbfilter)</translation>
+    </message>
+    <message>
+        <source>[NFQ] Q factor</source>
+        <translation>[NFQ] Güte (Q-Faktor)</translation>
+    </message>
+    <message>
+        <source>Torque mode effects</source>
+        <translation>Effekte im Drehmomentbetrieb</translation>
+    </message>
+    <message>
+        <source>[TED] Damping effect</source>
+        <translation>[TED] Dämpfungseffekt</translation>
+    </message>
+    <message>
+        <source>[TEF] Friction effect</source>
+        <translation>[TEF] Reibungseffekt</translation>
+    </message>
+    <message>
+        <source>[TEI] Inertia effect</source>
+        <translation>[TEI] Trägheitseffekt</translation>
+    </message>
+    <message>
+        <source>Motor torque cogging &amp;&amp; ripple compensation</source>
+        <translation>Kompensation von Rastmoment &amp;&amp; Drehmomentwelligkeit</translation>
+    </message>
+    <message>
+        <source>[TRF1] Cogging compensation function</source>
+        <translation>[TRF1] Kompensationsfunktion Rastmoment</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Konstant</translation>
+    </message>
+    <message>
+        <source>[TRA1] Cogging compensation current</source>
+        <translation>[TRA1] Kompensationsstrom Rastmoment</translation>
+    </message>
+    <message>
+        <source>[TRF2] Torque ripple compensation function</source>
+        <translation>[TRF2] Kompensationsfunktion Drehmomentwelligkeit</translation>
+    </message>
+    <message>
+        <source>[TRA2] Torque ripple compensation amplitude</source>
+        <translation>[TRA2] Kompensationsamplitude Drehmomentwelligkeit</translation>
+    </message>
+    <message>
+        <source>Displaying advanced parameters. If unsure, leave them disabled or zero. These parameters should be configured after all other parameters have been properly set.</source>
+        <translation>Erweiterte Parameter werden angezeigt. Im Zweifel deaktiviert oder auf null lassen. Diese Parameter sollten erst eingestellt werden, wenn alle anderen Parameter richtig eingestellt sind.</translation>
+    </message>
+    <message>
+        <source>Show advanced settings</source>
+        <translation>Erweiterte Einstellungen anzeigen</translation>
+    </message>
+    <message>
+        <source>Drive fault limits</source>
+        <translation>Störungsgrenzen des Antriebs</translation>
+    </message>
+    <message>
+        <source>[FOC] Over current tolerance</source>
+        <translation>[FOC] Überstromtoleranz</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>[FOV] Over voltage fault threshold</source>
+        <translation>[FOV] Störungsschwelle Überspannung</translation>
+    </message>
+    <message>
+        <source>DC Volts </source>
+        <translation>V DC </translation>
+    </message>
+    <message>
+        <source>[FUV] Under voltage fault threshold</source>
+        <translation>[FUV] Störungsschwelle Unterspannung</translation>
+    </message>
+    <message>
+        <source>DC Volts</source>
+        <translation>V DC</translation>
+    </message>
+    <message>
+        <source>Goal deviation faults</source>
+        <translation>Störungen bei Zielabweichung</translation>
+    </message>
+    <message>
+        <source>[FFT] Goal faults filter time</source>
+        <translation>[FFT] Filterzeit der Zielabweichungsstörungen</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekunden</translation>
+    </message>
+    <message>
+        <source>[FPT] Position tracking error threshold</source>
+        <translation>[FPT] Schleppfehlerschwelle Lage</translation>
+    </message>
+    <message>
+        <source>[FVT] Velocity tracking error threshold</source>
+        <translation>[FVT] Schleppfehlerschwelle Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>[FEV] Over speed fault</source>
+        <translation>[FEV] Störung Überdrehzahl</translation>
+    </message>
+    <message>
+        <source>[FMO] Motion fault threshold</source>
+        <translation>[FMO] Störungsschwelle Bewegung</translation>
+    </message>
+    <message>
+        <source>0 (disabled)</source>
+        <translation>0 (deaktiviert)</translation>
+    </message>
+    <message>
+        <source>[LSF] Limit switch function</source>
+        <translation>[LSF] Endschalterfunktion</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Keine Aktion</translation>
+    </message>
+    <message>
+        <source>Disable torque</source>
+        <translation>Drehmoment abschalten</translation>
+    </message>
+    <message>
+        <source>Fault stop</source>
+        <translation>Störungsstopp</translation>
+    </message>
+    <message>
+        <source>Servo stop</source>
+        <translation>Servostopp</translation>
+    </message>
+    <message>
+        <source>Test stimulus generation</source>
+        <translation>Testsignalerzeugung</translation>
+    </message>
+    <message>
+        <source>[TSP1] Target setpoint 1</source>
+        <translation>[TSP1] Zielsollwert 1</translation>
+    </message>
+    <message>
+        <source>[TSD1] Delay 1</source>
+        <translation>[TSD1] Verweilzeit 1</translation>
+    </message>
+    <message>
+        <source>[TSP2] Target setpoint 2</source>
+        <translation>[TSP2] Zielsollwert 2</translation>
+    </message>
+    <message>
+        <source>[TSD2] Delay 2</source>
+        <translation>[TSD2] Verweilzeit 2</translation>
+    </message>
+    <message>
+        <source>[TSE] Enable test stimulus</source>
+        <translation>[TSE] Testsignal einschalten</translation>
+    </message>
+    <message>
+        <source>Stimulus presets</source>
+        <translation>Testsignal-Vorgaben</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>Tippbetrieb</translation>
+    </message>
+    <message>
+        <source>Absolute set TSP1</source>
+        <translation>Absolut auf TSP1</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+1</source>
+        <translation>Tastenkürzel Alt+1</translation>
+    </message>
+    <message>
+        <source>Absolute set TSP2</source>
+        <translation>Absolut auf TSP2</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+2</source>
+        <translation>Tastenkürzel Alt+2</translation>
+    </message>
+    <message>
+        <source>Increment by TSP1</source>
+        <translation>Um TSP1 erhöhen</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+3</source>
+        <translation>Tastenkürzel Alt+3</translation>
+    </message>
+    <message>
+        <source>Increment by TSP2</source>
+        <translation>Um TSP2 erhöhen</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+4</source>
+        <translation>Tastenkürzel Alt+4</translation>
+    </message>
+    <message>
+        <source>Set zero setpoint</source>
+        <translation>Sollwert null setzen</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+0</source>
+        <translation>Tastenkürzel Alt+0</translation>
+    </message>
+    <message>
+        <source>Setpoint now: 0</source>
+        <translation>Aktueller Sollwert: 0</translation>
+    </message>
+    <message>
+        <source>Scope capture</source>
+        <translation>Scope-Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Signals to capture</source>
+        <translation>Aufzuzeichnende Signale</translation>
+    </message>
+    <message>
+        <source>Torque setpoint [A]</source>
+        <translation>Drehmomentsollwert [A]</translation>
+    </message>
+    <message>
+        <source>Torque achieved [A]</source>
+        <translation>Drehmoment-Istwert [A]</translation>
+    </message>
+    <message>
+        <source>Velocity setpoint</source>
+        <translation>Geschwindigkeitssollwert</translation>
+    </message>
+    <message>
+        <source>Velocity achieved</source>
+        <translation>Geschwindigkeits-Istwert</translation>
+    </message>
+    <message>
+        <source>Position setpoint</source>
+        <translation>Lagesollwert</translation>
+    </message>
+    <message>
+        <source>Position achieved</source>
+        <translation>Lage-Istwert</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Schleppfehler</translation>
+    </message>
+    <message>
+        <source>Output voltage [%]</source>
+        <translation>Ausgangsspannung [%]</translation>
+    </message>
+    <message>
+        <source>HV bus voltage [VDC]</source>
+        <translation>Zwischenkreisspannung [VDC]</translation>
+    </message>
+    <message>
+        <source>Debug 1</source>
+        <translation>Debug 1</translation>
+    </message>
+    <message>
+        <source>Debug 2</source>
+        <translation>Debug 2</translation>
+    </message>
+    <message>
+        <source>Flux current</source>
+        <translation>Flussstrom</translation>
+    </message>
+    <message>
+        <source>Flux voltage</source>
+        <translation>Flussspannung</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Abtastrate</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Trigger</translation>
+    </message>
+    <message>
+        <source>Capture instantly</source>
+        <translation>Sofort aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Capture on Apply</source>
+        <translation>Bei Übernehmen aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Capture on fault</source>
+        <translation>Bei Störung aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Capture on setpoint change</source>
+        <translation>Bei Sollwertänderung aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Capture on setpoint change in positive direction</source>
+        <translation>Bei Sollwertänderung in positive Richtung aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Continuously repeating capture</source>
+        <translation>Fortlaufend wiederholte Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Start capture</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+S</source>
+        <translation>Tastenkürzel Alt+S</translation>
+    </message>
+    <message>
+        <source>Device state</source>
+        <translation>Gerätezustand</translation>
+    </message>
+    <message>
+        <source>No connection, no data</source>
+        <translation>Keine Verbindung, keine Daten</translation>
+    </message>
+    <message>
+        <source>Copy device state to clipboard</source>
+        <translation>Gerätezustand in die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Clear drive faults [Alt+R]</source>
+        <translation>Störungen &amp;quittieren [Alt+R]</translation>
+    </message>
+    <message>
+        <source>Apply [Alt+A]</source>
+        <translation>Übernehmen [Alt+A]</translation>
+    </message>
+    <message>
+        <source>Auto apply</source>
+        <translation>Automatisch übernehmen</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The online user guide could not be loaded: showing the offline copy. The latest guide is at &lt;a href=&quot;%DOCUMENTATION_SITE/wiki&quot;&gt;%DOCUMENTATION_SITE/wiki&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Das Online-Benutzerhandbuch konnte nicht geladen werden: Die Offline-Kopie wird angezeigt. Das aktuelle Handbuch finden Sie unter &lt;a href=&quot;%DOCUMENTATION_SITE/wiki&quot;&gt;%DOCUMENTATION_SITE/wiki&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>Da&amp;tei</translation>
+    </message>
+    <message>
+        <source>Parameter overrides</source>
+        <translation>Parameterüberschreibungen</translation>
+    </message>
+    <message>
+        <source>Stepping motor setup guide</source>
+        <translation>Anleitung zur Schrittmotor-Einrichtung</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Nicht verbunden</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Als PDF speichern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Drive needs to be restarted to continue operation. You may restart manually from the Connect tab.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Der Antrieb muss neu gestartet werden, um weiterzuarbeiten. Sie können ihn auf der Seite Verbinden von Hand neu starten.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Apply settings (parameters changed)</source>
+        <translation>Einstellungen übernehmen (Parameter geändert)</translation>
+    </message>
+    <message>
+        <source>Apply settings [Alt+A]</source>
+        <translation>Einstellungen übernehmen [Alt+A]</translation>
+    </message>
+    <message>
+        <source>Welcome to Vorlane servo drive configuration software!&lt;h3&gt;Important safety information&lt;/h3&gt;Operating a servo drive requires knowledge of its electrical and mechanical hazards. Only persons with sufficient electrical and machinery safety skills may install and commission the devices configured with this software.&lt;br&gt;&lt;br&gt;Quillmark is not responsible for any damage caused by improper installation or use.&lt;h3&gt;Limited warranty and liability&lt;/h3&gt;Quillmark is not liable for any damage or losses caused directly or indirectly by its products. The user is responsible for the safety of the complete system.&lt;br&gt;&lt;br&gt;The warranty covers the products only.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Willkommen bei Vorlane, der Software zur Konfiguration von Servoantrieben!&lt;h3&gt;Wichtige Sicherheitshinweise&lt;/h3&gt;Der Betrieb eines Servoantriebs erfordert Kenntnis seiner elektrischen und mechanischen Gefahren. Nur Personen mit ausreichender Qualifikation in Elektro- und Maschinensicherheit dürfen die mit dieser Software konfigurierten Geräte installieren und in Betrieb nehmen.&lt;br&gt;&lt;br&gt;Quillmark haftet nicht für Schäden durch unsachgemäße Installation oder Verwendung.&lt;h3&gt;Eingeschränkte Gewährleistung und Haftung&lt;/h3&gt;Quillmark haftet nicht für Schäden oder Verluste, die direkt oder indirekt durch seine Produkte verursacht werden. Der Anwender ist für die Sicherheit des Gesamtsystems verantwortlich.&lt;br&gt;&lt;br&gt;Die Gewährleistung gilt nur für die Produkte selbst.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>By clicking &lt;i&gt;I Agree&lt;/i&gt; you are agreeing these terms and conditions.</source>
+        <translation>Mit einem Klick auf &lt;i&gt;Ich stimme zu&lt;/i&gt; stimmen Sie diesen Bedingungen zu.</translation>
+    </message>
+    <message>
+        <source>This software will exit as Disagree button was clicked. You may contact Quillmark Oy to obtain customized agreement.</source>
+        <translation>Die Software wird beendet, da Sie auf „Ablehnen“ geklickt haben. Für eine angepasste Vereinbarung wenden Sie sich bitte an die Quillmark Oy.</translation>
+    </message>
+    <message>
+        <source>Homing hard stop threshold [HMH] is near or above position tracking error threshold [FPT]. This means that tracking error fault might occur before hard stop detection. Recommendation: reduce HMH or increase FPT.</source>
+        <translation>Die Festanschlagschwelle der Referenzfahrt [HMH] liegt nahe an oder über der Schleppfehlerschwelle Lage [FPT]. Dadurch kann eine Schleppfehlerstörung auftreten, bevor der Festanschlag erkannt wird. Empfehlung: HMH verringern oder FPT erhöhen.</translation>
+    </message>
+    <message>
+        <source>Over speed fault threshold [FEV] is near or less than Velocity limit [CVL]. This means that over speed fault might occur during normal operation. Recommendation: reduce CVL or increase FEV.</source>
+        <translation>Die Überdrehzahlschwelle [FEV] liegt nahe an oder unter der Geschwindigkeitsgrenze [CVL]. Dadurch kann im normalen Betrieb eine Überdrehzahlstörung auftreten. Empfehlung: CVL verringern oder FEV erhöhen.</translation>
+    </message>
+    <message>
+        <source>Stable operation of homing function requires proper tuning of Position control mode as well. Make sure that position control mode is well behaving before attempt homing in the selected control mode.</source>
+        <translation>Eine stabile Referenzfahrt erfordert auch eine gut eingestellte Lageregelung. Stellen Sie sicher, dass die Lageregelung einwandfrei arbeitet, bevor Sie die Referenzfahrt in der gewählten Regelungsart versuchen.</translation>
+    </message>
+    <message>
+        <source>Parameter sanity check warnings:&lt;ul&gt;</source>
+        <translation>Warnungen der Parameterprüfung:&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source>Some paramets have been changed since last Apply. Changed settings won&apos;t take effect before Apply.</source>
+        <translation>Seit dem letzten Übernehmen wurden Parameter geändert. Die Änderungen werden erst mit Übernehmen wirksam.</translation>
+    </message>
+    <message>
+        <source>Do you wish to apply changes to drive now?</source>
+        <translation>Änderungen jetzt in den Antrieb übernehmen?</translation>
+    </message>
+    <message>
+        <source>Do you wish to apply changes to drive now? You may also choose Abort to go back.</source>
+        <translation>Änderungen jetzt in den Antrieb übernehmen? Mit Abbrechen kehren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Some paramets have been changed since last Save to drive. Last changes will be lost on drive power-off if not saved.</source>
+        <translation>Seit dem letzten Sichern im Antrieb wurden Parameter geändert. Die letzten Änderungen gehen beim Ausschalten des Antriebs verloren, wenn sie nicht gesichert werden.</translation>
+    </message>
+    <message>
+        <source>Do you wish to save active settings to drive now? You may also choose Abort to go back.</source>
+        <translation>Aktive Einstellungen jetzt im Antrieb sichern? Mit Abbrechen kehren Sie zurück.</translation>
+    </message>
+    <message>
+        <source>Some recently changed parameters or faults require drive restart (Permanent stop state is on). If this repeats, check parameters and device status page.</source>
+        <translation>Kürzlich geänderte Parameter oder Störungen erfordern einen Neustart des Antriebs (Zustand Dauerstopp ist aktiv). Wenn dies wiederholt auftritt, prüfen Sie die Parameter und den Gerätezustand.</translation>
+    </message>
+    <message>
+        <source>Do you wish to restart device now?</source>
+        <translation>Gerät jetzt neu starten?</translation>
+    </message>
+    <message>
+        <source>Searching devices...</source>
+        <translation>Geräte werden gesucht...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose device to connect. Device doesn&apos;t appear? See &lt;a href=&quot;%1/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;troubleshooting&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das Gerät, mit dem verbunden werden soll. Gerät fehlt? Siehe &lt;a href=&quot;%1/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;Fehlersuche&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Open firmware file</source>
+        <translation>Firmwaredatei öffnen</translation>
+    </message>
+    <message>
+        <source>Firmware file (*.qmf)</source>
+        <translation>Firmwaredatei (*.qmf)</translation>
+    </message>
+    <message>
+        <source>Restarting device</source>
+        <translation>Gerät wird neu gestartet</translation>
+    </message>
+    <message>
+        <source>Loading of online documentation Wiki failed (no internet?), displaying an offline copy. It is advised to check out latest documentation at &lt;a&gt;</source>
+        <translation>Die Online-Dokumentation (Wiki) konnte nicht geladen werden (kein Internet?); eine Offline-Kopie wird angezeigt. Die aktuelle Dokumentation finden Sie unter &lt;a&gt;</translation>
+    </message>
+    <message>
+        <source>Exchanges with the drive per second, the median time from request to reply over the last few seconds, and the exchanges without a good reply since connecting. Failed exchanges point at the line: termination, grounding, cable length.</source>
+        <translation>Austausche mit dem Antrieb pro Sekunde, der Median der Zeit von Anfrage bis Antwort über die letzten Sekunden und die Austausche ohne gültige Antwort seit dem Verbinden. Fehlgeschlagene Austausche deuten auf die Leitung hin: Abschluss, Erdung, Kabellänge.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Verbindung: %1</translation>
+    </message>
+    <message>
+        <source>Save graphs to file</source>
+        <translation>Diagramme in Datei speichern</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png);;Raw data as text file (*.csv)</source>
+        <translation>Portable Network Graphics (*.png);;Rohdaten als Textdatei (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the file name must end in .png (picture) or .csv (data).</source>
+        <translation>Nichts wurde gespeichert: Der Dateiname muss auf .png (Bild) oder .csv (Daten) enden.</translation>
+    </message>
+    <message>
+        <source>Setpoint now: </source>
+        <translation>Aktueller Sollwert: </translation>
+    </message>
+    <message>
+        <source>Drive control mode changed to position control </source>
+        <translation>Die Regelungsart des Antriebs wurde auf Lageregelung umgestellt </translation>
+    </message>
+    <message>
+        <source>Current position is %1, thus using setpoint commands may cause unexpected motion. Do you want to reset position feedback and setpoint values to zero?</source>
+        <translation>Die aktuelle Position ist %1; Sollwertbefehle können daher unerwartete Bewegungen auslösen. Lage-Istwert und Sollwert auf null zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>no mode</source>
+        <translation>keine Betriebsart</translation>
+    </message>
+    <message>
+        <source>Setpoint scaling factor:
+%1/%2=%3%</source>
+        <translation>Sollwert-Skalierungsfaktor:
+%1/%2=%3%</translation>
+    </message>
+    <message>
+        <source>%1 per motor revolution</source>
+        <translation>%1 pro Motorumdrehung</translation>
+    </message>
+    <message>
+        <source>Hide advanced settings</source>
+        <translation>Erweiterte Einstellungen ausblenden</translation>
+    </message>
+    <message>
+        <source>Using SinCos encoder</source>
+        <translation>SinCos-Geber verwenden</translation>
+    </message>
+    <message>
+        <source>Using resolver</source>
+        <translation>Resolver verwenden</translation>
+    </message>
+    <message>
+        <source>Open settings file</source>
+        <translation>Einstellungsdatei öffnen</translation>
+    </message>
+    <message>
+        <source>Drive settings (*.drc)</source>
+        <translation>Antriebseinstellungen (*.drc)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Sprache:</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Ablehnen</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Ich stimme zu</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>Continue without applying</source>
+        <translation>Ohne Übernehmen fortfahren</translation>
+    </message>
+    <message>
+        <source>Apply settings</source>
+        <translation>Einstellungen übernehmen</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Änderungen verwerfen</translation>
+    </message>
+    <message>
+        <source>Save to drive now</source>
+        <translation>Jetzt im Antrieb sichern</translation>
+    </message>
+    <message>
+        <source>Don&apos;t restart</source>
+        <translation>Nicht neu starten</translation>
+    </message>
+    <message>
+        <source>Restart drive now</source>
+        <translation>Antrieb jetzt neu starten</translation>
+    </message>
+    <message>
+        <source>This info updated only after Connect</source>
+        <translation>Diese Angabe wird erst nach dem Verbinden aktualisiert</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Systemsprache</translation>
+    </message>
+    <message>
+        <source>Vorlane shows the new language when it is started again.</source>
+        <translation>Vorlane zeigt die neue Sprache nach dem nächsten Start.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; operating Pelton under 70 VDC may reduce it&apos;s short circuit protection sensitivity making it vulnerable to permanent hardware damage in the case of short circuit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warnung:&lt;/b&gt; Der Betrieb eines Pelton unter 70 VDC kann die Empfindlichkeit seines Kurzschlussschutzes verringern, sodass ein Kurzschluss die Hardware dauerhaft beschädigen kann.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; operating Varo under 20 VDC may reduce it&apos;s short circuit protection sensitivity making it vulnerable to permanent hardware damage in the case of short circuit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warnung:&lt;/b&gt; Der Betrieb eines Varo unter 20 VDC kann die Empfindlichkeit seines Kurzschlussschutzes verringern, sodass ein Kurzschluss die Hardware dauerhaft beschädigen kann.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Don&apos;t reset</source>
+        <translation>Nicht zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Never reset</source>
+        <translation>Nie zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Always reset</source>
+        <translation>Immer zurücksetzen</translation>
+    </message>
+    <message>
+        <source>See guide &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>Siehe Anleitung &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UnitConversion</name>
+    <message>
+        <source>inches</source>
+        <translation>Zoll</translation>
+    </message>
+    <message>
+        <source>revs</source>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>degs</source>
+        <translation>Grad</translation>
+    </message>
+</context>
+<context>
+    <name>busyDialog</name>
+    <message>
+        <source>Busy</source>
+        <translation>Beschäftigt</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorlane is working...&lt;br/&gt;Please wait few seconds&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorlane arbeitet...&lt;br/&gt;Bitte einige Sekunden warten&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpgradeDlg</name>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Firmware-Aktualisierung</translation>
+    </message>
+    <message>
+        <source>Reset device parameters to factory state</source>
+        <translation>Geräteparameter auf Werkseinstellungen zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Open file &amp;&amp; start upgrade</source>
+        <translation>Datei öffnen &amp;&amp; Aktualisierung starten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>overrideParams</name>
+    <message>
+        <source>Override parameters</source>
+        <translation>Parameter überschreiben</translation>
+    </message>
+    <message>
+        <source>Parameter override table</source>
+        <translation>Tabelle der Parameterüberschreibungen</translation>
+    </message>
+    <message>
+        <source>Param address</source>
+        <translation>Parameteradresse</translation>
+    </message>
+    <message>
+        <source>Override value</source>
+        <translation>Überschreibungswert</translation>
+    </message>
+    <message>
+        <source>Display custom parameter in status page</source>
+        <translation>Eigenen Parameter im Gerätezustand anzeigen</translation>
+    </message>
+    <message>
+        <source>Click apply on main window to activate settings</source>
+        <translation>Klicken Sie im Hauptfenster auf Übernehmen, um die Einstellungen zu aktivieren</translation>
+    </message>
+</context>
+<context>
+    <name>selectBusNode</name>
+    <message>
+        <source>Connect device</source>
+        <translation>Gerät verbinden</translation>
+    </message>
+    <message>
+        <source>List of found &amp; powered drives in the Ombus bus</source>
+        <translation>Gefundene &amp; eingeschaltete Antriebe am Ombus</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose device to connect. Device doesn&apos;t appear? See &lt;a href=&quot;https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;troubleshooting&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Wählen Sie das Gerät, mit dem verbunden werden soll. Gerät fehlt? Siehe &lt;a href=&quot;https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;Fehlersuche&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,1461 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fi_FI" sourcelanguage="en">
+<context>
+    <name>GraphExport</name>
+    <message>
+        <source>Could not save %1: %2</source>
+        <translation>Tiedostoa %1 ei voitu tallentaa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>MW</name>
+    <message>
+        <source>Vorlane</source>
+        <translation>Vorlane</translation>
+    </message>
+    <message>
+        <source>Welcome!</source>
+        <translation>Tervetuloa!</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Yhdistä</translation>
+    </message>
+    <message>
+        <source>Goals</source>
+        <translation>Tavoitteet</translation>
+    </message>
+    <message>
+        <source>Machine</source>
+        <translation>Kone</translation>
+    </message>
+    <message>
+        <source>Tuning</source>
+        <translation>Viritys</translation>
+    </message>
+    <message>
+        <source>Fault limits</source>
+        <translation>Vikarajat</translation>
+    </message>
+    <message>
+        <source>Testing</source>
+        <translation>Testaus</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Welcome to Vorlane!&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;Vorlane version %VORLANE_VERSION&lt;/p&gt;
+&lt;p&gt;Vorlane configures, tunes, tests and updates Quillmark servo drives over the Ombus V2 bus. Start from the &lt;b&gt;Connect&lt;/b&gt; page, then work through the pages from left to right.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Supported drives&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Pelton drives with firmware V2.0 or later&lt;/li&gt;
+&lt;li&gt;Varo drives&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Supported interface devices&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Quillmark Ombus V2 USB adapter&lt;/li&gt;
+&lt;li&gt;Standard RS485 adapters (USB or built-in serial port)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Where to get help&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;The help pane on the right shows the user guide page of the selected page.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Main_Page&quot;&gt;Quillmark knowledge wiki&lt;/a&gt; collects setup guides, application notes and troubleshooting.&lt;/li&gt;
+&lt;li&gt;A web search with your drive model and question finds many answers.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Vorlane_user_guide&quot;&gt;Vorlane user guide&lt;/a&gt; and the &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Documentation&quot;&gt;drive documentation&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;The &lt;a href=&quot;%DOCUMENTATION_SITE/forum/&quot;&gt;Quillmark user forums&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Your reseller.&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Support&quot;&gt;Quillmark support&lt;/a&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;
+&lt;p&gt;&lt;span style=&quot; font-size:16pt; font-weight:700;&quot;&gt;Tervetuloa Vorlaneen!&lt;/span&gt;&lt;/p&gt;
+&lt;p&gt;Vorlane, versio %VORLANE_VERSION&lt;/p&gt;
+&lt;p&gt;Vorlanella määritetään, viritetään, testataan ja päivitetään Quillmarkin servo-ohjaimia Ombus V2 -väylän kautta. Aloita sivulta &lt;b&gt;Yhdistä&lt;/b&gt; ja käy sitten sivut läpi vasemmalta oikealle.&lt;/p&gt;
+&lt;p&gt;&lt;b&gt;Tuetut servo-ohjaimet&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Pelton-ohjaimet, joissa laiteohjelmisto V2.0 tai uudempi&lt;/li&gt;
+&lt;li&gt;Varo-ohjaimet&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Tuetut liitäntälaitteet&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Quillmark Ombus V2 USB -sovitin&lt;/li&gt;
+&lt;li&gt;Tavalliset RS485-sovittimet (USB tai sisäänrakennettu sarjaportti)&lt;/li&gt;
+&lt;/ul&gt;
+&lt;p&gt;&lt;b&gt;Mistä saat apua&lt;/b&gt;&lt;/p&gt;
+&lt;ul&gt;
+&lt;li&gt;Oikeanpuoleinen ohjeruutu näyttää valitun sivun käyttöohjesivun (englanniksi).&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Main_Page&quot;&gt;Quillmarkin tietowikiin&lt;/a&gt; on koottu käyttöönotto-ohjeita, sovellusohjeita ja vianetsintäohjeita.&lt;/li&gt;
+&lt;li&gt;Verkkohaku ohjaimen mallilla ja kysymykselläsi löytää monia vastauksia.&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Vorlane_user_guide&quot;&gt;Vorlanen käyttöohje&lt;/a&gt; ja &lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Documentation&quot;&gt;ohjaimen dokumentaatio&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/forum/&quot;&gt;Quillmarkin käyttäjäfoorumit&lt;/a&gt;.&lt;/li&gt;
+&lt;li&gt;Jälleenmyyjäsi.&lt;/li&gt;
+&lt;li&gt;&lt;a href=&quot;%DOCUMENTATION_SITE/wiki/Support&quot;&gt;Quillmarkin tuki&lt;/a&gt;.&lt;/li&gt;
+&lt;/ul&gt;
+&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Connection</source>
+        <translation>Yhteys</translation>
+    </message>
+    <message>
+        <source>Communication interface</source>
+        <translation>Tiedonsiirtoliitäntä</translation>
+    </message>
+    <message>
+        <source>Connect to drive</source>
+        <translation>Yhdistä servo-ohjaimeen</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+O</source>
+        <translation>Pikanäppäin Alt+O</translation>
+    </message>
+    <message>
+        <source>Disconnect</source>
+        <translation>Katkaise yhteys</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+D</source>
+        <translation>Pikanäppäin Alt+D</translation>
+    </message>
+    <message>
+        <source>Connected device info</source>
+        <translation>Yhdistetyn laitteen tiedot</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Malli</translation>
+    </message>
+    <message>
+        <source>N/A</source>
+        <translation>ei tiedossa</translation>
+    </message>
+    <message>
+        <source>HW type ID</source>
+        <translation>Laitetyypin tunnus</translation>
+    </message>
+    <message>
+        <source>Serial number</source>
+        <translation>Sarjanumero</translation>
+    </message>
+    <message>
+        <source>Vantix firmware version</source>
+        <translation>Vantix-laiteohjelmiston versio</translation>
+    </message>
+    <message>
+        <source>I/O side firmware version</source>
+        <translation>I/O-puolen laiteohjelmiston versio</translation>
+    </message>
+    <message>
+        <source>Firmware revision ID</source>
+        <translation>Laiteohjelmiston revisiotunnus</translation>
+    </message>
+    <message>
+        <source>Drive controls</source>
+        <translation>Servo-ohjaimen ohjaus</translation>
+    </message>
+    <message>
+        <source>Soft enable drive</source>
+        <translation>Anna ohjelmallinen käyntilupa</translation>
+    </message>
+    <message>
+        <source>Force enable drive</source>
+        <translation>Pakota käyntilupa</translation>
+    </message>
+    <message>
+        <source>Disable drive [Esc]</source>
+        <translation>Poista käyntilupa [Esc]</translation>
+    </message>
+    <message>
+        <source>&amp;Clear drive faults  [Alt+R]</source>
+        <translation>&amp;Kuittaa viat  [Alt+R]</translation>
+    </message>
+    <message>
+        <source>Save settings on drive non-volatile memory</source>
+        <translation>Tallenna asetukset servo-ohjaimen pysyvään muistiin</translation>
+    </message>
+    <message>
+        <source>Restart drive</source>
+        <translation>Käynnistä servo-ohjain uudelleen</translation>
+    </message>
+    <message>
+        <source>Install firmware</source>
+        <translation>Asenna laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>Load &amp;&amp; Save file</source>
+        <translation>Tiedoston lataus &amp;&amp; tallennus</translation>
+    </message>
+    <message>
+        <source>Load settings from file</source>
+        <translation>Lataa asetukset tiedostosta</translation>
+    </message>
+    <message>
+        <source>Shortcut Ctrl+O</source>
+        <translation>Pikanäppäin Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Save settings to file</source>
+        <translation>Tallenna asetukset tiedostoon</translation>
+    </message>
+    <message>
+        <source>Shortcut Ctrl+S</source>
+        <translation>Pikanäppäin Ctrl+S</translation>
+    </message>
+    <message>
+        <source>Drive function</source>
+        <translation>Servo-ohjaimen toiminta</translation>
+    </message>
+    <message>
+        <source>[OBO] OB Bus address offset</source>
+        <translation>[OBO] OB-väyläosoitteen siirtymä</translation>
+    </message>
+    <message>
+        <source>[CM] Control mode</source>
+        <translation>[CM] Säätötapa</translation>
+    </message>
+    <message>
+        <source>Position control</source>
+        <translation>Asemasäätö</translation>
+    </message>
+    <message>
+        <source>Velocity control</source>
+        <translation>Nopeussäätö</translation>
+    </message>
+    <message>
+        <source>Torque control</source>
+        <translation>Momenttisäätö</translation>
+    </message>
+    <message>
+        <source>[CEN] Require software enable</source>
+        <translation>[CEN] Vaadi ohjelmallinen käyntilupa</translation>
+    </message>
+    <message>
+        <source>Drive will not initialize after power-on without a software command</source>
+        <translation>Servo-ohjain ei alustu virran kytkemisen jälkeen ilman ohjelmallista komentoa</translation>
+    </message>
+    <message>
+        <source>[CEI] Electrical interface</source>
+        <translation>[CEI] Sähköinen liitäntä</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Vakio</translation>
+    </message>
+    <message>
+        <source>VARODECK (4 axis / CNC)</source>
+        <translation>VARODECK (4 akselia / CNC)</translation>
+    </message>
+    <message>
+        <source>Korabase</source>
+        <translation>Korabase</translation>
+    </message>
+    <message>
+        <source>[CEP] Require pulsing on enable input</source>
+        <translation>[CEP] Vaadi pulssitus käyntilupatulossa</translation>
+    </message>
+    <message>
+        <source>Setpoint input signal</source>
+        <translation>Asetusarvon tulosignaali</translation>
+    </message>
+    <message>
+        <source>[CRI] Setpoint input </source>
+        <translation>[CRI] Asetusarvon tulo </translation>
+    </message>
+    <message>
+        <source>Serial only</source>
+        <translation>Vain sarjaväylä</translation>
+    </message>
+    <message>
+        <source>Pulse train &amp; Direction</source>
+        <translation>Pulssijono &amp; suunta</translation>
+    </message>
+    <message>
+        <source>Quadrature</source>
+        <translation>Kvadratuuri (A/B)</translation>
+    </message>
+    <message>
+        <source>Pulse Width Modulation</source>
+        <translation>Pulssinleveysmodulaatio</translation>
+    </message>
+    <message>
+        <source>Analog</source>
+        <translation>Analoginen</translation>
+    </message>
+    <message>
+        <source>(Reserved for future 1)</source>
+        <translation>(Varattu tulevaan käyttöön 1)</translation>
+    </message>
+    <message>
+        <source>(Reserved for future 2)</source>
+        <translation>(Varattu tulevaan käyttöön 2)</translation>
+    </message>
+    <message>
+        <source>[CIS] Setpoint smoothning</source>
+        <translation>[CIS] Asetusarvon tasoitus</translation>
+    </message>
+    <message>
+        <source>Smoothing reduces noise but also increases drive reaction time</source>
+        <translation>Tasoitus vähentää kohinaa mutta pidentää myös servo-ohjaimen reaktioaikaa</translation>
+    </message>
+    <message>
+        <source>[MUL] Setpoint multiplier</source>
+        <translation>[MUL] Asetusarvon kerroin</translation>
+    </message>
+    <message>
+        <source>Setpoint scaling factor:
+1/1=100%</source>
+        <translation>Asetusarvon skaalauskerroin:
+1/1=100%</translation>
+    </message>
+    <message>
+        <source>[DIV] Setpoint divider</source>
+        <translation>[DIV] Asetusarvon jakaja</translation>
+    </message>
+    <message>
+        <source>[CAO] Setpoint offset nulling</source>
+        <translation>[CAO] Asetusarvon nollakohdan korjaus</translation>
+    </message>
+    <message>
+        <source>[CED] Enable direction input</source>
+        <translation>[CED] Ota suuntatulo käyttöön</translation>
+    </message>
+    <message>
+        <source>Unchecked=bidirectional</source>
+        <translation>Ei valittu = kaksisuuntainen</translation>
+    </message>
+    <message>
+        <source>Motion dynamics</source>
+        <translation>Liikedynamiikka</translation>
+    </message>
+    <message>
+        <source>[CAL] Acceleration limit</source>
+        <translation>[CAL] Kiihtyvyysraja</translation>
+    </message>
+    <message>
+        <source>[CVL] Velocity limit</source>
+        <translation>[CVL] Nopeusraja</translation>
+    </message>
+    <message>
+        <source>[CSD] Stop deceleration</source>
+        <translation>[CSD] Pysäytyksen hidastuvuus</translation>
+    </message>
+    <message>
+        <source>[CRV] Error recovery velocity</source>
+        <translation>[CRV] Virheestä palautumisen nopeus</translation>
+    </message>
+    <message>
+        <source>0 (disable recovery motion)</source>
+        <translation>0 (ei palautusliikettä)</translation>
+    </message>
+    <message>
+        <source>Homing</source>
+        <translation>Kotiinajo</translation>
+    </message>
+    <message>
+        <source>[HME] Homing enabled</source>
+        <translation>[HME] Kotiinajo käytössä</translation>
+    </message>
+    <message>
+        <source>Disabled</source>
+        <translation>Ei käytössä</translation>
+    </message>
+    <message>
+        <source>Homing on external command</source>
+        <translation>Kotiinajo ulkoisella komennolla</translation>
+    </message>
+    <message>
+        <source>Homing on power-on</source>
+        <translation>Kotiinajo virran kytkeytyessä</translation>
+    </message>
+    <message>
+        <source>[HMS] Home switch polarity</source>
+        <translation>[HMS] Kotikytkimen napaisuus</translation>
+    </message>
+    <message>
+        <source>No home switch search</source>
+        <translation>Ei kotikytkimen hakua</translation>
+    </message>
+    <message>
+        <source>Negative</source>
+        <translation>Negatiivinen</translation>
+    </message>
+    <message>
+        <source>Positive</source>
+        <translation>Positiivinen</translation>
+    </message>
+    <message>
+        <source>[HMI] Index pulse search</source>
+        <translation>[HMI] Indeksipulssin haku</translation>
+    </message>
+    <message>
+        <source>No index pulse search</source>
+        <translation>Ei indeksipulssin hakua</translation>
+    </message>
+    <message>
+        <source>Negative direction</source>
+        <translation>Negatiiviseen suuntaan</translation>
+    </message>
+    <message>
+        <source>Positive direction</source>
+        <translation>Positiiviseen suuntaan</translation>
+    </message>
+    <message>
+        <source>[HMH] Hard stop detection threshold</source>
+        <translation>[HMH] Mekaanisen vasteen tunnistusraja</translation>
+    </message>
+    <message>
+        <source>[HMT] Motor current limit during homing</source>
+        <translation>[HMT] Moottorin virtaraja kotiinajon aikana</translation>
+    </message>
+    <message>
+        <source>[HMV] Homing velocity limit</source>
+        <translation>[HMV] Kotiinajon nopeusraja</translation>
+    </message>
+    <message>
+        <source>[HMA] Homing acceleration limit</source>
+        <translation>[HMA] Kotiinajon kiihtyvyysraja</translation>
+    </message>
+    <message>
+        <source>[HMF] Offset move after homing</source>
+        <translation>[HMF] Siirtoliike kotiinajon jälkeen</translation>
+    </message>
+    <message>
+        <source>[HFO] Full speed offset move</source>
+        <translation>[HFO] Siirtoliike täydellä nopeudella</translation>
+    </message>
+    <message>
+        <source>[HLL] Position soft low limit</source>
+        <translation>[HLL] Aseman ohjelmallinen alaraja</translation>
+    </message>
+    <message>
+        <source>[HHL] Position soft high limit</source>
+        <translation>[HHL] Aseman ohjelmallinen yläraja</translation>
+    </message>
+    <message>
+        <source>Start homing now</source>
+        <translation>Aloita kotiinajo nyt</translation>
+    </message>
+    <message>
+        <source>Abort homing</source>
+        <translation>Keskeytä kotiinajo</translation>
+    </message>
+    <message>
+        <source>Stopping &amp;&amp; braking</source>
+        <translation>Pysäytys &amp;&amp; jarrutus</translation>
+    </message>
+    <message>
+        <source>[BDD] Dynamic braking deceleration</source>
+        <translation>[BDD] Dynaamisen jarrutuksen hidastuvuus</translation>
+    </message>
+    <message>
+        <source>1=slowest, 16=fastest</source>
+        <translation>1=hitain, 16=nopein</translation>
+    </message>
+    <message>
+        <source>[BED] Mech brake engage delay</source>
+        <translation>[BED] Mekaanisen jarrun kytkeytymisviive</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>sekuntia</translation>
+    </message>
+    <message>
+        <source>[BER] Mech brake release delay</source>
+        <translation>[BER] Mekaanisen jarrun vapautusviive</translation>
+    </message>
+    <message>
+        <source>[BAP] Mech brake assisted phasing</source>
+        <translation>[BAP] Vaiheistus mekaanisen jarrun avulla</translation>
+    </message>
+    <message>
+        <source>Axis mechanics</source>
+        <translation>Akselin mekaniikka</translation>
+    </message>
+    <message>
+        <source>[AXT] Axis type &amp; units</source>
+        <translation>[AXT] Akselin tyyppi &amp; yksiköt</translation>
+    </message>
+    <message>
+        <source>Linear [mm]</source>
+        <translation>Lineaarinen [mm]</translation>
+    </message>
+    <message>
+        <source>Linear [µm]</source>
+        <translation>Lineaarinen [µm]</translation>
+    </message>
+    <message>
+        <source>Linear [inch]</source>
+        <translation>Lineaarinen [tuuma]</translation>
+    </message>
+    <message>
+        <source>Rotary [revolution]</source>
+        <translation>Pyörivä [kierros]</translation>
+    </message>
+    <message>
+        <source>Rotary [degrees]</source>
+        <translation>Pyörivä [aste]</translation>
+    </message>
+    <message>
+        <source>[AXS] Axis scale </source>
+        <translation>[AXS] Akselin skaalaus </translation>
+    </message>
+    <message>
+        <source>mm per motor revolution</source>
+        <translation>mm moottorin kierrosta kohti</translation>
+    </message>
+    <message>
+        <source>[AXI] Invert direction</source>
+        <translation>[AXI] Käännä suunta</translation>
+    </message>
+    <message>
+        <source>Motor parameters</source>
+        <translation>Moottorin parametrit</translation>
+    </message>
+    <message>
+        <source>[MT] Motor type</source>
+        <translation>[MT] Moottorin tyyppi</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <source>Brush DC</source>
+        <translation>Harjallinen DC</translation>
+    </message>
+    <message>
+        <source>2 phase AC or BLDC</source>
+        <translation>2-vaiheinen AC tai BLDC</translation>
+    </message>
+    <message>
+        <source>3 phase AC or BLDC</source>
+        <translation>3-vaiheinen AC tai BLDC</translation>
+    </message>
+    <message>
+        <source>Stepping motor</source>
+        <translation>Askelmoottori</translation>
+    </message>
+    <message>
+        <source>&lt;a href=&quot;https://wiki.quillmark.fi/wiki/Using_stepping_motor_with_VARO&quot;&gt;Stepping motor setup guide&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;https://wiki.quillmark.fi/wiki/Using_stepping_motor_with_VARO&quot;&gt;Askelmoottorin käyttöönotto-ohje&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>[MMS] Maximum speed</source>
+        <translation>[MMS] Suurin pyörimisnopeus</translation>
+    </message>
+    <message>
+        <source>RPM</source>
+        <translation>r/min</translation>
+    </message>
+    <message>
+        <source>[MPC] Pole count</source>
+        <translation>[MPC] Napaluku</translation>
+    </message>
+    <message>
+        <source>magnetic poles</source>
+        <translation>magneettinapaa</translation>
+    </message>
+    <message>
+        <source>[MCC] Continuous current limit</source>
+        <translation>[MCC] Jatkuvan virran raja</translation>
+    </message>
+    <message>
+        <source>[MMC] Peak current limit</source>
+        <translation>[MMC] Huippuvirran raja</translation>
+    </message>
+    <message>
+        <source>[MR] Coil resistance</source>
+        <translation>[MR] Käämin resistanssi</translation>
+    </message>
+    <message>
+        <source>Ohms</source>
+        <translation>ohmia</translation>
+    </message>
+    <message>
+        <source>[ML] Coil inductance</source>
+        <translation>[ML] Käämin induktanssi</translation>
+    </message>
+    <message>
+        <source>Measure resistance &amp;&amp; inductance</source>
+        <translation>Mittaa resistanssi &amp;&amp; induktanssi</translation>
+    </message>
+    <message>
+        <source>[MTC] Thermal time constant</source>
+        <translation>[MTC] Lämpöaikavakio</translation>
+    </message>
+    <message>
+        <source>[MPP] Peak power limit</source>
+        <translation>[MPP] Huipputehon raja</translation>
+    </message>
+    <message>
+        <source>0 (power limit not used)</source>
+        <translation>0 (tehorajaa ei käytetä)</translation>
+    </message>
+    <message>
+        <source>Watts</source>
+        <translation>wattia</translation>
+    </message>
+    <message>
+        <source>Position feedback device</source>
+        <translation>Asematakaisinkytkennän anturi</translation>
+    </message>
+    <message>
+        <source>[FBD] Feedback device</source>
+        <translation>[FBD] Takaisinkytkennän anturi</translation>
+    </message>
+    <message>
+        <source>Quadrature encoder 1</source>
+        <translation>Inkrementtienkooderi 1</translation>
+    </message>
+    <message>
+        <source>Quadrature encoder 2</source>
+        <translation>Inkrementtienkooderi 2</translation>
+    </message>
+    <message>
+        <source>Resolver</source>
+        <translation>Resolveri</translation>
+    </message>
+    <message>
+        <source>SSI Encoder</source>
+        <translation>SSI-enkooderi</translation>
+    </message>
+    <message>
+        <source>BiSS Encoder</source>
+        <translation>BiSS-enkooderi</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 16X</source>
+        <translation>SinCos-enkooderi 16X</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 64X</source>
+        <translation>SinCos-enkooderi 64X</translation>
+    </message>
+    <message>
+        <source>SinCos Encoder 256X</source>
+        <translation>SinCos-enkooderi 256X</translation>
+    </message>
+    <message>
+        <source>[FBR] Feedback device resolution</source>
+        <translation>[FBR] Anturin resoluutio</translation>
+    </message>
+    <message>
+        <source>PPR</source>
+        <translation>pulssia/kierros</translation>
+    </message>
+    <message>
+        <source>[FBI] Invert feedback direction</source>
+        <translation>[FBI] Käännä takaisinkytkennän suunta</translation>
+    </message>
+    <message>
+        <source>[FBH] Hall sensors</source>
+        <translation>[FBH] Hall-anturit</translation>
+    </message>
+    <message>
+        <source>Off</source>
+        <translation>Pois</translation>
+    </message>
+    <message>
+        <source>Enabled (non-inverted)</source>
+        <translation>Käytössä (ei käännetty)</translation>
+    </message>
+    <message>
+        <source>Enabled (inverted)</source>
+        <translation>Käytössä (käännetty)</translation>
+    </message>
+    <message>
+        <source>Velocity feedback device</source>
+        <translation>Nopeustakaisinkytkennän anturi</translation>
+    </message>
+    <message>
+        <source>[FB2D] Feedback device</source>
+        <translation>[FB2D] Takaisinkytkennän anturi</translation>
+    </message>
+    <message>
+        <source>Same as position feedback device</source>
+        <translation>Sama kuin asematakaisinkytkennän anturi</translation>
+    </message>
+    <message>
+        <source>[FB2R] Feedback device resolution</source>
+        <translation>[FB2R] Anturin resoluutio</translation>
+    </message>
+    <message>
+        <source>[FB2I] Invert feedback direction</source>
+        <translation>[FB2I] Käännä takaisinkytkennän suunta</translation>
+    </message>
+    <message>
+        <source>Torque controller</source>
+        <translation>Momenttisäädin</translation>
+    </message>
+    <message>
+        <source>[TBW] Torque bandwidth limit</source>
+        <translation>[TBW] Momenttisäätimen kaistanleveysraja</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Rajoittamaton</translation>
+    </message>
+    <message>
+        <source>Velocity controller gains</source>
+        <translation>Nopeussäätimen vahvistukset</translation>
+    </message>
+    <message>
+        <source>[KVP] Velocity P gain</source>
+        <translation>[KVP] Nopeuden P-vahvistus</translation>
+    </message>
+    <message>
+        <source>[KVI] Velocity I gain</source>
+        <translation>[KVI] Nopeuden I-vahvistus</translation>
+    </message>
+    <message>
+        <source>[VFF] Velocity feed-forward gain</source>
+        <translation>[VFF] Nopeuden myötäkytkentävahvistus</translation>
+    </message>
+    <message>
+        <source>[AFF] Acceleration feed-forward gain</source>
+        <translation>[AFF] Kiihtyvyyden myötäkytkentävahvistus</translation>
+    </message>
+    <message>
+        <source>Position controller gains</source>
+        <translation>Asemasäätimen vahvistukset</translation>
+    </message>
+    <message>
+        <source>[KPP] Position P gain</source>
+        <translation>[KPP] Aseman P-vahvistus</translation>
+    </message>
+    <message>
+        <source>[AD] Anti-dither</source>
+        <translation>[AD] Värinänesto</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Hyvin pieni</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Pieni</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Keskitaso</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Suuri</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Hyvin suuri</translation>
+    </message>
+    <message>
+        <source>Maximum</source>
+        <translation>Suurin</translation>
+    </message>
+    <message>
+        <source>[PFF] Position feed-forward gain (%)</source>
+        <translation>[PFF] Aseman myötäkytkentävahvistus (%)</translation>
+    </message>
+    <message>
+        <source>Torque notch &amp;&amp; peaking filter</source>
+        <translation>Momentin lovi- &amp;&amp; korostussuodin</translation>
+    </message>
+    <message>
+        <source>[NFF] Center frequency (set minimum to disable)</source>
+        <translation>[NFF] Keskitaajuus (pienin arvo = pois)</translation>
+    </message>
+    <message>
+        <source>Filter disabled</source>
+        <translation>Suodin pois</translation>
+    </message>
+    <message>
+        <source>[NFA] Attenuation (set minimum for notch filter)</source>
+        <translation>[NFA] Vaimennus (pienin arvo = lovisuodin)</translation>
+    </message>
+    <message>
+        <source>Infinite (notch filter)</source>
+        <translation>Ääretön (lovisuodin)</translation>
+    </message>
+    <message>
+        <source>[NFQ] Q factor</source>
+        <translation>[NFQ] Hyvyysluku (Q)</translation>
+    </message>
+    <message>
+        <source>Torque mode effects</source>
+        <translation>Momenttisäädön vaikutukset</translation>
+    </message>
+    <message>
+        <source>[TED] Damping effect</source>
+        <translation>[TED] Vaimennusvaikutus</translation>
+    </message>
+    <message>
+        <source>[TEF] Friction effect</source>
+        <translation>[TEF] Kitkavaikutus</translation>
+    </message>
+    <message>
+        <source>[TEI] Inertia effect</source>
+        <translation>[TEI] Hitausvaikutus</translation>
+    </message>
+    <message>
+        <source>Motor torque cogging &amp;&amp; ripple compensation</source>
+        <translation>Moottorin hammasmomentin &amp;&amp; momenttiaaltoilun kompensointi</translation>
+    </message>
+    <message>
+        <source>[TRF1] Cogging compensation function</source>
+        <translation>[TRF1] Hammasmomentin kompensointifunktio</translation>
+    </message>
+    <message>
+        <source>Constant</source>
+        <translation>Vakio</translation>
+    </message>
+    <message>
+        <source>[TRA1] Cogging compensation current</source>
+        <translation>[TRA1] Hammasmomentin kompensointivirta</translation>
+    </message>
+    <message>
+        <source>[TRF2] Torque ripple compensation function</source>
+        <translation>[TRF2] Momenttiaaltoilun kompensointifunktio</translation>
+    </message>
+    <message>
+        <source>[TRA2] Torque ripple compensation amplitude</source>
+        <translation>[TRA2] Momenttiaaltoilun kompensoinnin amplitudi</translation>
+    </message>
+    <message>
+        <source>Displaying advanced parameters. If unsure, leave them disabled or zero. These parameters should be configured after all other parameters have been properly set.</source>
+        <translation>Lisäparametrit näytetään. Jos olet epävarma, jätä ne pois käytöstä tai nollaan. Nämä parametrit tulee asettaa vasta, kun kaikki muut parametrit on asetettu oikein.</translation>
+    </message>
+    <message>
+        <source>Show advanced settings</source>
+        <translation>Näytä lisäasetukset</translation>
+    </message>
+    <message>
+        <source>Drive fault limits</source>
+        <translation>Servo-ohjaimen vikarajat</translation>
+    </message>
+    <message>
+        <source>[FOC] Over current tolerance</source>
+        <translation>[FOC] Ylivirtatoleranssi</translation>
+    </message>
+    <message>
+        <source>Minimum</source>
+        <translation>Pienin</translation>
+    </message>
+    <message>
+        <source>[FOV] Over voltage fault threshold</source>
+        <translation>[FOV] Ylijännitevian raja</translation>
+    </message>
+    <message>
+        <source>DC Volts </source>
+        <translation>V DC </translation>
+    </message>
+    <message>
+        <source>[FUV] Under voltage fault threshold</source>
+        <translation>[FUV] Alijännitevian raja</translation>
+    </message>
+    <message>
+        <source>DC Volts</source>
+        <translation>V DC</translation>
+    </message>
+    <message>
+        <source>Goal deviation faults</source>
+        <translation>Tavoitepoikkeaman viat</translation>
+    </message>
+    <message>
+        <source>[FFT] Goal faults filter time</source>
+        <translation>[FFT] Tavoitepoikkeamavikojen suodatusaika</translation>
+    </message>
+    <message>
+        <source>Seconds</source>
+        <translation>Sekuntia</translation>
+    </message>
+    <message>
+        <source>[FPT] Position tracking error threshold</source>
+        <translation>[FPT] Aseman seurantavirheen raja</translation>
+    </message>
+    <message>
+        <source>[FVT] Velocity tracking error threshold</source>
+        <translation>[FVT] Nopeuden seurantavirheen raja</translation>
+    </message>
+    <message>
+        <source>[FEV] Over speed fault</source>
+        <translation>[FEV] Ylinopeusvika</translation>
+    </message>
+    <message>
+        <source>[FMO] Motion fault threshold</source>
+        <translation>[FMO] Liikevian raja</translation>
+    </message>
+    <message>
+        <source>0 (disabled)</source>
+        <translation>0 (ei käytössä)</translation>
+    </message>
+    <message>
+        <source>[LSF] Limit switch function</source>
+        <translation>[LSF] Rajakytkimien toiminto</translation>
+    </message>
+    <message>
+        <source>Do nothing</source>
+        <translation>Ei toimintoa</translation>
+    </message>
+    <message>
+        <source>Disable torque</source>
+        <translation>Kytke momentti pois</translation>
+    </message>
+    <message>
+        <source>Fault stop</source>
+        <translation>Vikapysäytys</translation>
+    </message>
+    <message>
+        <source>Servo stop</source>
+        <translation>Servopysäytys</translation>
+    </message>
+    <message>
+        <source>Test stimulus generation</source>
+        <translation>Testiherätteen tuotto</translation>
+    </message>
+    <message>
+        <source>[TSP1] Target setpoint 1</source>
+        <translation>[TSP1] Tavoiteasetusarvo 1</translation>
+    </message>
+    <message>
+        <source>[TSD1] Delay 1</source>
+        <translation>[TSD1] Viive 1</translation>
+    </message>
+    <message>
+        <source>[TSP2] Target setpoint 2</source>
+        <translation>[TSP2] Tavoiteasetusarvo 2</translation>
+    </message>
+    <message>
+        <source>[TSD2] Delay 2</source>
+        <translation>[TSD2] Viive 2</translation>
+    </message>
+    <message>
+        <source>[TSE] Enable test stimulus</source>
+        <translation>[TSE] Ota testiheräte käyttöön</translation>
+    </message>
+    <message>
+        <source>Stimulus presets</source>
+        <translation>Herätteen esiasetukset</translation>
+    </message>
+    <message>
+        <source>Jogging</source>
+        <translation>Nykäysajo</translation>
+    </message>
+    <message>
+        <source>Absolute set TSP1</source>
+        <translation>Absoluuttisesti TSP1:een</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+1</source>
+        <translation>Pikanäppäin Alt+1</translation>
+    </message>
+    <message>
+        <source>Absolute set TSP2</source>
+        <translation>Absoluuttisesti TSP2:een</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+2</source>
+        <translation>Pikanäppäin Alt+2</translation>
+    </message>
+    <message>
+        <source>Increment by TSP1</source>
+        <translation>Lisää TSP1:n verran</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+3</source>
+        <translation>Pikanäppäin Alt+3</translation>
+    </message>
+    <message>
+        <source>Increment by TSP2</source>
+        <translation>Lisää TSP2:n verran</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+4</source>
+        <translation>Pikanäppäin Alt+4</translation>
+    </message>
+    <message>
+        <source>Set zero setpoint</source>
+        <translation>Aseta asetusarvo nollaan</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+0</source>
+        <translation>Pikanäppäin Alt+0</translation>
+    </message>
+    <message>
+        <source>Setpoint now: 0</source>
+        <translation>Asetusarvo nyt: 0</translation>
+    </message>
+    <message>
+        <source>Scope capture</source>
+        <translation>Skooppitallennus</translation>
+    </message>
+    <message>
+        <source>Signals to capture</source>
+        <translation>Tallennettavat signaalit</translation>
+    </message>
+    <message>
+        <source>Torque setpoint [A]</source>
+        <translation>Momentin asetusarvo [A]</translation>
+    </message>
+    <message>
+        <source>Torque achieved [A]</source>
+        <translation>Saavutettu momentti [A]</translation>
+    </message>
+    <message>
+        <source>Velocity setpoint</source>
+        <translation>Nopeuden asetusarvo</translation>
+    </message>
+    <message>
+        <source>Velocity achieved</source>
+        <translation>Saavutettu nopeus</translation>
+    </message>
+    <message>
+        <source>Position setpoint</source>
+        <translation>Aseman asetusarvo</translation>
+    </message>
+    <message>
+        <source>Position achieved</source>
+        <translation>Saavutettu asema</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Seurantavirhe</translation>
+    </message>
+    <message>
+        <source>Output voltage [%]</source>
+        <translation>Lähtöjännite [%]</translation>
+    </message>
+    <message>
+        <source>HV bus voltage [VDC]</source>
+        <translation>Välipiirin jännite [VDC]</translation>
+    </message>
+    <message>
+        <source>Debug 1</source>
+        <translation>Vianetsintä 1</translation>
+    </message>
+    <message>
+        <source>Debug 2</source>
+        <translation>Vianetsintä 2</translation>
+    </message>
+    <message>
+        <source>Flux current</source>
+        <translation>Vuovirta</translation>
+    </message>
+    <message>
+        <source>Flux voltage</source>
+        <translation>Vuojännite</translation>
+    </message>
+    <message>
+        <source>Sample rate</source>
+        <translation>Näytteenottotaajuus</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Liipaisu</translation>
+    </message>
+    <message>
+        <source>Capture instantly</source>
+        <translation>Tallenna heti</translation>
+    </message>
+    <message>
+        <source>Capture on Apply</source>
+        <translation>Tallenna käyttöönotossa</translation>
+    </message>
+    <message>
+        <source>Capture on fault</source>
+        <translation>Tallenna vian sattuessa</translation>
+    </message>
+    <message>
+        <source>Capture on setpoint change</source>
+        <translation>Tallenna asetusarvon muuttuessa</translation>
+    </message>
+    <message>
+        <source>Capture on setpoint change in positive direction</source>
+        <translation>Tallenna asetusarvon muuttuessa positiiviseen suuntaan</translation>
+    </message>
+    <message>
+        <source>Continuously repeating capture</source>
+        <translation>Jatkuvasti toistuva tallennus</translation>
+    </message>
+    <message>
+        <source>Start capture</source>
+        <translation>Aloita tallennus</translation>
+    </message>
+    <message>
+        <source>Shortcut Alt+S</source>
+        <translation>Pikanäppäin Alt+S</translation>
+    </message>
+    <message>
+        <source>Device state</source>
+        <translation>Laitteen tila</translation>
+    </message>
+    <message>
+        <source>No connection, no data</source>
+        <translation>Ei yhteyttä, ei tietoja</translation>
+    </message>
+    <message>
+        <source>Copy device state to clipboard</source>
+        <translation>Kopioi laitteen tila leikepöydälle</translation>
+    </message>
+    <message>
+        <source>&amp;Clear drive faults [Alt+R]</source>
+        <translation>&amp;Kuittaa viat [Alt+R]</translation>
+    </message>
+    <message>
+        <source>Apply [Alt+A]</source>
+        <translation>Ota käyttöön [Alt+A]</translation>
+    </message>
+    <message>
+        <source>Auto apply</source>
+        <translation>Ota käyttöön automaattisesti</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The online user guide could not be loaded: showing the offline copy. The latest guide is at &lt;a href=&quot;%DOCUMENTATION_SITE/wiki&quot;&gt;%DOCUMENTATION_SITE/wiki&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Verkossa olevaa käyttöohjetta ei voitu ladata: näytetään paikallinen kopio. Uusin käyttöohje on osoitteessa &lt;a href=&quot;%DOCUMENTATION_SITE/wiki&quot;&gt;%DOCUMENTATION_SITE/wiki&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Tiedosto</translation>
+    </message>
+    <message>
+        <source>Parameter overrides</source>
+        <translation>Parametrien ylikirjoitus</translation>
+    </message>
+    <message>
+        <source>Stepping motor setup guide</source>
+        <translation>Askelmoottorin käyttöönotto-ohje</translation>
+    </message>
+    <message>
+        <source>Not connected</source>
+        <translation>Ei yhteyttä</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Tallenna PDF-tiedostona</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Drive needs to be restarted to continue operation. You may restart manually from the Connect tab.&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Servo-ohjain on käynnistettävä uudelleen, jotta se voi jatkaa toimintaa. Voit käynnistää sen uudelleen käsin Yhdistä-sivulta.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Apply settings (parameters changed)</source>
+        <translation>Ota asetukset käyttöön (parametreja muutettu)</translation>
+    </message>
+    <message>
+        <source>Apply settings [Alt+A]</source>
+        <translation>Ota asetukset käyttöön [Alt+A]</translation>
+    </message>
+    <message>
+        <source>Welcome to Vorlane servo drive configuration software!&lt;h3&gt;Important safety information&lt;/h3&gt;Operating a servo drive requires knowledge of its electrical and mechanical hazards. Only persons with sufficient electrical and machinery safety skills may install and commission the devices configured with this software.&lt;br&gt;&lt;br&gt;Quillmark is not responsible for any damage caused by improper installation or use.&lt;h3&gt;Limited warranty and liability&lt;/h3&gt;Quillmark is not liable for any damage or losses caused directly or indirectly by its products. The user is responsible for the safety of the complete system.&lt;br&gt;&lt;br&gt;The warranty covers the products only.&lt;br&gt;&lt;br&gt;</source>
+        <translation>Tervetuloa käyttämään Vorlanea, servo-ohjainten määritysohjelmistoa!&lt;h3&gt;Tärkeitä turvallisuustietoja&lt;/h3&gt;Servo-ohjaimen käyttö edellyttää sen sähköisten ja mekaanisten vaarojen tuntemista. Tällä ohjelmistolla määritettyjä laitteita saavat asentaa ja ottaa käyttöön vain henkilöt, joilla on riittävä sähkö- ja koneturvallisuusosaaminen.&lt;br&gt;&lt;br&gt;Quillmark ei vastaa vahingoista, jotka aiheutuvat virheellisestä asennuksesta tai käytöstä.&lt;h3&gt;Rajoitettu takuu ja vastuu&lt;/h3&gt;Quillmark ei vastaa vahingoista tai menetyksistä, jotka sen tuotteet aiheuttavat suoraan tai välillisesti. Käyttäjä vastaa koko järjestelmän turvallisuudesta.&lt;br&gt;&lt;br&gt;Takuu koskee vain tuotteita.&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>By clicking &lt;i&gt;I Agree&lt;/i&gt; you are agreeing these terms and conditions.</source>
+        <translation>Valitsemalla &lt;i&gt;Hyväksyn&lt;/i&gt; hyväksyt nämä ehdot.</translation>
+    </message>
+    <message>
+        <source>This software will exit as Disagree button was clicked. You may contact Quillmark Oy to obtain customized agreement.</source>
+        <translation>Ohjelmisto sulkeutuu, koska valitsit Hylkään. Voit pyytää Quillmark Oy:ltä mukautetun sopimuksen.</translation>
+    </message>
+    <message>
+        <source>Homing hard stop threshold [HMH] is near or above position tracking error threshold [FPT]. This means that tracking error fault might occur before hard stop detection. Recommendation: reduce HMH or increase FPT.</source>
+        <translation>Kotiinajon mekaanisen vasteen tunnistusraja [HMH] on lähellä aseman seurantavirheen rajaa [FPT] tai sen yli. Seurantavirhevika voi siksi laueta ennen kuin vaste tunnistetaan. Suositus: pienennä HMH:ta tai suurenna FPT:tä.</translation>
+    </message>
+    <message>
+        <source>Over speed fault threshold [FEV] is near or less than Velocity limit [CVL]. This means that over speed fault might occur during normal operation. Recommendation: reduce CVL or increase FEV.</source>
+        <translation>Ylinopeusvian raja [FEV] on lähellä nopeusrajaa [CVL] tai sen alle. Ylinopeusvika voi siksi laueta normaalissa käytössä. Suositus: pienennä CVL:ää tai suurenna FEV:tä.</translation>
+    </message>
+    <message>
+        <source>Stable operation of homing function requires proper tuning of Position control mode as well. Make sure that position control mode is well behaving before attempt homing in the selected control mode.</source>
+        <translation>Kotiinajon vakaa toiminta edellyttää, että myös asemasäätö on viritetty kunnolla. Varmista, että asemasäätö toimii hyvin, ennen kuin yrität kotiinajoa valitulla säätötavalla.</translation>
+    </message>
+    <message>
+        <source>Parameter sanity check warnings:&lt;ul&gt;</source>
+        <translation>Parametrien tarkistuksen varoitukset:&lt;ul&gt;</translation>
+    </message>
+    <message>
+        <source>Some paramets have been changed since last Apply. Changed settings won&apos;t take effect before Apply.</source>
+        <translation>Parametreja on muutettu edellisen käyttöönoton jälkeen. Muutetut asetukset tulevat voimaan vasta, kun ne otetaan käyttöön.</translation>
+    </message>
+    <message>
+        <source>Do you wish to apply changes to drive now?</source>
+        <translation>Haluatko ottaa muutokset käyttöön servo-ohjaimessa nyt?</translation>
+    </message>
+    <message>
+        <source>Do you wish to apply changes to drive now? You may also choose Abort to go back.</source>
+        <translation>Haluatko ottaa muutokset käyttöön servo-ohjaimessa nyt? Voit myös palata takaisin valitsemalla Keskeytä.</translation>
+    </message>
+    <message>
+        <source>Some paramets have been changed since last Save to drive. Last changes will be lost on drive power-off if not saved.</source>
+        <translation>Parametreja on muutettu edellisen servo-ohjaimeen tallennuksen jälkeen. Viimeisimmät muutokset menetetään, kun servo-ohjaimen virta katkaistaan, jos niitä ei tallenneta.</translation>
+    </message>
+    <message>
+        <source>Do you wish to save active settings to drive now? You may also choose Abort to go back.</source>
+        <translation>Haluatko tallentaa voimassa olevat asetukset servo-ohjaimeen nyt? Voit myös palata takaisin valitsemalla Keskeytä.</translation>
+    </message>
+    <message>
+        <source>Some recently changed parameters or faults require drive restart (Permanent stop state is on). If this repeats, check parameters and device status page.</source>
+        <translation>Äskettäin muutetut parametrit tai viat vaativat servo-ohjaimen uudelleenkäynnistyksen (pysyvä pysäytystila on päällä). Jos tämä toistuu, tarkista parametrit ja laitteen tila -sivu.</translation>
+    </message>
+    <message>
+        <source>Do you wish to restart device now?</source>
+        <translation>Haluatko käynnistää laitteen uudelleen nyt?</translation>
+    </message>
+    <message>
+        <source>Searching devices...</source>
+        <translation>Etsitään laitteita...</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose device to connect. Device doesn&apos;t appear? See &lt;a href=&quot;%1/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;troubleshooting&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Valitse laite, johon yhdistetään. Eikö laite näy? Katso &lt;a href=&quot;%1/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;vianetsintä&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Open firmware file</source>
+        <translation>Avaa laiteohjelmistotiedosto</translation>
+    </message>
+    <message>
+        <source>Firmware file (*.qmf)</source>
+        <translation>Laiteohjelmistotiedosto (*.qmf)</translation>
+    </message>
+    <message>
+        <source>Restarting device</source>
+        <translation>Laitetta käynnistetään uudelleen</translation>
+    </message>
+    <message>
+        <source>Loading of online documentation Wiki failed (no internet?), displaying an offline copy. It is advised to check out latest documentation at &lt;a&gt;</source>
+        <translation>Verkkodokumentaation (wiki) lataus epäonnistui (ei internet-yhteyttä?), joten näytetään paikallinen kopio. Uusin dokumentaatio kannattaa tarkistaa osoitteesta &lt;a&gt;</translation>
+    </message>
+    <message>
+        <source>Exchanges with the drive per second, the median time from request to reply over the last few seconds, and the exchanges without a good reply since connecting. Failed exchanges point at the line: termination, grounding, cable length.</source>
+        <translation>Viestinvaihdot servo-ohjaimen kanssa sekunnissa, pyynnön ja vastauksen välisen ajan mediaani muutaman viime sekunnin ajalta sekä viestinvaihdot ilman kelvollista vastausta yhdistämisen jälkeen. Epäonnistuneet viestinvaihdot viittaavat linjaan: päättämiseen, maadoitukseen tai kaapelin pituuteen.</translation>
+    </message>
+    <message>
+        <source>Link: %1</source>
+        <translation>Yhteys: %1</translation>
+    </message>
+    <message>
+        <source>Save graphs to file</source>
+        <translation>Tallenna kuvaajat tiedostoon</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png);;Raw data as text file (*.csv)</source>
+        <translation>Portable Network Graphics (*.png);;Raakadata tekstitiedostona (*.csv)</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the file name must end in .png (picture) or .csv (data).</source>
+        <translation>Mitään ei tallennettu: tiedostonimen on päätyttävä .png (kuva) tai .csv (data).</translation>
+    </message>
+    <message>
+        <source>Setpoint now: </source>
+        <translation>Asetusarvo nyt: </translation>
+    </message>
+    <message>
+        <source>Drive control mode changed to position control </source>
+        <translation>Servo-ohjaimen säätötavaksi vaihtui asemasäätö </translation>
+    </message>
+    <message>
+        <source>Current position is %1, thus using setpoint commands may cause unexpected motion. Do you want to reset position feedback and setpoint values to zero?</source>
+        <translation>Nykyinen asema on %1, joten asetusarvokomennot voivat aiheuttaa odottamattoman liikkeen. Haluatko nollata asematakaisinkytkennän ja asetusarvon?</translation>
+    </message>
+    <message>
+        <source>no mode</source>
+        <translation>ei säätötapaa</translation>
+    </message>
+    <message>
+        <source>Setpoint scaling factor:
+%1/%2=%3%</source>
+        <translation>Asetusarvon skaalauskerroin:
+%1/%2=%3%</translation>
+    </message>
+    <message>
+        <source>%1 per motor revolution</source>
+        <translation>%1 moottorin kierrosta kohti</translation>
+    </message>
+    <message>
+        <source>Hide advanced settings</source>
+        <translation>Piilota lisäasetukset</translation>
+    </message>
+    <message>
+        <source>Using SinCos encoder</source>
+        <translation>SinCos-enkooderin käyttö</translation>
+    </message>
+    <message>
+        <source>Using resolver</source>
+        <translation>Resolverin käyttö</translation>
+    </message>
+    <message>
+        <source>Open settings file</source>
+        <translation>Avaa asetustiedosto</translation>
+    </message>
+    <message>
+        <source>Drive settings (*.drc)</source>
+        <translation>Servo-ohjaimen asetukset (*.drc)</translation>
+    </message>
+    <message>
+        <source>Language:</source>
+        <translation>Kieli:</translation>
+    </message>
+    <message>
+        <source>Disagree</source>
+        <translation>Hylkään</translation>
+    </message>
+    <message>
+        <source>I Agree</source>
+        <translation>Hyväksyn</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Lopeta</translation>
+    </message>
+    <message>
+        <source>Continue without applying</source>
+        <translation>Jatka ottamatta käyttöön</translation>
+    </message>
+    <message>
+        <source>Apply settings</source>
+        <translation>Ota asetukset käyttöön</translation>
+    </message>
+    <message>
+        <source>Discard changes</source>
+        <translation>Hylkää muutokset</translation>
+    </message>
+    <message>
+        <source>Save to drive now</source>
+        <translation>Tallenna servo-ohjaimeen nyt</translation>
+    </message>
+    <message>
+        <source>Don&apos;t restart</source>
+        <translation>Älä käynnistä uudelleen</translation>
+    </message>
+    <message>
+        <source>Restart drive now</source>
+        <translation>Käynnistä servo-ohjain uudelleen nyt</translation>
+    </message>
+    <message>
+        <source>This info updated only after Connect</source>
+        <translation>Tieto päivittyy vasta yhdistämisen jälkeen</translation>
+    </message>
+    <message>
+        <source>System language</source>
+        <translation>Järjestelmän kieli</translation>
+    </message>
+    <message>
+        <source>Vorlane shows the new language when it is started again.</source>
+        <translation>Vorlane näkyy uudella kielellä, kun se käynnistetään uudelleen.</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; operating Pelton under 70 VDC may reduce it&apos;s short circuit protection sensitivity making it vulnerable to permanent hardware damage in the case of short circuit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Varoitus:&lt;/b&gt; Peltonin käyttö alle 70 VDC:n jännitteellä voi heikentää sen oikosulkusuojauksen herkkyyttä, jolloin oikosulku voi vaurioittaa laitteistoa pysyvästi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Warning:&lt;/b&gt; operating Varo under 20 VDC may reduce it&apos;s short circuit protection sensitivity making it vulnerable to permanent hardware damage in the case of short circuit.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;&lt;b&gt;Varoitus:&lt;/b&gt; Varon käyttö alle 20 VDC:n jännitteellä voi heikentää sen oikosulkusuojauksen herkkyyttä, jolloin oikosulku voi vaurioittaa laitteistoa pysyvästi.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+    <message>
+        <source>Don&apos;t reset</source>
+        <translation>Älä nollaa</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Nollaa</translation>
+    </message>
+    <message>
+        <source>Never reset</source>
+        <translation>Älä nollaa koskaan</translation>
+    </message>
+    <message>
+        <source>Always reset</source>
+        <translation>Nollaa aina</translation>
+    </message>
+    <message>
+        <source>See guide &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>Katso ohje &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>UnitConversion</name>
+    <message>
+        <source>inches</source>
+        <translation>tuumaa</translation>
+    </message>
+    <message>
+        <source>revs</source>
+        <translation>kierr.</translation>
+    </message>
+    <message>
+        <source>degs</source>
+        <translation>astetta</translation>
+    </message>
+</context>
+<context>
+    <name>busyDialog</name>
+    <message>
+        <source>Busy</source>
+        <translation>Varattu</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorlane is working...&lt;br/&gt;Please wait few seconds&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorlane työskentelee...&lt;br/&gt;Odota muutama sekunti&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>firmwareUpgradeDlg</name>
+    <message>
+        <source>Firmware upgrade</source>
+        <translation>Laiteohjelmiston päivitys</translation>
+    </message>
+    <message>
+        <source>Reset device parameters to factory state</source>
+        <translation>Palauta laitteen parametrit tehdasasetuksiin</translation>
+    </message>
+    <message>
+        <source>Open file &amp;&amp; start upgrade</source>
+        <translation>Avaa tiedosto &amp;&amp; aloita päivitys</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+</context>
+<context>
+    <name>overrideParams</name>
+    <message>
+        <source>Override parameters</source>
+        <translation>Parametrien ylikirjoitus</translation>
+    </message>
+    <message>
+        <source>Parameter override table</source>
+        <translation>Ylikirjoitettavien parametrien taulukko</translation>
+    </message>
+    <message>
+        <source>Param address</source>
+        <translation>Parametrin osoite</translation>
+    </message>
+    <message>
+        <source>Override value</source>
+        <translation>Ylikirjoitusarvo</translation>
+    </message>
+    <message>
+        <source>Display custom parameter in status page</source>
+        <translation>Näytä valittu parametri tilasivulla</translation>
+    </message>
+    <message>
+        <source>Click apply on main window to activate settings</source>
+        <translation>Ota asetukset käyttöön valitsemalla pääikkunassa Ota käyttöön</translation>
+    </message>
+</context>
+<context>
+    <name>selectBusNode</name>
+    <message>
+        <source>Connect device</source>
+        <translation>Yhdistä laite</translation>
+    </message>
+    <message>
+        <source>List of found &amp; powered drives in the Ombus bus</source>
+        <translation>Löydetyt &amp; virroitetut servo-ohjaimet Ombus-väylällä</translation>
+    </message>
+    <message>
+        <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose device to connect. Device doesn&apos;t appear? See &lt;a href=&quot;https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;troubleshooting&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Valitse laite, johon yhdistetään. Eikö laite näy? Katso &lt;a href=&quot;https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;vianetsintä&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+</TS>
