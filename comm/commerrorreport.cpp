@@ -4,6 +4,8 @@
 #include "parameter.h"
 #include "sitesettings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 struct FlagLine
@@ -16,27 +18,31 @@ constexpr int kCommunicationFlag = kStatusCommError;
 
 // Bus status flags in report order; the communication flag is told by its faults.
 const FlagLine kBusLinesBefore[] = {
-    {0x02, "* NoDevice (interface)<br>"},
-    {0x10, "* InvalidParameter (API)<br>"},
+    {0x02, QT_TRANSLATE_NOOP("CommErrorReport", "* NoDevice (interface)<br>")},
+    {0x10, QT_TRANSLATE_NOOP("CommErrorReport", "* InvalidParameter (API)<br>")},
 };
 const FlagLine kBusLinesAfter[] = {
-    {0x20, "* DataLegth (timeout or app error)<br>"},
-    {0x04, "* BusError<br>"},
+    {0x20, QT_TRANSLATE_NOOP("CommErrorReport", "* DataLegth (timeout or app error)<br>")},
+    {0x04, QT_TRANSLATE_NOOP("CommErrorReport", "* BusError<br>")},
 };
 
 // What failed behind the communication flag (bus CommFault bits).
 const FlagLine kCommunicationLines[] = {
-    {kFaultChecksum, "* Communication (cheksum mismatch)<br>"},
-    {kFaultNoReply, "* Communication (no reply)<br>"},
-    {kFaultMalformed, "* Communication (reply cut short or malformed)<br>"},
+    {kFaultChecksum,
+     QT_TRANSLATE_NOOP("CommErrorReport", "* Communication (cheksum mismatch)<br>")},
+    {kFaultNoReply, QT_TRANSLATE_NOOP("CommErrorReport", "* Communication (no reply)<br>")},
+    {kFaultMalformed,
+     QT_TRANSLATE_NOOP("CommErrorReport", "* Communication (reply cut short or malformed)<br>")},
 };
-const char *const kCommunicationLine = "* Communication<br>";
+const char *const kCommunicationLine = QT_TRANSLATE_NOOP("CommErrorReport", "* Communication<br>");
 
 // The drive's command error flags (address 13) in report order.
 const FlagLine kDeviceLines[] = {
-    {0x01, "* Command fail (NACK)<br>"}, {0x02, "* Invalid param address<br>"},
-    {0x04, "* Invalid param value<br>"}, {0x08, "* Value too high<br>"},
-    {0x10, "* Value too low<br>"},
+    {0x01, QT_TRANSLATE_NOOP("CommErrorReport", "* Command fail (NACK)<br>")},
+    {0x02, QT_TRANSLATE_NOOP("CommErrorReport", "* Invalid param address<br>")},
+    {0x04, QT_TRANSLATE_NOOP("CommErrorReport", "* Invalid param value<br>")},
+    {0x08, QT_TRANSLATE_NOOP("CommErrorReport", "* Value too high<br>")},
+    {0x10, QT_TRANSLATE_NOOP("CommErrorReport", "* Value too low<br>")},
 };
 
 template <std::size_t N> QString flagList(const FlagLine (&lines)[N], int flags)
@@ -44,7 +50,7 @@ template <std::size_t N> QString flagList(const FlagLine (&lines)[N], int flags)
     QString list;
     for (const FlagLine &l : lines) {
         if (flags & l.bit)
-            list += QLatin1String(l.line);
+            list += QCoreApplication::translate("CommErrorReport", l.line);
     }
     return list;
 }
@@ -54,7 +60,9 @@ QString busFlagList(int busStatus, int commFaults)
     QString list = flagList(kBusLinesBefore, busStatus);
     if (busStatus & kCommunicationFlag) {
         const QString causes = flagList(kCommunicationLines, commFaults);
-        list += causes.isEmpty() ? QLatin1String(kCommunicationLine) : causes;
+        list += causes.isEmpty()
+                    ? QCoreApplication::translate("CommErrorReport", kCommunicationLine)
+                    : causes;
     }
     return list + flagList(kBusLinesAfter, busStatus);
 }
@@ -71,12 +79,12 @@ QString troubleshootingLink()
 
 QString unreliableIdentificationText(int busStatus, int commFaults)
 {
-    return QStringLiteral("The drive did not answer reliably while it was being identified, so "
-                          "it was not connected and nothing was written to it.<br>Communication "
-                          "error flags: <br>") +
-           busFlagList(busStatus, commFaults) +
-           QStringLiteral("<br>Try connecting again. If this repeats, see troubleshooting at ") +
-           troubleshootingLink();
+    return QCoreApplication::translate(
+               "CommErrorReport",
+               "The drive did not answer reliably while it was being identified, so it was not "
+               "connected and nothing was written to it.<br>Communication error flags: <br>%1<br>"
+               "Try connecting again. If this repeats, see troubleshooting at %2")
+        .arg(busFlagList(busStatus, commFaults), troubleshootingLink());
 }
 
 QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *entry, int commFaults)
@@ -87,17 +95,21 @@ QString commErrorReportText(int busStatus, int deviceStatus, const Parameter *en
     const QString deviceList = flagList(kDeviceLines, deviceStatus);
     QString text;
     if (!busList.isEmpty()) {
-        text = QStringLiteral("Communication error flags: <br>") + busList +
-               QStringLiteral("<br>Disconnected. See troubleshooting at ") + troubleshootingLink();
+        text = QCoreApplication::translate(
+                   "CommErrorReport",
+                   "Communication error flags: <br>%1<br>Disconnected. See troubleshooting at %2")
+                   .arg(busList, troubleshootingLink());
     } else {
-        text = QStringLiteral("Communication error, disconnected.");
+        text = QCoreApplication::translate("CommErrorReport", "Communication error, disconnected.");
     }
     if (!deviceList.isEmpty())
-        text += QStringLiteral("<br>Device errors: <br>") + deviceList;
+        text += QCoreApplication::translate("CommErrorReport", "<br>Device errors: <br>%1")
+                    .arg(deviceList);
     if (entry) {
         text +=
-            QStringLiteral("Occurred while accessing parameter: name=%1, addr=%2, GUI value=%3, "
-                           "HW value=%4")
+            QCoreApplication::translate("CommErrorReport",
+                                        "Occurred while accessing parameter: name=%1, "
+                                        "addr=%2, GUI value=%3, HW value=%4")
                 .arg(entry->name, QString::number(entry->addr),
                      QString::number(entry->value, 'g', 6),
                      QString::number(static_cast<double>(entry->toDrive(entry->value)), 'g', 6));

@@ -268,12 +268,11 @@ void Connection::run()
         if (code != task::None) {
             if (task::needsConnection(code) && !connected) {
                 qCDebug(workerLog) << "Last command failed because not connected. Task:" << code;
-                emit statusChanged(false,
-                                   QStringLiteral("Last command failed because not connected"));
+                emit statusChanged(false, tr("Last command failed because not connected"));
             } else {
                 qCDebug(workerLog) << "Task " << code;
                 if (task::isInvalid(code))
-                    emit error(QStringLiteral("Invalid comm task"));
+                    emit error(tr("Invalid comm task"));
                 if (code == task::Quit) {
                     qCDebug(workerLog) << "quit comm" << busHandle;
                     setExchangeObserver(nullptr, nullptr);

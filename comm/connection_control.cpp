@@ -201,11 +201,11 @@ void Connection::stimulusTopUpTask()
 void Connection::measureTask()
 {
     if (driveIdentity.family != DriveFamily::Varo) {
-        emit error(QStringLiteral("Measure function is available only in VARO drive models"));
+        emit error(tr("Measure function is available only in VARO drive models"));
         return;
     }
     if (driveIdentity.vxFwVersion < kMinMeasureVantixFw) {
-        emit error(QStringLiteral("Measure function requires newer firmware version"));
+        emit error(tr("Measure function requires newer firmware version"));
         return;
     }
     emit busy(true, false);
@@ -218,10 +218,9 @@ void Connection::measureTask()
         addTask(task::ReadAll);
         emit setUnsavedState();
     } else {
-        emit error(QStringLiteral("Measurement failed. Ensure that all required conditions are "
-                                  "met. See <i>") +
-                   documentationSite() +
-                   QStringLiteral("/wiki/Measure_motor_resistance_and_inductance_in_Vorlane</i>"));
+        emit error(tr("Measurement failed. Ensure that all required conditions are met. See "
+                      "<i>%1/wiki/Measure_motor_resistance_and_inductance_in_Vorlane</i>")
+                       .arg(documentationSite()));
     }
 }
 

@@ -186,8 +186,8 @@ void Connection::applyOverride(const Parameters &set, int slot)
     const qint32 target = truncateToInt32(addr.value);
     const qint32 raw = truncateToInt32(value.value);
     if (target < 1 || target > kMaxParameterAddress || raw < kMinBusValue || raw > kMaxBusValue) {
-        emit error(QStringLiteral("Parameter override %1 was not written: its address %2 and "
-                                  "value %3 must lie within 1 to %4 and %5 to %6.")
+        emit error(tr("Parameter override %1 was not written: its address %2 and value %3 must "
+                      "lie within 1 to %4 and %5 to %6.")
                        .arg(slot)
                        .arg(addr.value, 0, 'g', 12)
                        .arg(value.value, 0, 'g', 12)

@@ -19,15 +19,17 @@ constexpr unsigned kConnectTimeoutMs = 1000;
 constexpr int kBootloaderAddress = 255;
 constexpr int kChecksumMismatchFaults = 0x120;
 
-const char *const kOpenFailed = "Unable to connect. Possibly incompatible COM adapter selected or "
-                                "device is already used by another application";
+const char *const kOpenFailed =
+    QT_TRANSLATE_NOOP("Connection", "Unable to connect. Possibly incompatible COM "
+                                    "adapter selected or device is already used by "
+                                    "another application");
 
 // The message of a port that does not open, with the way out when permission is the reason.
 QString openFailedMessage(const QString &port)
 {
     const QString help = portPermissionHelp(port);
-    return help.isEmpty() ? QLatin1String(kOpenFailed)
-                          : QLatin1String(kOpenFailed) + QLatin1String("<br><br>") + help;
+    const QString failed = Connection::tr(kOpenFailed);
+    return help.isEmpty() ? failed : failed + QLatin1String("<br><br>") + help;
 }
 
 QList<int> scanAddresses()
@@ -65,7 +67,7 @@ void Connection::scanTask()
     qCDebug(workerLog) << "connecting " << currentPort;
     busHandle = busOpen(currentPort.toLocal8Bit().constData());
     if (busHandle < 0) {
-        emit statusChanged(false, QStringLiteral("Connect failed"));
+        emit statusChanged(false, tr("Connect failed"));
         emit error(openFailedMessage(currentPort));
         return;
     }
@@ -144,7 +146,7 @@ void Connection::connectTask()
     restartSuggested = false;
     if (busHandle < 0) {
         qCDebug(workerLog) << "connect failed";
-        emit statusChanged(false, QStringLiteral("Connect failed"));
+        emit statusChanged(false, tr("Connect failed"));
         emit error(openFailedMessage(currentPort));
         return;
     }
@@ -175,8 +177,8 @@ void Connection::connectTask()
     }
     if (!firmwareUpgradeMode)
         restartPending = false; // the drive runs its firmware again, however it got there
-    emit statusChanged(true, QStringLiteral("Connected"));
-    emit updateCaptureButtonText(QStringLiteral("Start capture"));
+    emit statusChanged(true, tr("Connected"));
+    emit updateCaptureButtonText(tr("Start capture"));
     if (firmwareUpgradeMode)
         reportUpgradeMode();
     else
@@ -196,10 +198,10 @@ bool Connection::identifyDrive(int probeStatus)
     // A drive that answered some reads but not all is refused before anything is decided on
     // its values: a lost reply must not pass for a version and send the drive into its
     // bootloader. A drive that answered nothing is refused as the unknown device 0 below.
-    const bool answered = probeStatus == kStatusOk || idStatus == kStatusOk ||
-                          protocolStatus == kStatusOk;
-    const bool failed = (probeStatus != 0 && probeStatus != kStatusOk) ||
-                        idStatus != kStatusOk || protocolStatus != kStatusOk;
+    const bool answered =
+        probeStatus == kStatusOk || idStatus == kStatusOk || protocolStatus == kStatusOk;
+    const bool failed = (probeStatus != 0 && probeStatus != kStatusOk) || idStatus != kStatusOk ||
+                        protocolStatus != kStatusOk;
     if (answered && failed)
         return refuseUnreliable();
     connectUnanswered = !answered;
@@ -209,11 +211,10 @@ bool Connection::identifyDrive(int probeStatus)
 
     const VersionRow *row = findVersionRow(versionTable, deviceFamily(type));
     if (!row) {
-        emit statusChanged(false,
-                           QStringLiteral("Unsupported device connected, try upgrading Vorlane"));
-        emit error(QStringLiteral("Unsupported device model connected. Try upgrading Vorlane to "
-                                  "latest version. Connected device ID ") +
-                   QString::number(type));
+        emit statusChanged(false, tr("Unsupported device connected, try upgrading Vorlane"));
+        emit error(tr("Unsupported device model connected. Try upgrading Vorlane to latest "
+                      "version. Connected device ID %1")
+                       .arg(type));
         return false;
     }
     const QString site = documentationSite();
@@ -221,8 +222,8 @@ bool Connection::identifyDrive(int probeStatus)
     if (firmwareUpgradeMode) {
         gate = checkBootloaderVersions(v, site);
     } else {
-        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat,
-                       &v.vantixCompat) != kStatusOk)
+        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat) !=
+            kStatusOk)
             return refuseUnreliable();
         setIdentity(DriveIdentity::of(type, v.vantixFw));
         gate = checkFirmwareVersions(v, *row, driveIdentity.family == DriveFamily::Varo, site);
@@ -248,22 +249,21 @@ void Connection::reportUpgradeMode()
     qint32 faults = 0;
     readParam(reg::kFaults, &faults);
     emit firmwareUpgradeMsg(
-        QStringLiteral("Connected to device in firmware upgrade mode (bootloader version %1). To "
-                       "begin upgrading, select file from the button below. Upgrading starts "
-                       "immediately after file opened.<br><br> <b>Backup</b> your settings before "
-                       "upgrade as all parameters will be reset to defaults!<br><br><b>Ensure</b> "
-                       "that you have a firmware file designed for your hardware type and version!")
+        tr("Connected to device in firmware upgrade mode (bootloader version %1). To begin "
+           "upgrading, select file from the button below. Upgrading starts immediately after file "
+           "opened.<br><br> <b>Backup</b> your settings before upgrade as all parameters will be "
+           "reset to defaults!<br><br><b>Ensure</b> that you have a firmware file designed for "
+           "your hardware type and version!")
             .arg(fwVersion.load()));
     if (faults != 0) {
         const QString meaning = faults == kChecksumMismatchFaults
-                                    ? QStringLiteral(" = chip firmware memory checksum mismatch")
+                                    ? tr(" = chip firmware memory checksum mismatch")
                                     : QString();
         emit firmwareUpgradeMsg(
-            QStringLiteral("<br><b>Note:</b> The device seem to have some fault bits active (%1 "
-                           "hex%2). This could mean that the last upgrade of firmware has failed, "
-                           "or internal memory of device has corrupted. If this happens randomly, "
-                           "check voltage supply stability and EMI noise. You may continue FW "
-                           "upgrade normally.")
+            tr("<br><b>Note:</b> The device seem to have some fault bits active (%1 hex%2). This "
+               "could mean that the last upgrade of firmware has failed, or internal memory of "
+               "device has corrupted. If this happens randomly, check voltage supply stability "
+               "and EMI noise. You may continue FW upgrade normally.")
                 .arg(QString::number(static_cast<quint32>(faults), 16), meaning));
     }
     errorReported = false;
@@ -279,7 +279,7 @@ void Connection::disconnectTask()
     connected = false;
     stimulusStreaming = false;
     firmwareUpgradeMode = false;
-    emit statusChanged(false, QStringLiteral("Disconnected"));
+    emit statusChanged(false, tr("Disconnected"));
     restartSuggested = false;
     {
         QMutexLocker locker(&queueLock);

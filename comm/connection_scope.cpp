@@ -21,10 +21,10 @@ void Connection::startCaptureTask()
 {
     QMutexLocker locker(&queueLock);
     if (selectedCount < 1) {
-        emit error(QStringLiteral("No scope channels selected. Select at least one."));
+        emit error(tr("No scope channels selected. Select at least one."));
         return;
     }
-    emit updateCaptureButtonText(QStringLiteral("Scope waiting.."));
+    emit updateCaptureButtonText(tr("Scope waiting.."));
 
     for (CaptureData &c : captureChannels)
         c.points.clear();
@@ -82,5 +82,5 @@ void Connection::downloadCaptureTask()
         captureChannels = channels;
     }
     emit plotReady(channels);
-    emit updateCaptureButtonText(QStringLiteral("Start capture"));
+    emit updateCaptureButtonText(tr("Start capture"));
 }

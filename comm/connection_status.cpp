@@ -63,7 +63,7 @@ void Connection::statusPollTask()
              << r.digitalInputsWord;
     inactivityMarked = false;
     if (busStatus != kStatusOk) {
-        const QString none = QStringLiteral("No connection, no data");
+        const QString none = tr("No connection, no data");
         emit physInputsUpdated(none);
         emit statusRegisterUpdated(none);
         emit faultRegisterUpdated(none);
@@ -80,7 +80,7 @@ void Connection::statusPollTask()
         qCDebug(workerLog) << "Pend scope " << (capturePending ? "true" : "false") << r.scopeState;
         if (capturePending && r.scopeState == 0) {
             capturePending = false;
-            emit updateCaptureButtonText(QStringLiteral("Downloading.."));
+            emit updateCaptureButtonText(tr("Downloading.."));
             addTask(task::DownloadCapture);
         }
     }

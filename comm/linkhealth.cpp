@@ -1,5 +1,7 @@
 #include "linkhealth.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <vector>
 
@@ -47,9 +49,10 @@ LinkFigures LinkHealth::figures(qint64 nowMs)
 QString linkHealthText(const LinkFigures &figures)
 {
     const QString roundTrip = figures.roundTripMs > 0
-                                  ? QStringLiteral("round trip %1 ms").arg(figures.roundTripMs, 0, 'f', 2)
-                                  : QStringLiteral("no replies");
-    return QStringLiteral("%1 exchanges/s, %2, %3 failed")
+                                  ? QCoreApplication::translate("LinkHealth", "round trip %1 ms")
+                                        .arg(figures.roundTripMs, 0, 'f', 2)
+                                  : QCoreApplication::translate("LinkHealth", "no replies");
+    return QCoreApplication::translate("LinkHealth", "%1 exchanges/s, %2, %3 failed")
         .arg(figures.exchangesPerSecond, 0, 'f', 1)
         .arg(roundTrip)
         .arg(figures.failed);

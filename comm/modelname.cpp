@@ -2,6 +2,8 @@
 
 #include "nodetype.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString varoName(int digit)
@@ -55,7 +57,7 @@ QString deviceModelName(int hwType, bool withMaker)
 {
     const QString name = plainModelName(hwType);
     if (name.isEmpty())
-        return QStringLiteral("Unknown device type: ") + QString::number(hwType);
+        return QCoreApplication::translate("ModelName", "Unknown device type: %1").arg(hwType);
     return withMaker ? QStringLiteral("Quillmark ") + name : name;
 }
 
@@ -65,8 +67,8 @@ DriveIdentity DriveIdentity::of(int hwType, int vxFwVersion)
     id.hwType = hwType;
     id.vxFwVersion = vxFwVersion;
     id.model = deviceModelName(hwType, false);
-    // Names are compared without regard to letter case.
-    const QString upper = id.model.toUpper();
+    // Names are compared without regard to letter case, and never in a translated text.
+    const QString upper = plainModelName(hwType).toUpper();
     if (upper.contains(QLatin1String("VARO")))
         id.family = DriveFamily::Varo;
     else if (upper.contains(QLatin1String("PELTON")))
@@ -103,9 +105,9 @@ bool deviceHasFeature(int hwType, int vxFwVersion, int kind)
 
 QString nodeDescription(const NodeType &node)
 {
-    QString line = deviceModelName(node.hwType, true) + QStringLiteral(" at bus address ") +
-                   QString::number(node.address);
+    QString line = QCoreApplication::translate("ModelName", "%1 at bus address %2")
+                       .arg(deviceModelName(node.hwType, true), QString::number(node.address));
     if (node.upgradeMode)
-        line += QStringLiteral(" in firmware upgrade mode");
+        line += QCoreApplication::translate("ModelName", " in firmware upgrade mode");
     return line;
 }

@@ -1,5 +1,6 @@
 #include "firmwarefile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -13,13 +14,16 @@ constexpr qint64 kSumChunkBytes = 64 * 1024;
 // The magic "QMFW" as its four bytes read little-endian.
 constexpr quint32 kMagic = 'Q' | ('M' << 8) | ('F' << 16) | (quint32('W') << 24);
 
-const char *const kCantOpen = "Can't open file";
-const char *const kUnknownType = "Unknown file type";
-const char *const kUnsupportedVersion = "Unsupported FW file version";
-const char *const kWrongDevice = "Selected firmware file not meant for the connected device type";
-const char *const kCorrupted = "File corrupted";
-const char *const kNotAFile = "Not a regular file";
-const char *const kNoFirmware = "File contains no firmware (its image is empty)";
+const char *const kCantOpen = QT_TRANSLATE_NOOP("FirmwareFile", "Can't open file");
+const char *const kUnknownType = QT_TRANSLATE_NOOP("FirmwareFile", "Unknown file type");
+const char *const kUnsupportedVersion =
+    QT_TRANSLATE_NOOP("FirmwareFile", "Unsupported FW file version");
+const char *const kWrongDevice = QT_TRANSLATE_NOOP(
+    "FirmwareFile", "Selected firmware file not meant for the connected device type");
+const char *const kCorrupted = QT_TRANSLATE_NOOP("FirmwareFile", "File corrupted");
+const char *const kNotAFile = QT_TRANSLATE_NOOP("FirmwareFile", "Not a regular file");
+const char *const kNoFirmware =
+    QT_TRANSLATE_NOOP("FirmwareFile", "File contains no firmware (its image is empty)");
 
 // Reads up to `bytes` bytes; what lies past the end of the file reads as zeros.
 QByteArray readPadded(QIODevice &device, qint64 bytes)
@@ -61,9 +65,9 @@ QString openFile(QFile &file)
 {
     const QFileInfo info(file.fileName());
     if (info.exists() && !info.isFile())
-        return QLatin1String(kNotAFile);
+        return QCoreApplication::translate("FirmwareFile", kNotAFile);
     if (!file.open(QIODevice::ReadOnly))
-        return QLatin1String(kCantOpen);
+        return QCoreApplication::translate("FirmwareFile", kCantOpen);
     return QString();
 }
 
@@ -96,16 +100,16 @@ QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
     const QByteArray header = readPadded(device, kHeaderBytes);
     const auto *h = reinterpret_cast<const uchar *>(header.constData());
     if (qFromLittleEndian<quint32>(h) != kMagic)
-        return QLatin1String(kUnknownType);
+        return QCoreApplication::translate("FirmwareFile", kUnknownType);
     formatVersion = qFromLittleEndian<qint16>(h + 4);
     deviceTypeId = qFromLittleEndian<quint16>(h + 6);
     ioImageLength = qFromLittleEndian<quint32>(h + 8);
     coreImageLength = qFromLittleEndian<quint32>(h + 12);
 
     if (formatVersion != kSupportedFormatVersion)
-        return QLatin1String(kUnsupportedVersion);
+        return QCoreApplication::translate("FirmwareFile", kUnsupportedVersion);
     if (deviceTypeId / 1000 != connectedDeviceTypeId / 1000)
-        return QLatin1String(kWrongDevice);
+        return QCoreApplication::translate("FirmwareFile", kWrongDevice);
 
     // Images and checksum must lie inside the file: a length field larger than the file
     // would otherwise be taken as billions of zero words.
@@ -113,7 +117,7 @@ QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
     const qint64 ioBytes = 2 * qint64(ioImageLength / 2);
     const qint64 coreBytes = hasCore ? 2 * qint64(coreImageLength / 2) : 0;
     if (kHeaderBytes + ioBytes + coreBytes + kChecksumBytes > device.size())
-        return QLatin1String(kCorrupted);
+        return QCoreApplication::translate("FirmwareFile", kCorrupted);
 
     appendWords(ioImage, readPadded(device, ioBytes));
     if (hasCore)
@@ -122,9 +126,9 @@ QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
     const quint32 expected =
         qFromLittleEndian<quint32>(reinterpret_cast<const uchar *>(checksum.constData()));
     if (byteSum(device) != expected)
-        return QLatin1String(kCorrupted);
+        return QCoreApplication::translate("FirmwareFile", kCorrupted);
     // Installing nothing would still erase the drive's firmware.
     if (ioImage.isEmpty())
-        return QLatin1String(kNoFirmware);
+        return QCoreApplication::translate("FirmwareFile", kNoFirmware);
     return QString();
 }

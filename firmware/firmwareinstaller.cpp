@@ -21,15 +21,10 @@ constexpr int kFirstVerifyingVersion = 1210;
 constexpr int kFirstWriteProtectingVersion = 1260;
 constexpr int kProgressWords = 1024; // one progress line per 2048 bytes
 
-const char *const kVerificationFailed =
-    "The installed firmware did not pass device's verification (possible checksum error or "
-    "icompatible FW)! Flashing failed.";
-const char *const kFailureAdvice = " failed. Power off, reconnect and try again. Ensure that "
-                                   "firmware file is compatible with your device.";
-
 QString uploadedBytes(int words)
 {
-    return QStringLiteral("Uploaded bytes: ") + QString::number(2 * qint64(words));
+    return QCoreApplication::translate("FirmwareInstaller", "Uploaded bytes: %1")
+        .arg(2 * qint64(words));
 }
 
 } // namespace
@@ -45,26 +40,32 @@ bool FirmwareInstaller::installFirmware(const QString &fileName, bool resetToFac
     FirmwareFile file;
     const QString refusal = file.load(fileName, target.hwType);
     if (!refusal.isEmpty()) {
-        host.message(QStringLiteral("Error: ") + refusal, true, true);
+        host.message(tr("Error: %1").arg(refusal), true, true);
         return false;
     }
     // The name goes into an HTML log: shown as typed, never as markup.
-    say(fileName.toHtmlEscaped() + QStringLiteral(" firmware file loaded successfully"));
+    say(tr("%1 firmware file loaded successfully").arg(fileName.toHtmlEscaped()));
 
     if (!installIoImage(file, resetToFactory)) {
-        const char *what = target.pelton ? "Flashing I/O CPU firmware" : "Flashing firmware";
-        host.message(QLatin1String(what) + QLatin1String(kFailureAdvice), true, true);
-        return false;
-    }
-    if (!installCoreImage(file)) {
-        host.message(QStringLiteral("Flashing Vantix firmware") + QLatin1String(kFailureAdvice),
+        host.message(target.pelton ? tr("Flashing I/O CPU firmware failed. Power off, reconnect "
+                                        "and try again. Ensure that firmware file is compatible "
+                                        "with your device.")
+                                   : tr("Flashing firmware failed. Power off, reconnect and try "
+                                        "again. Ensure that firmware file is compatible with "
+                                        "your device."),
                      true, true);
         return false;
     }
-    host.message(QStringLiteral("<b>All done with success!</b> Drive has been started with "
-                                "one-time bus address of 16 and you may connect to it now via "
-                                "Connect button. To return using normal device address, power "
-                                "off, change device address and power up again."),
+    if (!installCoreImage(file)) {
+        host.message(tr("Flashing Vantix firmware failed. Power off, reconnect and try again. "
+                        "Ensure that firmware file is compatible with your device."),
+                     true, true);
+        return false;
+    }
+    host.message(tr("<b>All done with success!</b> Drive has been started with one-time bus "
+                    "address of 16 and you may connect to it now via Connect button. To return "
+                    "using normal device address, power off, change device address and power up "
+                    "again."),
                  true, false);
     host.writeParam(reg::kBootloaderCommand, kStart);
     host.sleepMs(waits.startMs);
@@ -74,10 +75,9 @@ bool FirmwareInstaller::installFirmware(const QString &fileName, bool resetToFac
 bool FirmwareInstaller::installIoImage(const FirmwareFile &file, bool resetToFactory)
 {
     const bool pelton = target.pelton;
-    say(pelton ? QStringLiteral("<b>STEP1: I/O side firmware</b>")
-               : QStringLiteral("<b>Uploading firmware</b>"));
-    say(pelton ? QStringLiteral("Erasing IO side firmware on device...")
-               : QStringLiteral("Erasing existing firmware on device..."));
+    say(pelton ? tr("<b>STEP1: I/O side firmware</b>") : tr("<b>Uploading firmware</b>"));
+    say(pelton ? tr("Erasing IO side firmware on device...")
+               : tr("Erasing existing firmware on device..."));
     host.writeParam(reg::kBootloaderCommand,
                     resetToFactory && target.varo ? kEraseFactoryReset : kErase);
     host.sleepMs(waits.eraseMs);
@@ -85,12 +85,12 @@ bool FirmwareInstaller::installIoImage(const FirmwareFile &file, bool resetToFac
     if (!errorCheck())
         return false;
 
-    say(pelton ? QStringLiteral("Done. Uploading new IO side firmware...")
-               : QStringLiteral("Done. Uploading new firmware..."));
+    say(pelton ? tr("Done. Uploading new IO side firmware...")
+               : tr("Done. Uploading new firmware..."));
     host.writeParam(reg::kReturnMode, kShortestReturns);
     if (!uploadImage(file.ioImage, true))
         return false;
-    say(QStringLiteral("Done!"));
+    say(tr("Done!"));
     if (target.fwVersion < kFirstVerifyingVersion)
         return true;
 
@@ -98,13 +98,13 @@ bool FirmwareInstaller::installIoImage(const FirmwareFile &file, bool resetToFac
     if (!faultsPassVerification())
         return false;
     if (target.developerMode && target.fwVersion >= kFirstWriteProtectingVersion) {
-        say(QStringLiteral("Write protecting flash."));
+        say(tr("Write protecting flash."));
         host.writeParam(reg::kBootloaderCommand, kWriteProtect);
         if (!errorCheck())
             return false;
     }
-    say(pelton ? QStringLiteral("I/O side flash contents verified and passed")
-               : QStringLiteral("Device memory contents verified and passed"));
+    say(pelton ? tr("I/O side flash contents verified and passed")
+               : tr("Device memory contents verified and passed"));
     return true;
 }
 
@@ -112,27 +112,27 @@ bool FirmwareInstaller::installCoreImage(const FirmwareFile &file)
 {
     if (!target.pelton)
         return true;
-    say(QStringLiteral("<b>STEP2: Vantix firmware</b>"));
+    say(tr("<b>STEP2: Vantix firmware</b>"));
     if (file.coreImage.isEmpty()) {
-        say(QStringLiteral("The FW file does not contain Vantix firmware, previously installed "
-                           "Vantix FW will remain intact"));
+        say(tr("The FW file does not contain Vantix firmware, previously installed Vantix FW "
+               "will remain intact"));
         return true;
     }
     host.writeParam(reg::kReturnMode, kShortestReturns);
     if (!uploadImage(file.coreImage, false))
         return false;
-    say(QStringLiteral("Flashing Vantix firmware (takes about 20 secs)..."));
+    say(tr("Flashing Vantix firmware (takes about 20 secs)..."));
     host.writeParam(reg::kBootloaderCommand, kFlashCore);
     host.sleepMs(waits.coreFlashMs);
     if (target.fwVersion >= kFirstVerifyingVersion) {
         if (!faultsPassVerification())
             return false;
-        say(QStringLiteral("Vantix flash contents verified and passed"));
+        say(tr("Vantix flash contents verified and passed"));
     }
     host.readDeviceStatus();
     if (!errorCheck())
         return false;
-    say(QStringLiteral("Done!"));
+    say(tr("Done!"));
     return true;
 }
 
@@ -146,7 +146,7 @@ bool FirmwareInstaller::errorCheck()
     const QString report = host.commErrorReport();
     if (report.isEmpty())
         return true;
-    say(QStringLiteral("Errors occurred: ") + report);
+    say(tr("Errors occurred: %1").arg(report));
     return false;
 }
 
@@ -195,7 +195,8 @@ bool FirmwareInstaller::faultsPassVerification()
     if (!errorCheck())
         return false;
     if (faults & kFlashCheckFailed) {
-        say(QLatin1String(kVerificationFailed));
+        say(tr("The installed firmware did not pass device's verification (possible checksum "
+               "error or icompatible FW)! Flashing failed."));
         return false;
     }
     return true;

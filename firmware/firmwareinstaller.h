@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -55,6 +56,8 @@ public:
 // one final message has done set.
 class FirmwareInstaller
 {
+    Q_DECLARE_TR_FUNCTIONS(FirmwareInstaller)
+
 public:
     FirmwareInstaller(FirmwareInstallHost &host, const FirmwareTarget &target,
                       const FirmwareWaits &waits = FirmwareWaits());

@@ -1,5 +1,7 @@
 #include "parameters.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 #include <limits>
 
@@ -72,7 +74,8 @@ bool Parameters::replaceByName(const Parameter &param)
 
 QString Parameters::toHtmlTable() const
 {
-    QString html = QStringLiteral("<h2>Parameters</h2><table class=\"paramslist\">");
+    QString html = QStringLiteral("<h2>%1</h2><table class=\"paramslist\">")
+                       .arg(QCoreApplication::translate("Parameters", "Parameters"));
     QString row;
     for (int i = 0; i < entries.size(); ++i) {
         const Parameter &p = entries.at(i);

@@ -1,5 +1,7 @@
 #include "capturedata.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // Drive current units per ampere; the status readings use the same factor.
@@ -17,22 +19,33 @@ struct Channel
 };
 
 const Channel kChannels[] = {
-    {"Torque setpoint [A]", "torqueref", "A", 1 / kCurrentScale, "Torque", 0x2, false},
-    {"Torque achieved [A]", "torquemeas", "A", 1 / kCurrentScale, "Torque", 0x4, false},
-    {"Velocity setpoint", "velreference", "vel", 1, "Velocity", 0x8, false},
-    {"Velocity achieved", "velmeas", "vel", 1, "Velocity", 0x10, false},
-    {"Position setpoint", "posreference", "cnts", 1, "Position", 0x20, false},
-    {"Position achieved", "posmeas", "cnts", 1, "Position", 0x40, false},
-    {"Tracking error", "posferror", "cnts", 1, "PositionFerror", 0x80, false},
-    {"Output voltage [%]", "outputvolt", "%", 100.0 / 16383, "Other", 0x100, false},
-    {"HV bus voltage [VDC]", "hvbusvolt", "V", 0.01, "Other", 0x200, true},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Torque setpoint [A]"), "torqueref", "A",
+     1 / kCurrentScale, "Torque", 0x2, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Torque achieved [A]"), "torquemeas", "A",
+     1 / kCurrentScale, "Torque", 0x4, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Velocity setpoint"), "velreference", "vel", 1, "Velocity",
+     0x8, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Velocity achieved"), "velmeas", "vel", 1, "Velocity",
+     0x10, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Position setpoint"), "posreference", "cnts", 1,
+     "Position", 0x20, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Position achieved"), "posmeas", "cnts", 1, "Position",
+     0x40, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Tracking error"), "posferror", "cnts", 1,
+     "PositionFerror", 0x80, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Output voltage [%]"), "outputvolt", "%", 100.0 / 16383,
+     "Other", 0x100, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "HV bus voltage [VDC]"), "hvbusvolt", "V", 0.01, "Other",
+     0x200, true},
     {"PWM1", "pwm1", "a.u.", 100.0 / 16384, "PWM", 0x10000, false},
     {"PWM2", "pwm2", "a.u.", 100.0 / 16384, "PWM", 0x20000, false},
     {"PWM3", "pwm3", "a.u.", 100.0 / 16384, "PWM", 0x40000, false},
-    {"Debug 1", "debug", "a.u.", 1, "Debug", 0x80000, false},
-    {"Debug 2", "debug2", "a.u.", 1, "Debug", 0x100000, false},
-    {"Flux current", "fluxcurrent", "A", 1 / kCurrentScale, "Torque", 0x800000, false},
-    {"Flux voltage", "fluxvoltage", "%", 100.0 / 16383, "Other", 0x1000000, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Debug 1"), "debug", "a.u.", 1, "Debug", 0x80000, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Debug 2"), "debug2", "a.u.", 1, "Debug", 0x100000, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Flux current"), "fluxcurrent", "A", 1 / kCurrentScale,
+     "Torque", 0x800000, false},
+    {QT_TRANSLATE_NOOP("CaptureChannel", "Flux voltage"), "fluxvoltage", "%", 100.0 / 16383,
+     "Other", 0x1000000, false},
 };
 
 } // namespace

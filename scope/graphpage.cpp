@@ -25,6 +25,22 @@ QString piece(const char *name)
     return QString::fromLatin1(file.readAll());
 }
 
+// The page's own words, shown in the window's language; the pieces are written in English.
+QString translatedPiece(const char *name)
+{
+    static const char *const kWords[] = {
+        QT_TRANSLATE_NOOP("GraphPage", "Vorlane servo scope"),
+        QT_TRANSLATE_NOOP("GraphPage", "Save as file"),
+        QT_TRANSLATE_NOOP("GraphPage", "Restore zoom"),
+        QT_TRANSLATE_NOOP("GraphPage", "Switch to help browser"),
+        QT_TRANSLATE_NOOP("GraphPage", "Click and drag on graph to zoom"),
+    };
+    QString text = piece(name);
+    for (const char *words : kWords)
+        text.replace(QLatin1String(words), QCoreApplication::translate("GraphPage", words));
+    return text;
+}
+
 QString number(double v)
 {
     return QString::number(v, 'g', 6);
@@ -63,15 +79,16 @@ QString seriesList(const QList<const CaptureData *> &selected, const QString &gr
     for (const CaptureData *c : selected) {
         if (c->group != group)
             continue;
+        const QString channel = QCoreApplication::translate("CaptureChannel", c->label.toUtf8());
         if (previousNames.contains(c->name)) {
             const QString label =
-                QCoreApplication::translate("GraphPage", "%1 (previous)").arg(c->label);
+                QCoreApplication::translate("GraphPage", "%1 (previous)").arg(channel);
             previousItems << QStringLiteral("{ data: %1%2, label: \"%3\", follows: %4, "
                                             "lines: { dashes: [6, 4] }} ")
                                  .arg(QLatin1String(kPreviousPrefix), c->name, label)
                                  .arg(items.size());
         }
-        items << QStringLiteral("{ data: ") + c->name + QStringLiteral(", label: \"") + c->label +
+        items << QStringLiteral("{ data: ") + c->name + QStringLiteral(", label: \"") + channel +
                      QStringLiteral("\"} ");
     }
     items << previousItems;
@@ -118,7 +135,7 @@ QString buildGraphPage(const QList<CaptureData> &capture, const QString &paramet
 {
     const QList<const CaptureData *> selected = selectedChannels(capture);
     const QStringList previousNames = previous ? sharedChannels(capture, *previous) : QStringList();
-    QString page = piece("begin.html");
+    QString page = translatedPiece("begin.html");
 
     QSet<QString> seen;
     for (const CaptureData *c : selected) {

@@ -1,5 +1,7 @@
 #include "readings.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr float kAnalogVoltsPerCount = 10.0f / 16384.0f;
@@ -10,25 +12,32 @@ QString fixed(double value, int decimals)
     return QString::number(value, 'f', decimals);
 }
 
+// One reading: its translated name, two blanks, the value and what follows it.
+QString line(const char *name, const QString &value, const char *after)
+{
+    return QCoreApplication::translate("Readings", name) + QLatin1String("&nbsp;&nbsp;") + value +
+           QLatin1String(after);
+}
+
 } // namespace
 
 QString limitReasonText(qint32 code)
 {
     switch (code) {
     case 0:
-        return QStringLiteral("None");
+        return QCoreApplication::translate("Readings", "None");
     case 1:
-        return QStringLiteral("Voltage limit");
+        return QCoreApplication::translate("Readings", "Voltage limit");
     case 2:
-        return QStringLiteral("Settings");
+        return QCoreApplication::translate("Readings", "Settings");
     case 3:
         return QStringLiteral("I<sup>2</sup>t");
     case 4:
-        return QStringLiteral("Temperature");
+        return QCoreApplication::translate("Readings", "Temperature");
     case 5:
-        return QStringLiteral("Power limit");
+        return QCoreApplication::translate("Readings", "Power limit");
     default:
-        return QStringLiteral("Unknown");
+        return QCoreApplication::translate("Readings", "Unknown");
     }
 }
 
@@ -62,37 +71,32 @@ QString readingsText(int selector, const Readings &v, bool pelton)
     if (selector != 0)
         return QString();
     QString t;
-    t += QLatin1String("Analog in 1&nbsp;&nbsp;") + fixed(v.analogIn1, 2) + QLatin1String(" V <br>");
-    t += QLatin1String("Analog in 2&nbsp;&nbsp;") + fixed(v.analogIn2, 2) + QLatin1String(" V <br>");
-    t += QLatin1String("Analog Enc A&nbsp;&nbsp;") + fixed(v.analogEncA, 2) +
-         QLatin1String(" V <br>");
-    t += QLatin1String("Analog Enc B&nbsp;&nbsp;") + fixed(v.analogEncB, 2) +
-         QLatin1String(" V <br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Analog in 1"), fixed(v.analogIn1, 2), " V <br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Analog in 2"), fixed(v.analogIn2, 2), " V <br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Analog Enc A"), fixed(v.analogEncA, 2), " V <br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Analog Enc B"), fixed(v.analogEncB, 2), " V <br>");
     t += QLatin1String("<br/>");
-    t += QLatin1String("HV bus voltage&nbsp;&nbsp;") + fixed(v.busVoltage, 1) +
-         QLatin1String(" VDC<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "HV bus voltage"), fixed(v.busVoltage, 1), " VDC<br>");
     if (!pelton)
-        t += QLatin1String("Device temperature&nbsp;&nbsp;") + fixed(v.temperature, 0) +
-             QLatin1String(" &deg;C<br>");
-    t += QLatin1String("Actual current limit&nbsp;&nbsp;&plusmn;") + fixed(v.currentLimit, 1) +
-         QLatin1String(" A<br>");
-    t += QLatin1String("Last limit reason&nbsp;&nbsp;") + v.limitReason + QLatin1String("<br>");
-    t += QLatin1String("Output current&nbsp;&nbsp;") + fixed(v.outputCurrent, 2) +
-         QLatin1String(" A<br>");
-    t += QLatin1String("Velocity feedback&nbsp;&nbsp;") + QString::number(v.velocity, 'g', 3) +
-         QLatin1String(" r/s<br>");
-    t += QLatin1String("Velocity feedback (raw)&nbsp;&nbsp;") + QString::number(v.velocityRaw) +
-         QLatin1String("<br>");
-    t += QLatin1String("Position feedback&nbsp;&nbsp;") + QString::number(v.position) +
-         QLatin1String("<br>");
-    t += QLatin1String("Setpoint value&nbsp;&nbsp;") + QString::number(v.setpoint) +
-         QLatin1String("<br>");
+        t += line(QT_TRANSLATE_NOOP("Readings", "Device temperature"), fixed(v.temperature, 0),
+                  " &deg;C<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Actual current limit"),
+              QLatin1String("&plusmn;") + fixed(v.currentLimit, 1), " A<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Last limit reason"), v.limitReason, "<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Output current"), fixed(v.outputCurrent, 2), " A<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Velocity feedback"),
+              QString::number(v.velocity, 'g', 3), " r/s<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Velocity feedback (raw)"),
+              QString::number(v.velocityRaw), "<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Position feedback"), QString::number(v.position),
+              "<br>");
+    t += line(QT_TRANSLATE_NOOP("Readings", "Setpoint value"), QString::number(v.setpoint), "<br>");
     if (v.customAddress != 0)
-        t += QLatin1String("Param ") + QString::number(v.customAddress) +
+        t += QCoreApplication::translate("Readings", "Param %1").arg(v.customAddress) +
              QLatin1String("&nbsp;&nbsp;") + QString::number(v.customValue) + QLatin1String("<br>");
     t += QLatin1String("<br>");
     for (int i = 0; i < 6; ++i)
-        t += QStringLiteral("Debug %1&nbsp;&nbsp;").arg(i + 1) + QString::number(v.debug[i]) +
-             QLatin1String("<br>");
+        t += QCoreApplication::translate("Readings", "Debug %1").arg(i + 1) +
+             QLatin1String("&nbsp;&nbsp;") + QString::number(v.debug[i]) + QLatin1String("<br>");
     return t;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QtGlobal>
@@ -27,13 +28,14 @@ QList<RegisterBit> faultRegisterBits();
 // red mark on the lines that explain why a stopped drive does not run.
 class StatusDecoder
 {
+    Q_DECLARE_TR_FUNCTIONS(StatusDecoder)
+
 public:
     explicit StatusDecoder(const StatusReadings &registers) : r(registers) {}
 
     // "&#9679;" (set) or "&#9675;" (clear), the label and the mark; a line is marked when the
     // drive is not running, the line is markable and the bit differs from its normal state.
-    QString bitLine(const QString &label, qint32 word, qint32 bit, bool markable,
-                    bool normallySet);
+    QString bitLine(const QString &label, qint32 word, qint32 bit, bool markable, bool normallySet);
     // The 17 physical inputs, a blank line and the six control inputs. The feed enables are
     // markable only while the limit switch function (LSF) is in use.
     QString physInputsText(bool limitSwitchesUsed);

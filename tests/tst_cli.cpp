@@ -122,6 +122,40 @@ private slots:
         QVERIFY(r.err.isEmpty());
     }
 
+    // The texts it shares with the window are translated there, never here: scripts read them.
+    void outputStaysEnglishInEveryLanguage_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::newRow("scan") << QStringList{"scan", port()};
+        QTest::newRow("refused firmware") << QStringList{"info", port(), "7"};
+        QTest::newRow("status") << QStringList{"status", port(), "3"};
+    }
+
+    void outputStaysEnglishInEveryLanguage()
+    {
+        QFETCH(QStringList, args);
+        QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
+        for (const char *name : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES"})
+            english.remove(name);
+        const Result reference = clitest::runVorlanectl(args, english);
+        QVERIFY(!(reference.out + reference.err).isEmpty());
+        for (const char *code : {"de", "fi"}) {
+            QProcessEnvironment local = english;
+            const QString lang = QStringLiteral("%1_%2.UTF-8").arg(code, QString(code).toUpper());
+            local.insert("LANGUAGE", code);
+            local.insert("LANG", lang);
+            local.insert("LC_MESSAGES", lang);
+            const Result translated = clitest::runVorlanectl(args, local);
+            QCOMPARE(translated.status, reference.status);
+            // Live readings may move between runs; their words may not.
+            static const QRegularExpression figures(QStringLiteral("[-+]?[0-9][0-9.]*"));
+            QCOMPARE(QString(translated.out).remove(figures),
+                     QString(reference.out).remove(figures));
+            QCOMPARE(QString(translated.err).remove(figures),
+                     QString(reference.err).remove(figures));
+        }
+    }
+
     void scanOfASilentBusFails()
     {
         sim::FaultConfig silent;

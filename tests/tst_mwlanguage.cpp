@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QErrorMessage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -8,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTextEdit>
 #include <QtTest>
 
 #include "language.h"
@@ -19,6 +21,8 @@
 using mwtest::widget;
 
 namespace {
+
+const int kKvpAddr = 202;
 
 // A window built with the language's translations installed, as the program starts it.
 std::unique_ptr<MW> windowIn(const QString &code, bool developerMode = true)
@@ -83,6 +87,8 @@ private slots:
     void agreementBox_data();
     void agreementBox();
     void applyWritesTheSameInEveryLanguage();
+    void errorReportTranslated_data();
+    void errorReportTranslated();
     void languageChoiceTakesEffectAtNextStart();
 
 private:
@@ -315,6 +321,46 @@ void TestMwLanguage::applyWritesTheSameInEveryLanguage()
     QVERIFY2(fiPrompt.text.startsWith(QStringLiteral("Parametreja on muutettu")),
              qPrintable(fiPrompt.text));
     QVERIFY(fiPrompt.buttons.contains(QStringLiteral("&Kyllä")));
+}
+
+void TestMwLanguage::errorReportTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("status");
+
+    QTest::newRow("de") << "de"
+                        << "Kommunikationsfehler-Flags:"
+                        << "Getrennt";
+    QTest::newRow("fi") << "fi"
+                        << "Tiedonsiirron virheliput:"
+                        << "Yhteys katkaistu";
+}
+
+// A drive that stops answering during an apply: the worker's report in the window's language.
+void TestMwLanguage::errorReportTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, report);
+    QFETCH(QString, status);
+
+    auto bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    auto window = windowIn(code);
+    QVERIFY(mwtest::connectRowWithRetries(window.get(), 0));
+    auto *kvp = widget<QSpinBox>(window.get(), "KVP");
+    QTRY_VERIFY_WITH_TIMEOUT(kvp->maximum() > 0 && !window->hasUnappliedChanges(), 30000);
+    sim::FaultConfig silent;
+    silent.kind = sim::FaultConfig::Silent;
+    silent.address = 1;
+    silent.onRegister = kKvpAddr;
+    bus->setFaults(silent);
+    kvp->setValue(kvp->value() + 1);
+    window->on_apply_button_clicked();
+
+    auto *text = window->errorMessages()->findChild<QTextEdit *>();
+    QVERIFY(text);
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(report), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window.get(), "statusLabel")->text(), status, 30000);
 }
 
 // The choice is stored at once, says that it needs a new start, and the next start follows it.

@@ -2,10 +2,379 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CaptureChannel</name>
+    <message>
+        <source>Torque setpoint [A]</source>
+        <translation>Drehmomentsollwert [A]</translation>
+    </message>
+    <message>
+        <source>Torque achieved [A]</source>
+        <translation>Drehmoment-Istwert [A]</translation>
+    </message>
+    <message>
+        <source>Velocity setpoint</source>
+        <translation>Geschwindigkeitssollwert</translation>
+    </message>
+    <message>
+        <source>Velocity achieved</source>
+        <translation>Geschwindigkeits-Istwert</translation>
+    </message>
+    <message>
+        <source>Position setpoint</source>
+        <translation>Lagesollwert</translation>
+    </message>
+    <message>
+        <source>Position achieved</source>
+        <translation>Lage-Istwert</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Schleppfehler</translation>
+    </message>
+    <message>
+        <source>Output voltage [%]</source>
+        <translation>Ausgangsspannung [%]</translation>
+    </message>
+    <message>
+        <source>HV bus voltage [VDC]</source>
+        <translation>Zwischenkreisspannung [VDC]</translation>
+    </message>
+    <message>
+        <source>Debug 1</source>
+        <translation>Debug 1</translation>
+    </message>
+    <message>
+        <source>Debug 2</source>
+        <translation>Debug 2</translation>
+    </message>
+    <message>
+        <source>Flux current</source>
+        <translation>Flussstrom</translation>
+    </message>
+    <message>
+        <source>Flux voltage</source>
+        <translation>Flussspannung</translation>
+    </message>
+</context>
+<context>
+    <name>CommErrorReport</name>
+    <message>
+        <source>* NoDevice (interface)&lt;br&gt;</source>
+        <translation>* NoDevice (Schnittstelle)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* InvalidParameter (API)&lt;br&gt;</source>
+        <translation>* InvalidParameter (API)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication (cheksum mismatch)&lt;br&gt;</source>
+        <translation>* Communication (Prüfsumme stimmt nicht)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* DataLegth (timeout or app error)&lt;br&gt;</source>
+        <translation>* DataLegth (Zeitüberschreitung oder Anwendungsfehler)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* BusError&lt;br&gt;</source>
+        <translation>* BusError&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Command fail (NACK)&lt;br&gt;</source>
+        <translation>* Befehl fehlgeschlagen (NACK)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Invalid param address&lt;br&gt;</source>
+        <translation>* Ungültige Parameteradresse&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Invalid param value&lt;br&gt;</source>
+        <translation>* Ungültiger Parameterwert&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Value too high&lt;br&gt;</source>
+        <translation>* Wert zu hoch&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Value too low&lt;br&gt;</source>
+        <translation>* Wert zu niedrig&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The drive did not answer reliably while it was being identified, so it was not connected and nothing was written to it.&lt;br&gt;Communication error flags: &lt;br&gt;%1&lt;br&gt;Try connecting again. If this repeats, see troubleshooting at %2</source>
+        <translation>Der Antrieb hat bei der Identifizierung nicht zuverlässig geantwortet. Er wurde daher nicht verbunden, und es wurde nichts in ihn geschrieben.&lt;br&gt;Kommunikationsfehler-Flags: &lt;br&gt;%1&lt;br&gt;Versuchen Sie erneut zu verbinden. Wenn dies wiederholt auftritt, siehe Fehlersuche unter %2</translation>
+    </message>
+    <message>
+        <source>Communication error flags: &lt;br&gt;%1&lt;br&gt;Disconnected. See troubleshooting at %2</source>
+        <translation>Kommunikationsfehler-Flags: &lt;br&gt;%1&lt;br&gt;Verbindung getrennt. Siehe Fehlersuche unter %2</translation>
+    </message>
+    <message>
+        <source>Communication error, disconnected.</source>
+        <translation>Kommunikationsfehler, Verbindung getrennt.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Device errors: &lt;br&gt;%1</source>
+        <translation>&lt;br&gt;Gerätefehler: &lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Occurred while accessing parameter: name=%1, addr=%2, GUI value=%3, HW value=%4</source>
+        <translation>Aufgetreten beim Zugriff auf Parameter: Name=%1, Adresse=%2, Wert im Programm=%3, Wert im Gerät=%4</translation>
+    </message>
+    <message>
+        <source>* Communication (no reply)&lt;br&gt;</source>
+        <translation>* Communication (keine Antwort)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication (reply cut short or malformed)&lt;br&gt;</source>
+        <translation>* Communication (Antwort abgeschnitten oder fehlerhaft)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication&lt;br&gt;</source>
+        <translation>* Communication&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>Last command failed because not connected</source>
+        <translation>Letzter Befehl fehlgeschlagen: keine Verbindung</translation>
+    </message>
+    <message>
+        <source>Invalid comm task</source>
+        <translation>Ungültige Kommunikationsaufgabe</translation>
+    </message>
+    <message>
+        <source>Unable to connect. Possibly incompatible COM adapter selected or device is already used by another application</source>
+        <translation>Verbindung nicht möglich. Möglicherweise ist ein ungeeigneter COM-Adapter gewählt oder das Gerät wird bereits von einer anderen Anwendung verwendet</translation>
+    </message>
+    <message>
+        <source>Connect failed</source>
+        <translation>Verbinden fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Start capture</source>
+        <translation>Aufzeichnung starten</translation>
+    </message>
+    <message>
+        <source>Unsupported device connected, try upgrading Vorlane</source>
+        <translation>Nicht unterstütztes Gerät verbunden, aktualisieren Sie Vorlane</translation>
+    </message>
+    <message>
+        <source>Unsupported device model connected. Try upgrading Vorlane to latest version. Connected device ID %1</source>
+        <translation>Nicht unterstütztes Gerätemodell verbunden. Aktualisieren Sie Vorlane auf die neueste Version. ID des verbundenen Geräts: %1</translation>
+    </message>
+    <message>
+        <source>Connected to device in firmware upgrade mode (bootloader version %1). To begin upgrading, select file from the button below. Upgrading starts immediately after file opened.&lt;br&gt;&lt;br&gt; &lt;b&gt;Backup&lt;/b&gt; your settings before upgrade as all parameters will be reset to defaults!&lt;br&gt;&lt;br&gt;&lt;b&gt;Ensure&lt;/b&gt; that you have a firmware file designed for your hardware type and version!</source>
+        <translation>Mit Gerät im Firmware-Aktualisierungsmodus verbunden (Bootloader-Version %1). Wählen Sie zum Aktualisieren mit der Schaltfläche unten eine Datei. Die Aktualisierung beginnt sofort nach dem Öffnen der Datei.&lt;br&gt;&lt;br&gt; &lt;b&gt;Sichern&lt;/b&gt; Sie Ihre Einstellungen vor der Aktualisierung, da alle Parameter auf die Standardwerte zurückgesetzt werden!&lt;br&gt;&lt;br&gt;&lt;b&gt;Stellen Sie sicher&lt;/b&gt;, dass die Firmwaredatei für Ihren Hardwaretyp und Ihre Hardwareversion bestimmt ist!</translation>
+    </message>
+    <message>
+        <source> = chip firmware memory checksum mismatch</source>
+        <translation> = Prüfsumme des Firmwarespeichers im Chip stimmt nicht</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; The device seem to have some fault bits active (%1 hex%2). This could mean that the last upgrade of firmware has failed, or internal memory of device has corrupted. If this happens randomly, check voltage supply stability and EMI noise. You may continue FW upgrade normally.</source>
+        <translation>&lt;br&gt;&lt;b&gt;Hinweis:&lt;/b&gt; Im Gerät scheinen Störungsbits gesetzt zu sein (%1 hex%2). Möglicherweise ist die letzte Firmware-Aktualisierung fehlgeschlagen oder der interne Speicher des Geräts beschädigt. Tritt dies sporadisch auf, prüfen Sie die Stabilität der Spannungsversorgung und elektromagnetische Störungen. Sie können die Firmware-Aktualisierung normal fortsetzen.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Getrennt</translation>
+    </message>
+    <message>
+        <source>Parameter override %1 was not written: its address %2 and value %3 must lie within 1 to %4 and %5 to %6.</source>
+        <translation>Parameterüberschreibung %1 wurde nicht geschrieben: Ihre Adresse %2 und ihr Wert %3 müssen zwischen 1 und %4 bzw. %5 und %6 liegen.</translation>
+    </message>
+    <message>
+        <source>Measure function is available only in VARO drive models</source>
+        <translation>Die Messfunktion gibt es nur bei VARO-Antrieben</translation>
+    </message>
+    <message>
+        <source>Measure function requires newer firmware version</source>
+        <translation>Die Messfunktion erfordert eine neuere Firmwareversion</translation>
+    </message>
+    <message>
+        <source>Measurement failed. Ensure that all required conditions are met. See &lt;i&gt;%1/wiki/Measure_motor_resistance_and_inductance_in_Vorlane&lt;/i&gt;</source>
+        <translation>Messung fehlgeschlagen. Stellen Sie sicher, dass alle Voraussetzungen erfüllt sind. Siehe &lt;i&gt;%1/wiki/Measure_motor_resistance_and_inductance_in_Vorlane&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>No connection, no data</source>
+        <translation>Keine Verbindung, keine Daten</translation>
+    </message>
+    <message>
+        <source>Downloading..</source>
+        <translation>Wird geladen..</translation>
+    </message>
+    <message>
+        <source>No scope channels selected. Select at least one.</source>
+        <translation>Keine Scope-Kanäle gewählt. Wählen Sie mindestens einen.</translation>
+    </message>
+    <message>
+        <source>Scope waiting..</source>
+        <translation>Scope wartet..</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFile</name>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Unknown file type</source>
+        <translation>Unbekannter Dateityp</translation>
+    </message>
+    <message>
+        <source>Unsupported FW file version</source>
+        <translation>Nicht unterstützte Version der Firmwaredatei</translation>
+    </message>
+    <message>
+        <source>Selected firmware file not meant for the connected device type</source>
+        <translation>Die gewählte Firmwaredatei ist nicht für den verbundenen Gerätetyp bestimmt</translation>
+    </message>
+    <message>
+        <source>File corrupted</source>
+        <translation>Datei beschädigt</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareInstaller</name>
+    <message>
+        <source>Uploaded bytes: %1</source>
+        <translation>Übertragene Bytes: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Fehler: %1</translation>
+    </message>
+    <message>
+        <source>%1 firmware file loaded successfully</source>
+        <translation>Firmwaredatei %1 erfolgreich geladen</translation>
+    </message>
+    <message>
+        <source>Flashing I/O CPU firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>Flashen der Firmware der E/A-CPU fehlgeschlagen. Schalten Sie aus, verbinden Sie erneut und versuchen Sie es noch einmal. Stellen Sie sicher, dass die Firmwaredatei zu Ihrem Gerät passt.</translation>
+    </message>
+    <message>
+        <source>Flashing firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>Flashen der Firmware fehlgeschlagen. Schalten Sie aus, verbinden Sie erneut und versuchen Sie es noch einmal. Stellen Sie sicher, dass die Firmwaredatei zu Ihrem Gerät passt.</translation>
+    </message>
+    <message>
+        <source>Flashing Vantix firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>Flashen der Vantix-Firmware fehlgeschlagen. Schalten Sie aus, verbinden Sie erneut und versuchen Sie es noch einmal. Stellen Sie sicher, dass die Firmwaredatei zu Ihrem Gerät passt.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;All done with success!&lt;/b&gt; Drive has been started with one-time bus address of 16 and you may connect to it now via Connect button. To return using normal device address, power off, change device address and power up again.</source>
+        <translation>&lt;b&gt;Erfolgreich abgeschlossen!&lt;/b&gt; Der Antrieb wurde mit der einmaligen Busadresse 16 gestartet; Sie können sich jetzt über die Schaltfläche Verbinden mit ihm verbinden. Um zur normalen Geräteadresse zurückzukehren, schalten Sie aus, ändern die Geräteadresse und schalten wieder ein.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STEP1: I/O side firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;SCHRITT 1: Firmware der E/A-Seite&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Uploading firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Firmware wird übertragen&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Erasing IO side firmware on device...</source>
+        <translation>Firmware der E/A-Seite im Gerät wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Erasing existing firmware on device...</source>
+        <translation>Vorhandene Firmware im Gerät wird gelöscht...</translation>
+    </message>
+    <message>
+        <source>Done. Uploading new IO side firmware...</source>
+        <translation>Fertig. Neue Firmware der E/A-Seite wird übertragen...</translation>
+    </message>
+    <message>
+        <source>Done. Uploading new firmware...</source>
+        <translation>Fertig. Neue Firmware wird übertragen...</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Fertig!</translation>
+    </message>
+    <message>
+        <source>Write protecting flash.</source>
+        <translation>Flash-Speicher wird schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>I/O side flash contents verified and passed</source>
+        <translation>Flash-Inhalt der E/A-Seite geprüft und in Ordnung</translation>
+    </message>
+    <message>
+        <source>Device memory contents verified and passed</source>
+        <translation>Speicherinhalt des Geräts geprüft und in Ordnung</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STEP2: Vantix firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;SCHRITT 2: Vantix-Firmware&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The FW file does not contain Vantix firmware, previously installed Vantix FW will remain intact</source>
+        <translation>Die Firmwaredatei enthält keine Vantix-Firmware; die bisher installierte Vantix-Firmware bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Flashing Vantix firmware (takes about 20 secs)...</source>
+        <translation>Vantix-Firmware wird geflasht (dauert etwa 20 s)...</translation>
+    </message>
+    <message>
+        <source>Vantix flash contents verified and passed</source>
+        <translation>Vantix-Flash-Inhalt geprüft und in Ordnung</translation>
+    </message>
+    <message>
+        <source>Errors occurred: %1</source>
+        <translation>Fehler aufgetreten: %1</translation>
+    </message>
+    <message>
+        <source>The installed firmware did not pass device&apos;s verification (possible checksum error or icompatible FW)! Flashing failed.</source>
+        <translation>Die installierte Firmware hat die Prüfung des Geräts nicht bestanden (möglicherweise Prüfsummenfehler oder unpassende Firmware)! Flashen fehlgeschlagen.</translation>
+    </message>
+</context>
+<context>
     <name>GraphExport</name>
     <message>
         <source>Could not save %1: %2</source>
         <translation>Konnte %1 nicht speichern: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPage</name>
+    <message>
+        <source>Vorlane servo scope</source>
+        <translation>Vorlane Servo-Scope</translation>
+    </message>
+    <message>
+        <source>Save as file</source>
+        <translation>Als Datei speichern</translation>
+    </message>
+    <message>
+        <source>Restore zoom</source>
+        <translation>Zoom zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Switch to help browser</source>
+        <translation>Zur Hilfe wechseln</translation>
+    </message>
+    <message>
+        <source>Click and drag on graph to zoom</source>
+        <translation>Zum Zoomen im Diagramm klicken und ziehen</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHealth</name>
+    <message>
+        <source>round trip %1 ms</source>
+        <translation>Umlaufzeit %1 ms</translation>
+    </message>
+    <message>
+        <source>no replies</source>
+        <translation>keine Antworten</translation>
+    </message>
+    <message>
+        <source>%1 exchanges/s, %2, %3 failed</source>
+        <translation>%1 Austausche/s, %2, %3 fehlgeschlagen</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1741,274 @@
     </message>
 </context>
 <context>
+    <name>ModelName</name>
+    <message>
+        <source>Unknown device type: %1</source>
+        <translation>Unbekannter Gerätetyp: %1</translation>
+    </message>
+    <message>
+        <source>%1 at bus address %2</source>
+        <translation>%1 an Busadresse %2</translation>
+    </message>
+    <message>
+        <source> in firmware upgrade mode</source>
+        <translation> im Firmware-Aktualisierungsmodus</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parameter</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Voltage limit</source>
+        <translation>Spannungsgrenze</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Power limit</source>
+        <translation>Leistungsgrenze</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Unbekannt</translation>
+    </message>
+    <message>
+        <source>Analog in 1</source>
+        <translation>Analogeingang 1</translation>
+    </message>
+    <message>
+        <source>Analog in 2</source>
+        <translation>Analogeingang 2</translation>
+    </message>
+    <message>
+        <source>Analog Enc A</source>
+        <translation>Analog-Geber A</translation>
+    </message>
+    <message>
+        <source>Analog Enc B</source>
+        <translation>Analog-Geber B</translation>
+    </message>
+    <message>
+        <source>HV bus voltage</source>
+        <translation>Zwischenkreisspannung</translation>
+    </message>
+    <message>
+        <source>Device temperature</source>
+        <translation>Gerätetemperatur</translation>
+    </message>
+    <message>
+        <source>Actual current limit</source>
+        <translation>Aktuelle Stromgrenze</translation>
+    </message>
+    <message>
+        <source>Last limit reason</source>
+        <translation>Letzter Begrenzungsgrund</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Ausgangsstrom</translation>
+    </message>
+    <message>
+        <source>Velocity feedback</source>
+        <translation>Geschwindigkeits-Istwert</translation>
+    </message>
+    <message>
+        <source>Velocity feedback (raw)</source>
+        <translation>Geschwindigkeits-Istwert (roh)</translation>
+    </message>
+    <message>
+        <source>Position feedback</source>
+        <translation>Lage-Istwert</translation>
+    </message>
+    <message>
+        <source>Setpoint value</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>Param %1</source>
+        <translation>Param. %1</translation>
+    </message>
+    <message>
+        <source>Debug %1</source>
+        <translation>Debug %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusDecoder</name>
+    <message>
+        <source>Initialized</source>
+        <translation>Initialisiert</translation>
+    </message>
+    <message>
+        <source>Error recovering</source>
+        <translation>Fehlerbehebung läuft</translation>
+    </message>
+    <message>
+        <source>Tracking error warn</source>
+        <translation>Warnung Schleppfehler</translation>
+    </message>
+    <message>
+        <source>Target reached</source>
+        <translation>Ziel erreicht</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Läuft</translation>
+    </message>
+    <message>
+        <source>Homing active</source>
+        <translation>Referenzfahrt aktiv</translation>
+    </message>
+    <message>
+        <source>Braking</source>
+        <translation>Bremst</translation>
+    </message>
+    <message>
+        <source>Permanent stop</source>
+        <translation>Dauerstopp</translation>
+    </message>
+    <message>
+        <source>Voltages good</source>
+        <translation>Spannungen in Ordnung</translation>
+    </message>
+    <message>
+        <source>Fault stopped</source>
+        <translation>Durch Störung gestoppt</translation>
+    </message>
+    <message>
+        <source>Ready for use</source>
+        <translation>Betriebsbereit</translation>
+    </message>
+    <message>
+        <source>STO active</source>
+        <translation>STO aktiv</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Schleppfehler</translation>
+    </message>
+    <message>
+        <source>Over velocity</source>
+        <translation>Überdrehzahl</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Hardware</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Übertemperatur</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Geber</translation>
+    </message>
+    <message>
+        <source>Over current</source>
+        <translation>Überstrom</translation>
+    </message>
+    <message>
+        <source>Internal comm error</source>
+        <translation>Interner Kommunikationsfehler</translation>
+    </message>
+    <message>
+        <source>Power stage forced off</source>
+        <translation>Leistungsteil zwangsabgeschaltet</translation>
+    </message>
+    <message>
+        <source>Under voltage</source>
+        <translation>Unterspannung</translation>
+    </message>
+    <message>
+        <source>Over voltage</source>
+        <translation>Überspannung</translation>
+    </message>
+    <message>
+        <source>Motion range</source>
+        <translation>Verfahrbereich</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Firmwarefehler</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Initialisierung</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Bewegung</translation>
+    </message>
+    <message>
+        <source>Ombus</source>
+        <translation>Ombus</translation>
+    </message>
+    <message>
+        <source>ANA1 as digital</source>
+        <translation>ANA1 als Digitaleingang</translation>
+    </message>
+    <message>
+        <source>ANA2 as digital</source>
+        <translation>ANA2 als Digitaleingang</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = reasons for inactivity&lt;/font&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = Gründe für Inaktivität&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Soft enable</source>
+        <translation>Software-Freigabe</translation>
+    </message>
+    <message>
+        <source>Phys enable</source>
+        <translation>Hardware-Freigabe</translation>
+    </message>
+    <message>
+        <source>Pos feed enable</source>
+        <translation>Freigabe positive Richtung</translation>
+    </message>
+    <message>
+        <source>Neg feed enable</source>
+        <translation>Freigabe negative Richtung</translation>
+    </message>
+    <message>
+        <source>Home switch</source>
+        <translation>Referenzschalter</translation>
+    </message>
+    <message>
+        <source>Clear faults</source>
+        <translation>Störungen quittieren</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Fault location ID 1 %1</source>
+        <translation>&lt;br&gt;Störungsort-ID 1 %1</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Fault location ID 2 %1</source>
+        <translation>&lt;br&gt;Störungsort-ID 2 %1</translation>
+    </message>
+</context>
+<context>
     <name>UnitConversion</name>
     <message>
         <source>inches</source>
@@ -1384,6 +2021,57 @@
     <message>
         <source>degs</source>
         <translation>Grad</translation>
+    </message>
+</context>
+<context>
+    <name>VersionGate</name>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;Note: it&apos;s also possible that this message is caused by connection instability. For troubleshooting, see %1/wiki/Device_connection_troubleshooting</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Hinweis: Diese Meldung kann auch durch eine instabile Verbindung verursacht sein. Zur Fehlersuche siehe %1/wiki/Device_connection_troubleshooting</translation>
+    </message>
+    <message>
+        <source>Ombus protocol version too old, not supported by this software version. Check older Vorlane versions from %1/wiki/Vorlane. Connected OBV2 Version: %2</source>
+        <translation>Ombus-Protokollversion zu alt, von dieser Softwareversion nicht unterstützt. Ältere Vorlane-Versionen finden Sie unter %1/wiki/Vorlane. OBV2-Version des verbundenen Geräts: %2</translation>
+    </message>
+    <message>
+        <source>Ombus protocol version too new, not supported by this software version. Check for Vorlane upgrades. Connected OBV2 Version: %1</source>
+        <translation>Ombus-Protokollversion zu neu, von dieser Softwareversion nicht unterstützt. Suchen Sie nach Vorlane-Aktualisierungen. OBV2-Version des verbundenen Geräts: %1</translation>
+    </message>
+    <message>
+        <source>Device firmware version too old, not supported by this software version. Check for firmware upgrades at %1/wiki/Firmware. Connected FW Version is %2 and the olders supported FW version is %3.&lt;br/&gt;&lt;br/&gt;You &lt;i&gt;may&lt;/i&gt; need to use older Vorlane version to upgrade firmware. Old Vorlane release can be found from %1/wiki/Vorlane</source>
+        <translation>Firmwareversion des Geräts zu alt, von dieser Softwareversion nicht unterstützt. Firmware-Aktualisierungen finden Sie unter %1/wiki/Firmware. Die Firmwareversion des verbundenen Geräts ist %2, die älteste unterstützte ist %3.&lt;br/&gt;&lt;br/&gt;Zum Aktualisieren der Firmware &lt;i&gt;kann&lt;/i&gt; eine ältere Vorlane-Version nötig sein. Ältere Vorlane-Versionen finden Sie unter %1/wiki/Vorlane</translation>
+    </message>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Device now has been restarted in firmware upgrade mode. Try connecting again and installing a newer firmware to it.&lt;/b&gt;</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Das Gerät wurde jetzt im Firmware-Aktualisierungsmodus neu gestartet. Verbinden Sie erneut und installieren Sie eine neuere Firmware.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Device Vantix firmware version too old, not supported by this software version. Check for firmware upgrades at %1/wiki/Firmware. Connected VX FW Version is %2 and the olders supported VX FW version is %3.&lt;br/&gt;&lt;br/&gt;You &lt;i&gt;may&lt;/i&gt; need to use older Vorlane version to upgrade firmware. Old Vorlane release can be found from %1/wiki/Vorlane</source>
+        <translation>Vantix-Firmwareversion des Geräts zu alt, von dieser Softwareversion nicht unterstützt. Firmware-Aktualisierungen finden Sie unter %1/wiki/Firmware. Die VX-Firmwareversion des verbundenen Geräts ist %2, die älteste unterstützte ist %3.&lt;br/&gt;&lt;br/&gt;Zum Aktualisieren der Firmware &lt;i&gt;kann&lt;/i&gt; eine ältere Vorlane-Version nötig sein. Ältere Vorlane-Versionen finden Sie unter %1/wiki/Vorlane</translation>
+    </message>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Device now has been restarted in firmware upgrade mode. Try connecting again and installing a newer firmware to it&lt;/b&gt;.</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Das Gerät wurde jetzt im Firmware-Aktualisierungsmodus neu gestartet. Verbinden Sie erneut und installieren Sie eine neuere Firmware&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Bootloader version too new, not supported by this software version. Check for Vorlane upgrades. Connected BL Version: %1</source>
+        <translation>Bootloader-Version zu neu, von dieser Softwareversion nicht unterstützt. Suchen Sie nach Vorlane-Aktualisierungen. Bootloader-Version des verbundenen Geräts: %1</translation>
+    </message>
+    <message>
+        <source>Bootloader version too old, not supported by this software version. Check older Vorlane versions from %1/wiki/Vorlane. Connected BL Version: %2</source>
+        <translation>Bootloader-Version zu alt, von dieser Softwareversion nicht unterstützt. Ältere Vorlane-Versionen finden Sie unter %1/wiki/Vorlane. Bootloader-Version des verbundenen Geräts: %2</translation>
+    </message>
+    <message>
+        <source>Device firmware version too new, not supported by this software version. Check for Vorlane upgrades from %1/wiki/Vorlane. Connected FW version: %2</source>
+        <translation>Firmwareversion des Geräts zu neu, von dieser Softwareversion nicht unterstützt. Vorlane-Aktualisierungen finden Sie unter %1/wiki/Vorlane. Firmwareversion des verbundenen Geräts: %2</translation>
+    </message>
+    <message>
+        <source>Device Vantix firmware version too new, not supported by this software version. Check for Vorlane upgrades from %1/wiki/Vorlane. Connected VX FW version: %2</source>
+        <translation>Vantix-Firmwareversion des Geräts zu neu, von dieser Softwareversion nicht unterstützt. Vorlane-Aktualisierungen finden Sie unter %1/wiki/Vorlane. VX-Firmwareversion des verbundenen Geräts: %2</translation>
+    </message>
+    <message>
+        <source>Connected device firmware version is outdated, an upgrade is recommended. Download the latest FW from &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</source>
+        <translation>Die Firmware des verbundenen Geräts ist veraltet; eine Aktualisierung wird empfohlen. Die neueste Firmware finden Sie unter &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</translation>
     </message>
 </context>
 <context>

@@ -2,10 +2,379 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="en">
 <context>
+    <name>CaptureChannel</name>
+    <message>
+        <source>Torque setpoint [A]</source>
+        <translation>Momentin asetusarvo [A]</translation>
+    </message>
+    <message>
+        <source>Torque achieved [A]</source>
+        <translation>Saavutettu momentti [A]</translation>
+    </message>
+    <message>
+        <source>Velocity setpoint</source>
+        <translation>Nopeuden asetusarvo</translation>
+    </message>
+    <message>
+        <source>Velocity achieved</source>
+        <translation>Saavutettu nopeus</translation>
+    </message>
+    <message>
+        <source>Position setpoint</source>
+        <translation>Aseman asetusarvo</translation>
+    </message>
+    <message>
+        <source>Position achieved</source>
+        <translation>Saavutettu asema</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Seurantavirhe</translation>
+    </message>
+    <message>
+        <source>Output voltage [%]</source>
+        <translation>Lähtöjännite [%]</translation>
+    </message>
+    <message>
+        <source>HV bus voltage [VDC]</source>
+        <translation>Välipiirin jännite [VDC]</translation>
+    </message>
+    <message>
+        <source>Debug 1</source>
+        <translation>Vianetsintä 1</translation>
+    </message>
+    <message>
+        <source>Debug 2</source>
+        <translation>Vianetsintä 2</translation>
+    </message>
+    <message>
+        <source>Flux current</source>
+        <translation>Vuovirta</translation>
+    </message>
+    <message>
+        <source>Flux voltage</source>
+        <translation>Vuojännite</translation>
+    </message>
+</context>
+<context>
+    <name>CommErrorReport</name>
+    <message>
+        <source>* NoDevice (interface)&lt;br&gt;</source>
+        <translation>* NoDevice (liitäntä)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* InvalidParameter (API)&lt;br&gt;</source>
+        <translation>* InvalidParameter (API)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication (cheksum mismatch)&lt;br&gt;</source>
+        <translation>* Communication (tarkistussumma ei täsmää)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* DataLegth (timeout or app error)&lt;br&gt;</source>
+        <translation>* DataLegth (aikakatkaisu tai sovellusvirhe)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* BusError&lt;br&gt;</source>
+        <translation>* BusError&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Command fail (NACK)&lt;br&gt;</source>
+        <translation>* Komento epäonnistui (NACK)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Invalid param address&lt;br&gt;</source>
+        <translation>* Virheellinen parametrin osoite&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Invalid param value&lt;br&gt;</source>
+        <translation>* Virheellinen parametrin arvo&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Value too high&lt;br&gt;</source>
+        <translation>* Arvo liian suuri&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Value too low&lt;br&gt;</source>
+        <translation>* Arvo liian pieni&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>The drive did not answer reliably while it was being identified, so it was not connected and nothing was written to it.&lt;br&gt;Communication error flags: &lt;br&gt;%1&lt;br&gt;Try connecting again. If this repeats, see troubleshooting at %2</source>
+        <translation>Servo-ohjain ei vastannut luotettavasti tunnistuksen aikana, joten siihen ei yhdistetty eikä siihen kirjoitettu mitään.&lt;br&gt;Tiedonsiirron virheliput: &lt;br&gt;%1&lt;br&gt;Yritä yhdistää uudelleen. Jos tämä toistuu, katso vianetsintäohjeet osoitteesta %2</translation>
+    </message>
+    <message>
+        <source>Communication error flags: &lt;br&gt;%1&lt;br&gt;Disconnected. See troubleshooting at %2</source>
+        <translation>Tiedonsiirron virheliput: &lt;br&gt;%1&lt;br&gt;Yhteys katkaistu. Katso vianetsintäohjeet osoitteesta %2</translation>
+    </message>
+    <message>
+        <source>Communication error, disconnected.</source>
+        <translation>Tiedonsiirtovirhe, yhteys katkaistu.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Device errors: &lt;br&gt;%1</source>
+        <translation>&lt;br&gt;Laitteen virheet: &lt;br&gt;%1</translation>
+    </message>
+    <message>
+        <source>Occurred while accessing parameter: name=%1, addr=%2, GUI value=%3, HW value=%4</source>
+        <translation>Tapahtui käsiteltäessä parametria: nimi=%1, osoite=%2, arvo ohjelmassa=%3, arvo laitteessa=%4</translation>
+    </message>
+    <message>
+        <source>* Communication (no reply)&lt;br&gt;</source>
+        <translation>* Communication (ei vastausta)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication (reply cut short or malformed)&lt;br&gt;</source>
+        <translation>* Communication (vastaus katkesi tai oli virheellinen)&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>* Communication&lt;br&gt;</source>
+        <translation>* Communication&lt;br&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>Connection</name>
+    <message>
+        <source>Last command failed because not connected</source>
+        <translation>Edellinen komento epäonnistui, koska yhteyttä ei ole</translation>
+    </message>
+    <message>
+        <source>Invalid comm task</source>
+        <translation>Virheellinen tiedonsiirtotehtävä</translation>
+    </message>
+    <message>
+        <source>Unable to connect. Possibly incompatible COM adapter selected or device is already used by another application</source>
+        <translation>Yhteyttä ei voitu muodostaa. Valittu COM-sovitin voi olla yhteensopimaton, tai laite on jo toisen sovelluksen käytössä</translation>
+    </message>
+    <message>
+        <source>Connect failed</source>
+        <translation>Yhdistäminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Start capture</source>
+        <translation>Aloita tallennus</translation>
+    </message>
+    <message>
+        <source>Unsupported device connected, try upgrading Vorlane</source>
+        <translation>Laitetta ei tueta, kokeile päivittää Vorlane</translation>
+    </message>
+    <message>
+        <source>Unsupported device model connected. Try upgrading Vorlane to latest version. Connected device ID %1</source>
+        <translation>Yhdistettyä laitemallia ei tueta. Kokeile päivittää Vorlane uusimpaan versioon. Yhdistetyn laitteen tunnus: %1</translation>
+    </message>
+    <message>
+        <source>Connected to device in firmware upgrade mode (bootloader version %1). To begin upgrading, select file from the button below. Upgrading starts immediately after file opened.&lt;br&gt;&lt;br&gt; &lt;b&gt;Backup&lt;/b&gt; your settings before upgrade as all parameters will be reset to defaults!&lt;br&gt;&lt;br&gt;&lt;b&gt;Ensure&lt;/b&gt; that you have a firmware file designed for your hardware type and version!</source>
+        <translation>Yhdistetty laitteeseen, joka on laiteohjelmiston päivitystilassa (käynnistyslataimen versio %1). Aloita päivitys valitsemalla tiedosto alla olevalla painikkeella. Päivitys alkaa heti, kun tiedosto on avattu.&lt;br&gt;&lt;br&gt; &lt;b&gt;Varmuuskopioi&lt;/b&gt; asetuksesi ennen päivitystä, sillä kaikki parametrit palautetaan oletusarvoihin!&lt;br&gt;&lt;br&gt;&lt;b&gt;Varmista&lt;/b&gt;, että laiteohjelmistotiedosto on tarkoitettu laitteistosi tyypille ja versiolle!</translation>
+    </message>
+    <message>
+        <source> = chip firmware memory checksum mismatch</source>
+        <translation> = piirin laiteohjelmamuistin tarkistussumma ei täsmää</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;b&gt;Note:&lt;/b&gt; The device seem to have some fault bits active (%1 hex%2). This could mean that the last upgrade of firmware has failed, or internal memory of device has corrupted. If this happens randomly, check voltage supply stability and EMI noise. You may continue FW upgrade normally.</source>
+        <translation>&lt;br&gt;&lt;b&gt;Huomautus:&lt;/b&gt; Laitteessa näyttää olevan vikabittejä päällä (%1 hex%2). Edellinen laiteohjelmiston päivitys on ehkä epäonnistunut, tai laitteen sisäinen muisti on vioittunut. Jos tätä tapahtuu satunnaisesti, tarkista käyttöjännitteen vakaus ja sähkömagneettiset häiriöt. Voit jatkaa laiteohjelmiston päivitystä normaalisti.</translation>
+    </message>
+    <message>
+        <source>Disconnected</source>
+        <translation>Yhteys katkaistu</translation>
+    </message>
+    <message>
+        <source>Parameter override %1 was not written: its address %2 and value %3 must lie within 1 to %4 and %5 to %6.</source>
+        <translation>Parametrin ylikirjoitusta %1 ei kirjoitettu: sen osoitteen %2 on oltava välillä 1–%4 ja arvon %3 välillä %5–%6.</translation>
+    </message>
+    <message>
+        <source>Measure function is available only in VARO drive models</source>
+        <translation>Mittaustoiminto on käytettävissä vain VARO-malleissa</translation>
+    </message>
+    <message>
+        <source>Measure function requires newer firmware version</source>
+        <translation>Mittaustoiminto vaatii uudemman laiteohjelmistoversion</translation>
+    </message>
+    <message>
+        <source>Measurement failed. Ensure that all required conditions are met. See &lt;i&gt;%1/wiki/Measure_motor_resistance_and_inductance_in_Vorlane&lt;/i&gt;</source>
+        <translation>Mittaus epäonnistui. Varmista, että kaikki edellytykset täyttyvät. Katso &lt;i&gt;%1/wiki/Measure_motor_resistance_and_inductance_in_Vorlane&lt;/i&gt;</translation>
+    </message>
+    <message>
+        <source>No connection, no data</source>
+        <translation>Ei yhteyttä, ei tietoja</translation>
+    </message>
+    <message>
+        <source>Downloading..</source>
+        <translation>Ladataan..</translation>
+    </message>
+    <message>
+        <source>No scope channels selected. Select at least one.</source>
+        <translation>Skoopin kanavia ei ole valittu. Valitse vähintään yksi.</translation>
+    </message>
+    <message>
+        <source>Scope waiting..</source>
+        <translation>Skooppi odottaa..</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareFile</name>
+    <message>
+        <source>Can&apos;t open file</source>
+        <translation>Tiedostoa ei voi avata</translation>
+    </message>
+    <message>
+        <source>Unknown file type</source>
+        <translation>Tuntematon tiedostotyyppi</translation>
+    </message>
+    <message>
+        <source>Unsupported FW file version</source>
+        <translation>Laiteohjelmistotiedoston versiota ei tueta</translation>
+    </message>
+    <message>
+        <source>Selected firmware file not meant for the connected device type</source>
+        <translation>Valittu laiteohjelmistotiedosto ei ole tarkoitettu yhdistetylle laitetyypille</translation>
+    </message>
+    <message>
+        <source>File corrupted</source>
+        <translation>Tiedosto on vioittunut</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareInstaller</name>
+    <message>
+        <source>Uploaded bytes: %1</source>
+        <translation>Siirretyt tavut: %1</translation>
+    </message>
+    <message>
+        <source>Error: %1</source>
+        <translation>Virhe: %1</translation>
+    </message>
+    <message>
+        <source>%1 firmware file loaded successfully</source>
+        <translation>Laiteohjelmistotiedosto %1 ladattu</translation>
+    </message>
+    <message>
+        <source>Flashing I/O CPU firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>I/O-suorittimen laiteohjelmiston ohjelmointi epäonnistui. Katkaise virta, yhdistä uudelleen ja yritä uudelleen. Varmista, että laiteohjelmistotiedosto sopii laitteellesi.</translation>
+    </message>
+    <message>
+        <source>Flashing firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>Laiteohjelmiston ohjelmointi epäonnistui. Katkaise virta, yhdistä uudelleen ja yritä uudelleen. Varmista, että laiteohjelmistotiedosto sopii laitteellesi.</translation>
+    </message>
+    <message>
+        <source>Flashing Vantix firmware failed. Power off, reconnect and try again. Ensure that firmware file is compatible with your device.</source>
+        <translation>Vantix-laiteohjelmiston ohjelmointi epäonnistui. Katkaise virta, yhdistä uudelleen ja yritä uudelleen. Varmista, että laiteohjelmistotiedosto sopii laitteellesi.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;All done with success!&lt;/b&gt; Drive has been started with one-time bus address of 16 and you may connect to it now via Connect button. To return using normal device address, power off, change device address and power up again.</source>
+        <translation>&lt;b&gt;Kaikki valmista!&lt;/b&gt; Servo-ohjain on käynnistetty kertaluonteisella väyläosoitteella 16, ja voit nyt yhdistää siihen Yhdistä-painikkeella. Palataksesi normaaliin laiteosoitteeseen katkaise virta, vaihda laiteosoite ja kytke virta uudelleen.</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STEP1: I/O side firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;VAIHE 1: I/O-puolen laiteohjelmisto&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Uploading firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Laiteohjelmistoa siirretään&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Erasing IO side firmware on device...</source>
+        <translation>Laitteen I/O-puolen laiteohjelmistoa poistetaan...</translation>
+    </message>
+    <message>
+        <source>Erasing existing firmware on device...</source>
+        <translation>Laitteen nykyistä laiteohjelmistoa poistetaan...</translation>
+    </message>
+    <message>
+        <source>Done. Uploading new IO side firmware...</source>
+        <translation>Valmis. Uutta I/O-puolen laiteohjelmistoa siirretään...</translation>
+    </message>
+    <message>
+        <source>Done. Uploading new firmware...</source>
+        <translation>Valmis. Uutta laiteohjelmistoa siirretään...</translation>
+    </message>
+    <message>
+        <source>Done!</source>
+        <translation>Valmis!</translation>
+    </message>
+    <message>
+        <source>Write protecting flash.</source>
+        <translation>Flash-muisti kirjoitussuojataan.</translation>
+    </message>
+    <message>
+        <source>I/O side flash contents verified and passed</source>
+        <translation>I/O-puolen flash-muistin sisältö tarkistettu ja hyväksytty</translation>
+    </message>
+    <message>
+        <source>Device memory contents verified and passed</source>
+        <translation>Laitteen muistin sisältö tarkistettu ja hyväksytty</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;STEP2: Vantix firmware&lt;/b&gt;</source>
+        <translation>&lt;b&gt;VAIHE 2: Vantix-laiteohjelmisto&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>The FW file does not contain Vantix firmware, previously installed Vantix FW will remain intact</source>
+        <translation>Laiteohjelmistotiedostossa ei ole Vantix-laiteohjelmistoa, joten aiemmin asennettu Vantix-laiteohjelmisto säilyy ennallaan</translation>
+    </message>
+    <message>
+        <source>Flashing Vantix firmware (takes about 20 secs)...</source>
+        <translation>Vantix-laiteohjelmistoa ohjelmoidaan (kestää noin 20 s)...</translation>
+    </message>
+    <message>
+        <source>Vantix flash contents verified and passed</source>
+        <translation>Vantix-flash-muistin sisältö tarkistettu ja hyväksytty</translation>
+    </message>
+    <message>
+        <source>Errors occurred: %1</source>
+        <translation>Tapahtui virheitä: %1</translation>
+    </message>
+    <message>
+        <source>The installed firmware did not pass device&apos;s verification (possible checksum error or icompatible FW)! Flashing failed.</source>
+        <translation>Asennettu laiteohjelmisto ei läpäissyt laitteen tarkistusta (mahdollinen tarkistussummavirhe tai yhteensopimaton laiteohjelmisto)! Ohjelmointi epäonnistui.</translation>
+    </message>
+</context>
+<context>
     <name>GraphExport</name>
     <message>
         <source>Could not save %1: %2</source>
         <translation>Tiedostoa %1 ei voitu tallentaa: %2</translation>
+    </message>
+</context>
+<context>
+    <name>GraphPage</name>
+    <message>
+        <source>Vorlane servo scope</source>
+        <translation>Vorlane-servoskooppi</translation>
+    </message>
+    <message>
+        <source>Save as file</source>
+        <translation>Tallenna tiedostoon</translation>
+    </message>
+    <message>
+        <source>Restore zoom</source>
+        <translation>Palauta zoomaus</translation>
+    </message>
+    <message>
+        <source>Switch to help browser</source>
+        <translation>Vaihda ohjeeseen</translation>
+    </message>
+    <message>
+        <source>Click and drag on graph to zoom</source>
+        <translation>Zoomaa napsauttamalla ja vetämällä kuvaajassa</translation>
+    </message>
+</context>
+<context>
+    <name>LinkHealth</name>
+    <message>
+        <source>round trip %1 ms</source>
+        <translation>kiertoaika %1 ms</translation>
+    </message>
+    <message>
+        <source>no replies</source>
+        <translation>ei vastauksia</translation>
+    </message>
+    <message>
+        <source>%1 exchanges/s, %2, %3 failed</source>
+        <translation>%1 viestinvaihtoa/s, %2, %3 epäonnistunut</translation>
     </message>
 </context>
 <context>
@@ -1372,6 +1741,274 @@
     </message>
 </context>
 <context>
+    <name>ModelName</name>
+    <message>
+        <source>Unknown device type: %1</source>
+        <translation>Tuntematon laitetyyppi: %1</translation>
+    </message>
+    <message>
+        <source>%1 at bus address %2</source>
+        <translation>%1 väyläosoitteessa %2</translation>
+    </message>
+    <message>
+        <source> in firmware upgrade mode</source>
+        <translation> laiteohjelmiston päivitystilassa</translation>
+    </message>
+</context>
+<context>
+    <name>Parameters</name>
+    <message>
+        <source>Parameters</source>
+        <translation>Parametrit</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>None</source>
+        <translation>Ei mitään</translation>
+    </message>
+    <message>
+        <source>Voltage limit</source>
+        <translation>Jänniteraja</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Asetukset</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Lämpötila</translation>
+    </message>
+    <message>
+        <source>Power limit</source>
+        <translation>Tehoraja</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Tuntematon</translation>
+    </message>
+    <message>
+        <source>Analog in 1</source>
+        <translation>Analogiatulo 1</translation>
+    </message>
+    <message>
+        <source>Analog in 2</source>
+        <translation>Analogiatulo 2</translation>
+    </message>
+    <message>
+        <source>Analog Enc A</source>
+        <translation>Analoginen enkooderi A</translation>
+    </message>
+    <message>
+        <source>Analog Enc B</source>
+        <translation>Analoginen enkooderi B</translation>
+    </message>
+    <message>
+        <source>HV bus voltage</source>
+        <translation>Välipiirin jännite</translation>
+    </message>
+    <message>
+        <source>Device temperature</source>
+        <translation>Laitteen lämpötila</translation>
+    </message>
+    <message>
+        <source>Actual current limit</source>
+        <translation>Voimassa oleva virtaraja</translation>
+    </message>
+    <message>
+        <source>Last limit reason</source>
+        <translation>Viimeisin rajoituksen syy</translation>
+    </message>
+    <message>
+        <source>Output current</source>
+        <translation>Lähtövirta</translation>
+    </message>
+    <message>
+        <source>Velocity feedback</source>
+        <translation>Nopeuden takaisinkytkentä</translation>
+    </message>
+    <message>
+        <source>Velocity feedback (raw)</source>
+        <translation>Nopeuden takaisinkytkentä (raaka)</translation>
+    </message>
+    <message>
+        <source>Position feedback</source>
+        <translation>Asematakaisinkytkentä</translation>
+    </message>
+    <message>
+        <source>Setpoint value</source>
+        <translation>Asetusarvo</translation>
+    </message>
+    <message>
+        <source>Param %1</source>
+        <translation>Param. %1</translation>
+    </message>
+    <message>
+        <source>Debug %1</source>
+        <translation>Vianetsintä %1</translation>
+    </message>
+</context>
+<context>
+    <name>StatusDecoder</name>
+    <message>
+        <source>Initialized</source>
+        <translation>Alustettu</translation>
+    </message>
+    <message>
+        <source>Error recovering</source>
+        <translation>Palautuu virheestä</translation>
+    </message>
+    <message>
+        <source>Tracking error warn</source>
+        <translation>Seurantavirhevaroitus</translation>
+    </message>
+    <message>
+        <source>Target reached</source>
+        <translation>Tavoite saavutettu</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Käyntilupa</translation>
+    </message>
+    <message>
+        <source>Run</source>
+        <translation>Käy</translation>
+    </message>
+    <message>
+        <source>Homing active</source>
+        <translation>Kotiinajo käynnissä</translation>
+    </message>
+    <message>
+        <source>Braking</source>
+        <translation>Jarruttaa</translation>
+    </message>
+    <message>
+        <source>Permanent stop</source>
+        <translation>Pysyvä pysäytys</translation>
+    </message>
+    <message>
+        <source>Voltages good</source>
+        <translation>Jännitteet kunnossa</translation>
+    </message>
+    <message>
+        <source>Fault stopped</source>
+        <translation>Pysäytetty vian vuoksi</translation>
+    </message>
+    <message>
+        <source>Ready for use</source>
+        <translation>Käyttövalmis</translation>
+    </message>
+    <message>
+        <source>STO active</source>
+        <translation>STO päällä</translation>
+    </message>
+    <message>
+        <source>Tracking error</source>
+        <translation>Seurantavirhe</translation>
+    </message>
+    <message>
+        <source>Over velocity</source>
+        <translation>Ylinopeus</translation>
+    </message>
+    <message>
+        <source>Hardware</source>
+        <translation>Laitteisto</translation>
+    </message>
+    <message>
+        <source>Over temperature</source>
+        <translation>Ylilämpötila</translation>
+    </message>
+    <message>
+        <source>Feedback</source>
+        <translation>Takaisinkytkentä</translation>
+    </message>
+    <message>
+        <source>Over current</source>
+        <translation>Ylivirta</translation>
+    </message>
+    <message>
+        <source>Internal comm error</source>
+        <translation>Sisäinen tiedonsiirtovirhe</translation>
+    </message>
+    <message>
+        <source>Power stage forced off</source>
+        <translation>Pääteaste pakotettu pois</translation>
+    </message>
+    <message>
+        <source>Under voltage</source>
+        <translation>Alijännite</translation>
+    </message>
+    <message>
+        <source>Over voltage</source>
+        <translation>Ylijännite</translation>
+    </message>
+    <message>
+        <source>Motion range</source>
+        <translation>Liikealue</translation>
+    </message>
+    <message>
+        <source>Firmware error</source>
+        <translation>Laiteohjelmistovirhe</translation>
+    </message>
+    <message>
+        <source>Init</source>
+        <translation>Alustus</translation>
+    </message>
+    <message>
+        <source>Motion</source>
+        <translation>Liike</translation>
+    </message>
+    <message>
+        <source>Ombus</source>
+        <translation>Ombus</translation>
+    </message>
+    <message>
+        <source>ANA1 as digital</source>
+        <translation>ANA1 digitaalitulona</translation>
+    </message>
+    <message>
+        <source>ANA2 as digital</source>
+        <translation>ANA2 digitaalitulona</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = reasons for inactivity&lt;/font&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = syyt toimimattomuuteen&lt;/font&gt;</translation>
+    </message>
+    <message>
+        <source>Soft enable</source>
+        <translation>Ohjelmallinen käyntilupa</translation>
+    </message>
+    <message>
+        <source>Phys enable</source>
+        <translation>Fyysinen käyntilupa</translation>
+    </message>
+    <message>
+        <source>Pos feed enable</source>
+        <translation>Liikelupa positiiviseen suuntaan</translation>
+    </message>
+    <message>
+        <source>Neg feed enable</source>
+        <translation>Liikelupa negatiiviseen suuntaan</translation>
+    </message>
+    <message>
+        <source>Home switch</source>
+        <translation>Kotikytkin</translation>
+    </message>
+    <message>
+        <source>Clear faults</source>
+        <translation>Vikojen kuittaus</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Fault location ID 1 %1</source>
+        <translation>&lt;br&gt;Vian sijaintitunnus 1 %1</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;Fault location ID 2 %1</source>
+        <translation>&lt;br&gt;Vian sijaintitunnus 2 %1</translation>
+    </message>
+</context>
+<context>
     <name>UnitConversion</name>
     <message>
         <source>inches</source>
@@ -1384,6 +2021,57 @@
     <message>
         <source>degs</source>
         <translation>astetta</translation>
+    </message>
+</context>
+<context>
+    <name>VersionGate</name>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;Note: it&apos;s also possible that this message is caused by connection instability. For troubleshooting, see %1/wiki/Device_connection_troubleshooting</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;Huomautus: tämän viestin voi aiheuttaa myös epävakaa yhteys. Vianetsintäohjeet: %1/wiki/Device_connection_troubleshooting</translation>
+    </message>
+    <message>
+        <source>Ombus protocol version too old, not supported by this software version. Check older Vorlane versions from %1/wiki/Vorlane. Connected OBV2 Version: %2</source>
+        <translation>Ombus-protokollan versio on liian vanha, tämä ohjelmistoversio ei tue sitä. Vanhempia Vorlane-versioita löytyy osoitteesta %1/wiki/Vorlane. Yhdistetyn laitteen OBV2-versio: %2</translation>
+    </message>
+    <message>
+        <source>Ombus protocol version too new, not supported by this software version. Check for Vorlane upgrades. Connected OBV2 Version: %1</source>
+        <translation>Ombus-protokollan versio on liian uusi, tämä ohjelmistoversio ei tue sitä. Tarkista Vorlanen päivitykset. Yhdistetyn laitteen OBV2-versio: %1</translation>
+    </message>
+    <message>
+        <source>Device firmware version too old, not supported by this software version. Check for firmware upgrades at %1/wiki/Firmware. Connected FW Version is %2 and the olders supported FW version is %3.&lt;br/&gt;&lt;br/&gt;You &lt;i&gt;may&lt;/i&gt; need to use older Vorlane version to upgrade firmware. Old Vorlane release can be found from %1/wiki/Vorlane</source>
+        <translation>Laitteen laiteohjelmiston versio on liian vanha, tämä ohjelmistoversio ei tue sitä. Laiteohjelmiston päivitykset löytyvät osoitteesta %1/wiki/Firmware. Yhdistetyn laitteen laiteohjelmiston versio on %2 ja vanhin tuettu versio %3.&lt;br/&gt;&lt;br/&gt;Laiteohjelmiston päivittämiseen &lt;i&gt;voidaan&lt;/i&gt; tarvita vanhempi Vorlane-versio. Vanhat Vorlane-versiot löytyvät osoitteesta %1/wiki/Vorlane</translation>
+    </message>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Device now has been restarted in firmware upgrade mode. Try connecting again and installing a newer firmware to it.&lt;/b&gt;</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Laite on nyt käynnistetty uudelleen laiteohjelmiston päivitystilaan. Yhdistä uudelleen ja asenna siihen uudempi laiteohjelmisto.&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>Device Vantix firmware version too old, not supported by this software version. Check for firmware upgrades at %1/wiki/Firmware. Connected VX FW Version is %2 and the olders supported VX FW version is %3.&lt;br/&gt;&lt;br/&gt;You &lt;i&gt;may&lt;/i&gt; need to use older Vorlane version to upgrade firmware. Old Vorlane release can be found from %1/wiki/Vorlane</source>
+        <translation>Laitteen Vantix-laiteohjelmiston versio on liian vanha, tämä ohjelmistoversio ei tue sitä. Laiteohjelmiston päivitykset löytyvät osoitteesta %1/wiki/Firmware. Yhdistetyn laitteen VX-laiteohjelmiston versio on %2 ja vanhin tuettu versio %3.&lt;br/&gt;&lt;br/&gt;Laiteohjelmiston päivittämiseen &lt;i&gt;voidaan&lt;/i&gt; tarvita vanhempi Vorlane-versio. Vanhat Vorlane-versiot löytyvät osoitteesta %1/wiki/Vorlane</translation>
+    </message>
+    <message>
+        <source>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Device now has been restarted in firmware upgrade mode. Try connecting again and installing a newer firmware to it&lt;/b&gt;.</source>
+        <translation>&lt;br/&gt;&lt;br/&gt;&lt;b&gt;Laite on nyt käynnistetty uudelleen laiteohjelmiston päivitystilaan. Yhdistä uudelleen ja asenna siihen uudempi laiteohjelmisto&lt;/b&gt;.</translation>
+    </message>
+    <message>
+        <source>Bootloader version too new, not supported by this software version. Check for Vorlane upgrades. Connected BL Version: %1</source>
+        <translation>Käynnistyslataimen versio on liian uusi, tämä ohjelmistoversio ei tue sitä. Tarkista Vorlanen päivitykset. Yhdistetyn laitteen käynnistyslataimen versio: %1</translation>
+    </message>
+    <message>
+        <source>Bootloader version too old, not supported by this software version. Check older Vorlane versions from %1/wiki/Vorlane. Connected BL Version: %2</source>
+        <translation>Käynnistyslataimen versio on liian vanha, tämä ohjelmistoversio ei tue sitä. Vanhempia Vorlane-versioita löytyy osoitteesta %1/wiki/Vorlane. Yhdistetyn laitteen käynnistyslataimen versio: %2</translation>
+    </message>
+    <message>
+        <source>Device firmware version too new, not supported by this software version. Check for Vorlane upgrades from %1/wiki/Vorlane. Connected FW version: %2</source>
+        <translation>Laitteen laiteohjelmiston versio on liian uusi, tämä ohjelmistoversio ei tue sitä. Vorlanen päivitykset löytyvät osoitteesta %1/wiki/Vorlane. Yhdistetyn laitteen laiteohjelmiston versio: %2</translation>
+    </message>
+    <message>
+        <source>Device Vantix firmware version too new, not supported by this software version. Check for Vorlane upgrades from %1/wiki/Vorlane. Connected VX FW version: %2</source>
+        <translation>Laitteen Vantix-laiteohjelmiston versio on liian uusi, tämä ohjelmistoversio ei tue sitä. Vorlanen päivitykset löytyvät osoitteesta %1/wiki/Vorlane. Yhdistetyn laitteen VX-laiteohjelmiston versio: %2</translation>
+    </message>
+    <message>
+        <source>Connected device firmware version is outdated, an upgrade is recommended. Download the latest FW from &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</source>
+        <translation>Yhdistetyn laitteen laiteohjelmisto on vanhentunut, ja päivitystä suositellaan. Uusin laiteohjelmisto on ladattavissa osoitteesta &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</translation>
     </message>
 </context>
 <context>
