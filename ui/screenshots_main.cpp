@@ -1,10 +1,11 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
 // node dialog, with the offline user guide in the help pane, of the graph page with its step
 // figures and the previous capture beside it, of the fault history and settings comparison
-// dialogs, and of every guide page:
+// dialogs, of every guide page, and of the Goals page in German and in Finnish:
 // vorlane-screenshots OUTDIR
 
 #include "graphimage.h"
+#include "language.h"
 #include "mw.h"
 #include "settingsfile.h"
 #include "simbus.h"
@@ -101,7 +102,8 @@ void answerNodeDialog(const QString &path, bool *done)
     answerNextDialog(
         [path](QDialog *dialog) {
             settle(300);
-            save(dialog, path);
+            if (!path.isEmpty())
+                save(dialog, path);
             if (auto *list = dialog->findChild<QListWidget *>(QStringLiteral("nodeList")))
                 list->setCurrentRow(0);
         },
@@ -119,10 +121,12 @@ void answerFileDialog(const QString &path, bool *done)
         done);
 }
 
-int takeScreenshots(MW &window, const QString &outDir)
+// Connects the first drive of the node dialog (saving a picture of the dialog when a path is
+// given) and waits until its parameters are read and the link's health is shown.
+bool connectFirstDrive(MW &window, const QString &dialogPath)
 {
     bool dialogDone = false;
-    answerNodeDialog(outDir + QStringLiteral("/node-dialog.png"), &dialogDone);
+    answerNodeDialog(dialogPath, &dialogDone);
     window.findChild<QPushButton *>(QStringLiteral("connect_button"))->click();
     auto *kvp = window.findChild<QSpinBox *>(QStringLiteral("KVP"));
     auto *disconnect = window.findChild<QPushButton *>(QStringLiteral("disconnect_button"));
@@ -135,9 +139,16 @@ int takeScreenshots(MW &window, const QString &outDir)
             },
             60000)) {
         QTextStream(stderr) << "vorlane-screenshots: the drive did not connect" << Qt::endl;
-        return 1;
+        return false;
     }
     settle(1500);
+    return true;
+}
+
+int takeScreenshots(MW &window, const QString &outDir)
+{
+    if (!connectFirstDrive(window, outDir + QStringLiteral("/node-dialog.png")))
+        return 1;
     auto *pages = window.findChild<QListWidget *>(QStringLiteral("pageSelector"));
     int failures = 0;
     for (int i = 0; i < pages->count(); ++i) {
@@ -367,6 +378,35 @@ int saveGuidePages(const QString &helpDir, const QString &outDir)
     return failures;
 }
 
+// The Goals page connected, in a language other than English: page-2-goals-CODE.png.
+int saveTranslatedPage(const QString &code, const QString &outDir)
+{
+    const QString problem = language::install(code, QCoreApplication::applicationDirPath() +
+                                                        QStringLiteral("/translations"));
+    int result = 0;
+    if (!problem.isEmpty()) {
+        QTextStream(stderr) << "vorlane-screenshots: " << problem << Qt::endl;
+        result = 1;
+    } else {
+        MW window(true);
+        window.resize(1600, 1000);
+        window.show();
+        settle(1000);
+        if (connectFirstDrive(window, QString())) {
+            window.findChild<QListWidget *>(QStringLiteral("pageSelector"))->setCurrentRow(2);
+            settle(700);
+            if (!save(&window, QStringLiteral("%1/page-2-goals-%2.png").arg(outDir, code)))
+                result = 1;
+        } else {
+            result = 1;
+        }
+        window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
+        settle(500);
+    }
+    language::install(QStringLiteral("en"), QString());
+    return result;
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -412,6 +452,8 @@ int main(int argc, char *argv[])
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
     }
+    for (const char *code : {"de", "fi"})
+        result |= saveTranslatedPage(QLatin1String(code), outDir);
     result |= saveGuidePages(QCoreApplication::applicationDirPath() + QStringLiteral("/help"),
                              outDir) == 0
                   ? 0
