@@ -82,23 +82,47 @@ struct ActingRegister
     const char *effect;
 };
 
+// Marks a text that the window shows in its own language: the window's translation tools read
+// it with its context; in the program it is the text itself.
+#define VORLANE_TRANSLATABLE(context, text) text
+
 constexpr ActingRegister kActingRegisters[] = {
-    {kBufferRate, "the buffered-command rate: sets the pace of the drive's setpoint stream"},
-    {kReturnAddress, "the return address: changes which value the drive's replies carry"},
-    {kReturnMode, "the return mode: changes the width of the drive's replies"},
-    {kCommandErrors, "the command error flags: a write clears the drive's record of refused "
-                     "commands"},
-    {kConnectMarker, "the connection register: written at every connect and disconnect"},
-    {kBootloaderCommand, "the bootloader command: erases, programs and starts the firmware"},
-    {kBootloaderData, "the bootloader data: firmware words to program"},
-    {kIncrementalSetpoint, "the incremental setpoint: moves the motor"},
-    {kAbsoluteSetpoint, "the absolute setpoint: moves the motor"},
-    {kFaults, "the fault register: a write of 0 clears the drive's faults"},
-    {kSystemCommand, "the system command: saves, restarts, restarts into the bootloader or "
-                     "measures the motor"},
-    {kEnable, "the enable: enables or disables the drive"},
-    {kControlInputs, "the control inputs: forces the drive's enable"},
-    {kHoming, "homing: starts or aborts the homing sequence"},
+    {kBufferRate, VORLANE_TRANSLATABLE(
+                      "RegisterEffect",
+                      "the buffered-command rate: sets the pace of the drive's setpoint stream")},
+    {kReturnAddress,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the return address: changes which value the drive's replies carry")},
+    {kReturnMode,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the return mode: changes the width of the drive's replies")},
+    {kCommandErrors,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the command error flags: a write clears the drive's record of refused "
+                          "commands")},
+    {kConnectMarker,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the connection register: written at every connect and disconnect")},
+    {kBootloaderCommand,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the bootloader command: erases, programs and starts the firmware")},
+    {kBootloaderData,
+     VORLANE_TRANSLATABLE("RegisterEffect", "the bootloader data: firmware words to program")},
+    {kIncrementalSetpoint,
+     VORLANE_TRANSLATABLE("RegisterEffect", "the incremental setpoint: moves the motor")},
+    {kAbsoluteSetpoint,
+     VORLANE_TRANSLATABLE("RegisterEffect", "the absolute setpoint: moves the motor")},
+    {kFaults, VORLANE_TRANSLATABLE("RegisterEffect",
+                                   "the fault register: a write of 0 clears the drive's faults")},
+    {kSystemCommand,
+     VORLANE_TRANSLATABLE("RegisterEffect",
+                          "the system command: saves, restarts, restarts into the bootloader or "
+                          "measures the motor")},
+    {kEnable, VORLANE_TRANSLATABLE("RegisterEffect", "the enable: enables or disables the drive")},
+    {kControlInputs,
+     VORLANE_TRANSLATABLE("RegisterEffect", "the control inputs: forces the drive's enable")},
+    {kHoming,
+     VORLANE_TRANSLATABLE("RegisterEffect", "homing: starts or aborts the homing sequence")},
 };
 
 // What a write to the address makes the drive do; nullptr for an address without such effect.

@@ -22,11 +22,12 @@ void Connection::saveSettingsTask()
 void Connection::loadSettingsTask()
 {
     Parameters set = snapshotParameters();
-    const QString result = loadSettings(set, settingsFile(),
-                                        [](int type) { return deviceModelName(type, false); });
+    bool loaded = false;
+    const QString result = loadSettings(
+        set, settingsFile(), [](int type) { return deviceModelName(type, false); }, &loaded);
     if (!result.isEmpty())
         emit error(result);
-    if (!result.isEmpty() && !result.startsWith(QLatin1String("Warning")))
+    if (!loaded)
         return;
     {
         QMutexLocker locker(&queueLock);

@@ -25,11 +25,11 @@ QString writeAll(QFileDevice &file, const QByteArray &bytes)
     for (qint64 done = 0; done < bytes.size();) {
         const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
         if (written <= 0)
-            return reasonOf(file, "the data could not be written");
+            return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
         done += written;
     }
     if (!file.flush())
-        return reasonOf(file, "the data could not be written");
+        return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
     return QString();
 }
 
@@ -58,10 +58,11 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, QIODevice::Op
         return file.errorString();
     QString problem = writeAll(file, bytes);
     if (problem.isEmpty() && !file.resize(file.pos()))
-        problem = reasonOf(file, "the file could not be cut to its new length");
+        problem = reasonOf(
+            file, QT_TRANSLATE_NOOP("SaveFile", "the file could not be cut to its new length"));
     file.close();
     if (!problem.isEmpty() && !putBack(path, old))
-        problem += text("; its old content could not be put back");
+        problem += text(QT_TRANSLATE_NOOP("SaveFile", "; its old content could not be put back"));
     return problem;
 }
 
@@ -71,7 +72,8 @@ QString saveFileContents(const QString &path, const QByteArray &bytes, QIODevice
 {
     const QFileInfo target(path);
     if (target.exists() && !target.isFile())
-        return target.isDir() ? text("it is a folder") : text("it is not a regular file");
+        return target.isDir() ? text(QT_TRANSLATE_NOOP("SaveFile", "it is a folder"))
+                              : text(QT_TRANSLATE_NOOP("SaveFile", "it is not a regular file"));
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | mode)) {
@@ -86,6 +88,7 @@ QString saveFileContents(const QString &path, const QByteArray &bytes, QIODevice
         return problem;
     }
     if (!file.commit())
-        return reasonOf(file, "the new file could not replace the old one");
+        return reasonOf(
+            file, QT_TRANSLATE_NOOP("SaveFile", "the new file could not replace the old one"));
     return QString();
 }

@@ -1,5 +1,6 @@
 #include "settingsfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
@@ -76,11 +77,12 @@ QString actingOverride(const Parameter &fromFile)
     const char *effect = reg::actingRegisterEffect(address);
     if (!effect)
         return QString();
-    return QStringLiteral("Parameter override %1 in the file aims at drive address %2 (%3). A "
-                          "settings file may not command the drive: nothing was loaded.")
-        .arg(fromFile.name.mid(prefix.size()))
-        .arg(address)
-        .arg(QLatin1String(effect));
+    return QCoreApplication::translate("SettingsFile",
+                                       "Parameter override %1 in the file aims at drive address "
+                                       "%2 (%3). A settings file may not command the drive: "
+                                       "nothing was loaded.")
+        .arg(fromFile.name.mid(prefix.size()), QString::number(address),
+             QCoreApplication::translate("RegisterEffect", effect));
 }
 
 // The set's names in order, each with its place in the set (table order among equal names):
@@ -100,7 +102,7 @@ NameIndex indexByName(const Parameters &set)
 
 // The places of the entries of that name.
 std::pair<NameIndex::const_iterator, NameIndex::const_iterator> placesOf(const NameIndex &index,
-                                                                          const QString &name)
+                                                                         const QString &name)
 {
     return std::equal_range(index.begin(), index.end(), std::make_pair(name, 0),
                             [](const auto &a, const auto &b) { return a.first < b.first; });
@@ -186,8 +188,9 @@ QByteArray draftText(const Parameters &set, const QString &path, QString *reason
         file.sync();
         if (file.status() != QSettings::NoError) {
             *reason = file.status() == QSettings::FormatError
-                          ? QStringLiteral("it is not a settings file")
-                          : QStringLiteral("the settings could not be written");
+                          ? QCoreApplication::translate("SettingsFile", "it is not a settings file")
+                          : QCoreApplication::translate("SettingsFile",
+                                                        "the settings could not be written");
             return QByteArray();
         }
     }
@@ -211,14 +214,21 @@ QString saveSettings(const Parameters &set, const QString &path, QString *reason
         return QString();
     if (reason)
         *reason = why;
-    return QStringLiteral("Error writing settings to file ") + path;
+    return QCoreApplication::translate("SettingsFile", "Error writing settings to file %1")
+        .arg(path);
 }
 
-QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName)
+QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName,
+                     bool *loaded)
 {
+    if (loaded)
+        *loaded = false;
+    const QString cannotRead =
+        QCoreApplication::translate("SettingsFile", "Error reading settings from file %1.")
+            .arg(path);
     // A FIFO or a device would block the reader or never end: only regular files are read.
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("Error reading settings from file ") + path + QLatin1Char('.');
+        return cannotRead;
     QSettings file(path, QSettings::IniFormat);
     file.beginGroup(QLatin1String(kHeader));
     const int version = fileVersion(file);
@@ -226,15 +236,17 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
     file.endGroup();
     const QString note = savedWith.isEmpty()
                              ? QString()
-                             : QStringLiteral(" File was saved with Vorlane version ") + savedWith +
-                                   QLatin1Char('.');
-    const QString readError =
-        QStringLiteral("Error reading settings from file ") + path + QLatin1Char('.') + note;
+                             : QCoreApplication::translate(
+                                   "SettingsFile", " File was saved with Vorlane version %1.")
+                                   .arg(savedWith);
+    const QString readError = cannotRead + note;
     // A file that cannot be opened at all is a read error, not an unknown file version.
     if (!QFile(path).open(QIODevice::ReadOnly))
         return readError;
     if (version != kSettingsFileVersion && version != kSettingsFileOldVersion)
-        return QStringLiteral("Unsupported file type or version. Try with later Vorlane version.") +
+        return QCoreApplication::translate(
+                   "SettingsFile",
+                   "Unsupported file type or version. Try with later Vorlane version.") +
                note;
 
     Parameters work = set;
@@ -248,9 +260,12 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
             return readError;
         const auto places = placesOf(index, fromFile.name);
         if (places.first == places.second || fromFile.name == QLatin1String("NULL"))
-            return QStringLiteral("Attempt to load a file with unknown parameter ") +
-                   fromFile.name +
-                   QStringLiteral(". Possibly Vorlane version too old, try later version.") + note;
+            return QCoreApplication::translate("SettingsFile",
+                                               "Attempt to load a file with unknown parameter %1. "
+                                               "Possibly Vorlane version too old, try later "
+                                               "version.")
+                       .arg(fromFile.name) +
+                   note;
         const QString acting = actingOverride(fromFile);
         if (!acting.isEmpty())
             return acting;
@@ -260,18 +275,20 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
     if (file.status() != QSettings::NoError)
         return readError;
     set = work;
+    if (loaded)
+        *loaded = true;
     if (!mismatch.found)
         return QString();
     const auto name = [&modelName](int type) {
         return modelName ? modelName(type) : QString::number(type);
     };
-    return QStringLiteral("Warning: the loaded file is saved on different device type <b>") +
-           name(mismatch.fileType) +
-           QStringLiteral("</b> while connected device type is <b>") +
-           name(mismatch.currentType) +
-           QStringLiteral("</b>. Some settings and their value ranges may be incompatible. Apply "
-                          "button might cause connection error if any parameter value is out of "
-                          "supported bounds.");
+    return QCoreApplication::translate(
+               "SettingsFile",
+               "Warning: the loaded file is saved on different device type <b>%1</b> while "
+               "connected device type is <b>%2</b>. Some settings and their value ranges may be "
+               "incompatible. Apply button might cause connection error if any parameter value is "
+               "out of supported bounds.")
+        .arg(name(mismatch.fileType), name(mismatch.currentType));
 }
 
 QList<Parameter> settingsFileEntries(const QString &path)

@@ -25,8 +25,10 @@ using DeviceNamer = std::function<QString(int hwType)>;
 // value that is no number, an override aimed at a register with an effect, read error, no
 // regular file) leaves the set unchanged; identity values (firmware versions, serial, build
 // revision) become -1 and the set's device type stays. A file from another device type loads
-// with a message starting "Warning"; entries the file lacks keep their values.
-QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName);
+// with a message starting "Warning"; entries the file lacks keep their values. *loaded, when
+// given, tells whether the set took the file's values (the message may be in another language).
+QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName,
+                     bool *loaded = nullptr);
 
 // The file's entries as written, in file order, without any check: what a comparison lists.
 // Empty for a file that cannot be read as settings.

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTextEdit>
 #include <QtTest>
 
@@ -16,6 +17,7 @@
 #include "mw.h"
 #include "parametertable.h"
 #include "tasks.h"
+#include "tst_drc_builder.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -89,6 +91,7 @@ private slots:
     void applyWritesTheSameInEveryLanguage();
     void errorReportTranslated_data();
     void errorReportTranslated();
+    void settingsFileOfAnotherModelLoads();
     void languageChoiceTakesEffectAtNextStart();
 
 private:
@@ -361,6 +364,32 @@ void TestMwLanguage::errorReportTranslated()
     QVERIFY(text);
     QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(report), 30000);
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window.get(), "statusLabel")->text(), status, 30000);
+}
+
+// The worker takes a file with a warning by what the loader tells, not by the message's words.
+void TestMwLanguage::settingsFileOfAnotherModelLoads()
+{
+    auto bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    auto window = windowIn(QStringLiteral("de"));
+    QVERIFY(mwtest::connectRowWithRetries(window.get(), 0));
+    auto *kvp = widget<QSpinBox>(window.get(), "KVP");
+    QTRY_VERIFY_WITH_TIMEOUT(kvp->maximum() > 0 && !window->hasUnappliedChanges(), 30000);
+    Parameters fromPelton = window->parameterCopy();
+    mwtest::setValue(fromPelton, QStringLiteral("HWTYPE"), 4000);
+    const int wanted = kvp->value() == 2345 ? 2346 : 2345;
+    mwtest::setValue(fromPelton, QStringLiteral("KVP"), wanted);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pelton.drc"));
+    QVERIFY(DrcBuilder().entries(fromPelton).write(path));
+
+    window->worker().setSettingsFileName(path);
+    window->worker().addTask(task::LoadSettingsFile);
+    QTRY_COMPARE_WITH_TIMEOUT(kvp->value(), wanted, 30000);
+    QVERIFY(window->hasUnappliedChanges());
+    auto *text = window->errorMessages()->findChild<QTextEdit *>();
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().startsWith(QStringLiteral(
+                                 "Warnung: Die geladene Datei wurde für den Gerätetyp PELTON")),
+                             30000);
 }
 
 // The choice is stored at once, says that it needs a new start, and the next start follows it.

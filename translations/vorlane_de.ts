@@ -236,6 +236,14 @@
         <source>File corrupted</source>
         <translation>Datei beschädigt</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>File contains no firmware (its image is empty)</source>
+        <translation>Die Datei enthält keine Firmware (ihr Abbild ist leer)</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareInstaller</name>
@@ -1739,6 +1747,18 @@
         <source>See guide &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</source>
         <translation>Siehe Anleitung &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Parameter override</source>
+        <translation>Parameterüberschreibung</translation>
+    </message>
+    <message>
+        <source>Drive address %1 is %2.
+
+An override writes it at every apply, and the drive acts on it each time. Use address %1 as an override?</source>
+        <translation>Antriebsadresse %1 ist %2.
+
+Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagiert jedes Mal darauf. Adresse %1 als Überschreibung verwenden?</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -1847,6 +1867,131 @@
     <message>
         <source>Debug %1</source>
         <translation>Debug %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterEffect</name>
+    <message>
+        <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
+        <translation>die Rate gepufferter Befehle: bestimmt den Takt des Sollwertstroms des Antriebs</translation>
+    </message>
+    <message>
+        <source>the return address: changes which value the drive&apos;s replies carry</source>
+        <translation>die Rückgabeadresse: ändert, welchen Wert die Antworten des Antriebs enthalten</translation>
+    </message>
+    <message>
+        <source>the return mode: changes the width of the drive&apos;s replies</source>
+        <translation>der Rückgabemodus: ändert die Breite der Antworten des Antriebs</translation>
+    </message>
+    <message>
+        <source>the command error flags: a write clears the drive&apos;s record of refused commands</source>
+        <translation>die Befehlsfehler-Flags: ein Schreiben löscht die Aufzeichnung abgelehnter Befehle im Antrieb</translation>
+    </message>
+    <message>
+        <source>the connection register: written at every connect and disconnect</source>
+        <translation>das Verbindungsregister: wird bei jedem Verbinden und Trennen geschrieben</translation>
+    </message>
+    <message>
+        <source>the bootloader command: erases, programs and starts the firmware</source>
+        <translation>der Bootloader-Befehl: löscht, programmiert und startet die Firmware</translation>
+    </message>
+    <message>
+        <source>the bootloader data: firmware words to program</source>
+        <translation>die Bootloader-Daten: zu programmierende Firmware-Wörter</translation>
+    </message>
+    <message>
+        <source>the incremental setpoint: moves the motor</source>
+        <translation>der inkrementelle Sollwert: bewegt den Motor</translation>
+    </message>
+    <message>
+        <source>the absolute setpoint: moves the motor</source>
+        <translation>der absolute Sollwert: bewegt den Motor</translation>
+    </message>
+    <message>
+        <source>the fault register: a write of 0 clears the drive&apos;s faults</source>
+        <translation>das Störungsregister: ein Schreiben von 0 quittiert die Störungen des Antriebs</translation>
+    </message>
+    <message>
+        <source>the system command: saves, restarts, restarts into the bootloader or measures the motor</source>
+        <translation>der Systembefehl: sichert, startet neu, startet in den Bootloader neu oder misst den Motor</translation>
+    </message>
+    <message>
+        <source>the enable: enables or disables the drive</source>
+        <translation>die Freigabe: gibt den Antrieb frei oder sperrt ihn</translation>
+    </message>
+    <message>
+        <source>the control inputs: forces the drive&apos;s enable</source>
+        <translation>die Steuereingänge: erzwingen die Freigabe des Antriebs</translation>
+    </message>
+    <message>
+        <source>homing: starts or aborts the homing sequence</source>
+        <translation>Referenzfahrt: startet oder bricht die Referenzfahrt ab</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>the data could not be written</source>
+        <translation>die Daten konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file could not be cut to its new length</source>
+        <translation>die Datei konnte nicht auf ihre neue Länge gekürzt werden</translation>
+    </message>
+    <message>
+        <source>; its old content could not be put back</source>
+        <translation>; ihr alter Inhalt konnte nicht wiederhergestellt werden</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>es ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>the new file could not replace the old one</source>
+        <translation>die neue Datei konnte die alte nicht ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Parameter override %1 in the file aims at drive address %2 (%3). A settings file may not command the drive: nothing was loaded.</source>
+        <translation>Parameterüberschreibung %1 in der Datei zielt auf die Antriebsadresse %2 (%3). Eine Einstellungsdatei darf dem Antrieb keine Befehle geben: Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>es ist keine Einstellungsdatei</translation>
+    </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>die Einstellungen konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>Error writing settings to file %1</source>
+        <translation>Fehler beim Schreiben der Einstellungen in die Datei %1</translation>
+    </message>
+    <message>
+        <source>Error reading settings from file %1.</source>
+        <translation>Fehler beim Lesen der Einstellungen aus der Datei %1.</translation>
+    </message>
+    <message>
+        <source> File was saved with Vorlane version %1.</source>
+        <translation> Die Datei wurde mit Vorlane Version %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>Unsupported file type or version. Try with later Vorlane version.</source>
+        <translation>Nicht unterstützter Dateityp oder nicht unterstützte Version. Versuchen Sie es mit einer neueren Vorlane-Version.</translation>
+    </message>
+    <message>
+        <source>Attempt to load a file with unknown parameter %1. Possibly Vorlane version too old, try later version.</source>
+        <translation>Versuch, eine Datei mit dem unbekannten Parameter %1 zu laden. Möglicherweise ist die Vorlane-Version zu alt; versuchen Sie eine neuere Version.</translation>
+    </message>
+    <message>
+        <source>Warning: the loaded file is saved on different device type &lt;b&gt;%1&lt;/b&gt; while connected device type is &lt;b&gt;%2&lt;/b&gt;. Some settings and their value ranges may be incompatible. Apply button might cause connection error if any parameter value is out of supported bounds.</source>
+        <translation>Warnung: Die geladene Datei wurde für den Gerätetyp &lt;b&gt;%1&lt;/b&gt; gespeichert, verbunden ist aber der Gerätetyp &lt;b&gt;%2&lt;/b&gt;. Einige Einstellungen und ihre Wertebereiche sind möglicherweise nicht kompatibel. Übernehmen kann einen Verbindungsfehler auslösen, wenn ein Parameterwert außerhalb der unterstützten Grenzen liegt.</translation>
     </message>
 </context>
 <context>

@@ -236,6 +236,14 @@
         <source>File corrupted</source>
         <translation>Tiedosto on vioittunut</translation>
     </message>
+    <message>
+        <source>Not a regular file</source>
+        <translation>Ei tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>File contains no firmware (its image is empty)</source>
+        <translation>Tiedostossa ei ole laiteohjelmistoa (sen ohjelmakuva on tyhjä)</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareInstaller</name>
@@ -1739,6 +1747,18 @@
         <source>See guide &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</source>
         <translation>Katso ohje &lt;a href=&quot;%1/wiki/%2&quot;&gt;%3&lt;/a&gt;</translation>
     </message>
+    <message>
+        <source>Parameter override</source>
+        <translation>Parametrin ylikirjoitus</translation>
+    </message>
+    <message>
+        <source>Drive address %1 is %2.
+
+An override writes it at every apply, and the drive acts on it each time. Use address %1 as an override?</source>
+        <translation>Servo-ohjaimen osoite %1 on %2.
+
+Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii sen mukaan joka kerta. Käytetäänkö osoitetta %1 ylikirjoituksena?</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -1847,6 +1867,131 @@
     <message>
         <source>Debug %1</source>
         <translation>Vianetsintä %1</translation>
+    </message>
+</context>
+<context>
+    <name>RegisterEffect</name>
+    <message>
+        <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
+        <translation>puskuroitujen komentojen tahti: määrää servo-ohjaimen asetusarvovirran tahdin</translation>
+    </message>
+    <message>
+        <source>the return address: changes which value the drive&apos;s replies carry</source>
+        <translation>paluuosoite: muuttaa arvoa, jonka servo-ohjaimen vastaukset sisältävät</translation>
+    </message>
+    <message>
+        <source>the return mode: changes the width of the drive&apos;s replies</source>
+        <translation>paluutila: muuttaa servo-ohjaimen vastausten leveyttä</translation>
+    </message>
+    <message>
+        <source>the command error flags: a write clears the drive&apos;s record of refused commands</source>
+        <translation>komentojen virheliput: kirjoitus tyhjentää servo-ohjaimen kirjanpidon hylätyistä komennoista</translation>
+    </message>
+    <message>
+        <source>the connection register: written at every connect and disconnect</source>
+        <translation>yhteysrekisteri: kirjoitetaan jokaisessa yhdistämisessä ja yhteyden katkaisussa</translation>
+    </message>
+    <message>
+        <source>the bootloader command: erases, programs and starts the firmware</source>
+        <translation>käynnistyslataimen komento: poistaa, ohjelmoi ja käynnistää laiteohjelmiston</translation>
+    </message>
+    <message>
+        <source>the bootloader data: firmware words to program</source>
+        <translation>käynnistyslataimen data: ohjelmoitavat laiteohjelmiston sanat</translation>
+    </message>
+    <message>
+        <source>the incremental setpoint: moves the motor</source>
+        <translation>inkrementaalinen asetusarvo: liikuttaa moottoria</translation>
+    </message>
+    <message>
+        <source>the absolute setpoint: moves the motor</source>
+        <translation>absoluuttinen asetusarvo: liikuttaa moottoria</translation>
+    </message>
+    <message>
+        <source>the fault register: a write of 0 clears the drive&apos;s faults</source>
+        <translation>vikarekisteri: arvon 0 kirjoittaminen kuittaa servo-ohjaimen viat</translation>
+    </message>
+    <message>
+        <source>the system command: saves, restarts, restarts into the bootloader or measures the motor</source>
+        <translation>järjestelmäkomento: tallentaa, käynnistää uudelleen, käynnistää käynnistyslataimeen tai mittaa moottorin</translation>
+    </message>
+    <message>
+        <source>the enable: enables or disables the drive</source>
+        <translation>käyntilupa: antaa tai poistaa servo-ohjaimen käyntiluvan</translation>
+    </message>
+    <message>
+        <source>the control inputs: forces the drive&apos;s enable</source>
+        <translation>ohjaustulot: pakottavat servo-ohjaimen käyntiluvan</translation>
+    </message>
+    <message>
+        <source>homing: starts or aborts the homing sequence</source>
+        <translation>kotiinajo: aloittaa tai keskeyttää kotiinajon</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFile</name>
+    <message>
+        <source>the data could not be written</source>
+        <translation>tietoja ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>the file could not be cut to its new length</source>
+        <translation>tiedostoa ei voitu lyhentää uuteen pituuteensa</translation>
+    </message>
+    <message>
+        <source>; its old content could not be put back</source>
+        <translation>; sen vanhaa sisältöä ei voitu palauttaa</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>se on kansio</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>the new file could not replace the old one</source>
+        <translation>uusi tiedosto ei voinut korvata vanhaa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsFile</name>
+    <message>
+        <source>Parameter override %1 in the file aims at drive address %2 (%3). A settings file may not command the drive: nothing was loaded.</source>
+        <translation>Tiedoston parametrin ylikirjoitus %1 kohdistuu servo-ohjaimen osoitteeseen %2 (%3). Asetustiedosto ei saa antaa servo-ohjaimelle komentoja: mitään ei ladattu.</translation>
+    </message>
+    <message>
+        <source>it is not a settings file</source>
+        <translation>se ei ole asetustiedosto</translation>
+    </message>
+    <message>
+        <source>the settings could not be written</source>
+        <translation>asetuksia ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>Error writing settings to file %1</source>
+        <translation>Virhe kirjoitettaessa asetuksia tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>Error reading settings from file %1.</source>
+        <translation>Virhe luettaessa asetuksia tiedostosta %1.</translation>
+    </message>
+    <message>
+        <source> File was saved with Vorlane version %1.</source>
+        <translation> Tiedosto on tallennettu Vorlanen versiolla %1.</translation>
+    </message>
+    <message>
+        <source>Unsupported file type or version. Try with later Vorlane version.</source>
+        <translation>Tiedostotyyppiä tai -versiota ei tueta. Kokeile uudemmalla Vorlane-versiolla.</translation>
+    </message>
+    <message>
+        <source>Attempt to load a file with unknown parameter %1. Possibly Vorlane version too old, try later version.</source>
+        <translation>Yritettiin ladata tiedostoa, jossa on tuntematon parametri %1. Vorlane-versio voi olla liian vanha, kokeile uudempaa versiota.</translation>
+    </message>
+    <message>
+        <source>Warning: the loaded file is saved on different device type &lt;b&gt;%1&lt;/b&gt; while connected device type is &lt;b&gt;%2&lt;/b&gt;. Some settings and their value ranges may be incompatible. Apply button might cause connection error if any parameter value is out of supported bounds.</source>
+        <translation>Varoitus: ladattu tiedosto on tallennettu laitetyypille &lt;b&gt;%1&lt;/b&gt;, mutta yhdistetty laitetyyppi on &lt;b&gt;%2&lt;/b&gt;. Jotkin asetukset ja niiden arvoalueet voivat olla yhteensopimattomia. Käyttöönotto voi aiheuttaa yhteysvirheen, jos jokin parametrin arvo on tuettujen rajojen ulkopuolella.</translation>
     </message>
 </context>
 <context>

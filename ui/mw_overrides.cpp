@@ -33,8 +33,7 @@ void MW::confirmOverrideAddress(QSpinBox *box, int address)
         overridesDlg, tr("Parameter override"),
         tr("Drive address %1 is %2.\n\nAn override writes it at every apply, and the drive acts "
            "on it each time. Use address %1 as an override?")
-            .arg(address)
-            .arg(QLatin1String(effect)),
+            .arg(QString::number(address), QCoreApplication::translate("RegisterEffect", effect)),
         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == QMessageBox::Yes)
         return;
