@@ -16,7 +16,9 @@ struct Message
     QString source;
     QString comment;
     QString translation;
-    QString type; // "unfinished", "vanished", "obsolete" or empty when done
+    QStringList pluralForms; // a text counted with %n: one translation per plural form
+    QString type;            // "unfinished", "vanished", "obsolete" or empty when done
+    bool numerus = false;
 
     QString key() const
     {
@@ -44,13 +46,20 @@ QList<Message> readTs(const QString &path)
         } else if (name == QLatin1String("message")) {
             m = Message();
             m.context = context;
+            m.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             m.source = xml.readElementText();
         } else if (name == QLatin1String("comment")) {
             m.comment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
             m.type = xml.attributes().value(QLatin1String("type")).toString();
-            m.translation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
+            if (m.numerus) {
+                while (xml.readNextStartElement())
+                    m.pluralForms << xml.readElementText();
+                m.translation = m.pluralForms.value(0);
+            } else {
+                m.translation = xml.readElementText();
+            }
             messages.append(m);
         }
     }
@@ -114,9 +123,20 @@ QString outerBlanks(const QString &text)
     return text.left(front) + QLatin1Char('|') + text.mid(front + inner.size());
 }
 
-// What the translation must keep of its source; empty when it keeps everything.
+// What the translation must keep of its source; empty when it keeps everything. Each plural
+// form is a whole translation of its own.
 QString unfaithful(const Message &m)
 {
+    for (const QString &form : m.pluralForms) {
+        Message single = m;
+        single.pluralForms.clear();
+        single.translation = form;
+        const QString problem = unfaithful(single);
+        if (!problem.isEmpty())
+            return problem;
+    }
+    if (!m.pluralForms.isEmpty())
+        return QString();
     if (m.translation.isEmpty())
         return QStringLiteral("empty");
     if (placeholders(m.source) != placeholders(m.translation))
@@ -217,7 +237,9 @@ void TestTranslations::faithful()
         const QString problem = unfaithful(m);
         if (!problem.isEmpty())
             problems << problem + QStringLiteral(": ") + m.where() + QStringLiteral(" -> \"") +
-                            m.translation + QLatin1Char('"');
+                            (m.numerus ? m.pluralForms.join(QStringLiteral("\" / \""))
+                                       : m.translation) +
+                            QLatin1Char('"');
     }
     QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
 }
@@ -266,6 +288,11 @@ void TestTranslations::checksNoticeFaults()
     QVERIFY(!unfaithful(message(" Hz", "Hz")).isEmpty());
     QVERIFY(!unfaithful(message("Close", "")).isEmpty());
     QVERIFY(!unfaithful(message("version %VORLANE_VERSION", "Version")).isEmpty());
+    Message counted = message("%n file(s)", "");
+    counted.pluralForms = QStringList{QStringLiteral("%n Datei"), QStringLiteral("%n Dateien")};
+    QVERIFY(unfaithful(counted).isEmpty());
+    counted.pluralForms[0] = QStringLiteral("eine Datei");
+    QVERIFY(!unfaithful(counted).isEmpty());
     QCOMPARE(accelerators(QStringLiteral("&File && &Edit &amp; & more")), QStringLiteral("FE"));
 }
 
