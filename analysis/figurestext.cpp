@@ -7,10 +7,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Gives the texts below their context for the window's translations.
+struct FiguresText
 {
-    return QCoreApplication::translate("StepFigures", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(StepFigures)
+};
 
 // One line of the table: the pair, the capture it comes from and either the step's cells or
 // none (no step found).
@@ -44,13 +45,15 @@ bool anyTrackingError(const CaptureFigures &figures)
 
 QStringList headers(const CaptureFigures &figures, bool tracking, bool comparing)
 {
-    QStringList h{tr("Signals")};
+    QStringList h{FiguresText::tr("Signals")};
     if (comparing)
-        h << tr("Capture");
-    h << tr("Step") << tr("At") << tr("Setpoint") << tr("Rise time") << tr("Overshoot")
-      << tr("Settling time (%1 % band)").arg(figures.band * 100) << tr("Steady-state error");
+        h << FiguresText::tr("Capture");
+    h << FiguresText::tr("Step") << FiguresText::tr("At") << FiguresText::tr("Setpoint")
+      << FiguresText::tr("Rise time") << FiguresText::tr("Overshoot")
+      << FiguresText::tr("Settling time (%1 % band)").arg(figures.band * 100)
+      << FiguresText::tr("Steady-state error");
     if (tracking)
-        h << tr("Tracking error peak");
+        h << FiguresText::tr("Tracking error peak");
     return h;
 }
 
@@ -60,9 +63,9 @@ QStringList stepCells(const StepFigures &s, int number, const PairFigures &p, bo
     QStringList cells{QString::number(number),
                       milliseconds(s.time),
                       withUnit(figureNumber(s.from) + arrow + figureNumber(s.to), p.unit),
-                      milliseconds(s.riseTime, tr("not reached")),
+                      milliseconds(s.riseTime, FiguresText::tr("not reached")),
                       withUnit(figureNumber(s.overshoot), QStringLiteral("%")),
-                      milliseconds(s.settlingTime, tr("not settled")),
+                      milliseconds(s.settlingTime, FiguresText::tr("not settled")),
                       withUnit(figureNumber(s.steadyStateError), p.unit)};
     if (tracking)
         cells << (p.trackingError
@@ -94,7 +97,7 @@ QList<Row> tableRows(const CaptureFigures &current, const CaptureFigures *previo
             continue;
         for (const PairFigures &old : previous->pairs) {
             if (old.setpointName == p.setpointName)
-                addRows(rows, old, tr("previous"), tracking, arrow);
+                addRows(rows, old, FiguresText::tr("previous"), tracking, arrow);
         }
     }
     return rows;
@@ -152,7 +155,7 @@ QString figuresHtml(const CaptureFigures &current, const CaptureFigures *previou
     const bool tracking = anyTrackingError(current) || (previous && anyTrackingError(*previous));
     QStringList head = headers(current, tracking, previous != nullptr);
     head.removeFirst(); // each pair heads its own rows, which keeps the table narrow
-    QString html = QStringLiteral("<h2>") + tr("Step response").toHtmlEscaped() +
+    QString html = QStringLiteral("<h2>") + FiguresText::tr("Step response").toHtmlEscaped() +
                    QStringLiteral("</h2><table class=\"stepfigures\">\n<tr>");
     for (const QString &h : head)
         html += QStringLiteral("<th>") + h.toHtmlEscaped() + QStringLiteral("</th>");
@@ -170,7 +173,7 @@ QString figuresHtml(const CaptureFigures &current, const CaptureFigures *previou
             html += QStringLiteral("<td>") + row.capture.toHtmlEscaped() + QStringLiteral("</td>");
         if (row.cells.isEmpty()) {
             html += QStringLiteral("<td colspan=\"%1\">").arg(head.size() - (previous ? 1 : 0)) +
-                    tr("no step found").toHtmlEscaped() + QStringLiteral("</td>");
+                    FiguresText::tr("no step found").toHtmlEscaped() + QStringLiteral("</td>");
         }
         for (const QString &cell : row.cells)
             html += QStringLiteral("<td>") + cell.toHtmlEscaped() + QStringLiteral("</td>");
@@ -193,7 +196,7 @@ QString figuresText(const CaptureFigures &figures)
         const QList<Row> rows = tableRows(one, nullptr, tracking, QStringLiteral(" -> "));
         text += rows.first().pair + QLatin1Char('\n');
         if (p.steps.isEmpty()) {
-            text += QStringLiteral("  ") + tr("no step found") + QLatin1Char('\n');
+            text += QStringLiteral("  ") + FiguresText::tr("no step found") + QLatin1Char('\n');
             continue;
         }
         QList<int> widths;

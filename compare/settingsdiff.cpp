@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Gives the texts below their context for the window's translations.
+struct DiffText
 {
-    return QCoreApplication::translate("SettingsDiff", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SettingsDiff)
+};
 
 // Where the table puts a name; names the table lacks come after it, in file order.
 int placeOf(const Parameters &base, const QString &name, int fileIndex)
@@ -90,15 +91,15 @@ QString notAppliedText(NotApplied reason, const SettingDifference &row, const QS
 {
     switch (reason) {
     case NotApplied::UnknownName:
-        return tr("unknown name: the file does not load");
+        return DiffText::tr("unknown name: the file does not load");
     case NotApplied::DeviceType:
-        return tr("another device type: only compared, never loaded");
+        return DiffText::tr("another device type: only compared, never loaded");
     case NotApplied::ReadOnly:
-        return tr("read-only: never written to a drive");
+        return DiffText::tr("read-only: never written to a drive");
     case NotApplied::NotOnModel:
-        return tr("a %1 has no such parameter").arg(model);
+        return DiffText::tr("a %1 has no such parameter").arg(model);
     case NotApplied::OutOfRange:
-        return tr("outside the drive's range %1 to %2")
+        return DiffText::tr("outside the drive's range %1 to %2")
             .arg(parameterValueText(row.name, row.min), parameterValueText(row.name, row.max));
     }
     return QString();

@@ -8,10 +8,11 @@
 
 namespace {
 
-QString tr(const char *text)
+// Gives the texts below their context for the window's translations.
+struct DiffTableText
 {
-    return QCoreApplication::translate("SettingsDiff", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(SettingsDiff)
+};
 
 QString valueWithUnit(const QString &name, double value)
 {
@@ -47,7 +48,7 @@ QStringList settingDifferenceCells(const SettingDifference &row, const QString &
     for (NotApplied r : row.notApplied)
         reasons << notAppliedText(r, row, model);
     const QString range = std::isnan(row.base) ? QStringLiteral("-")
-                                               : tr("%1 to %2")
+                                               : DiffTableText::tr("%1 to %2")
                                                      .arg(parameterValueText(row.name, row.min),
                                                           parameterValueText(row.name, row.max));
     return {row.name, valueWithUnit(row.name, row.base), valueWithUnit(row.name, row.file), range,
@@ -57,7 +58,8 @@ QStringList settingDifferenceCells(const SettingDifference &row, const QString &
 QString settingsDiffText(const SettingsDiff &diff, const QString &baseLabel,
                          const QString &fileLabel)
 {
-    QList<QStringList> lines{{tr("Name"), baseLabel, fileLabel, tr("Range"), tr("Not applied")}};
+    QList<QStringList> lines{{DiffTableText::tr("Name"), baseLabel, fileLabel,
+                              DiffTableText::tr("Range"), DiffTableText::tr("Not applied")}};
     for (const SettingDifference &row : diff.differences)
         lines << settingDifferenceCells(row, diff.baseModel);
     QList<int> widths(lines.first().size(), 0);

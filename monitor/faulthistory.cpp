@@ -7,9 +7,16 @@
 
 namespace {
 
-QString tr(const char *text)
+// Gives the texts below their context for the window's translations.
+struct HistoryText
 {
-    return QCoreApplication::translate("FaultHistory", text);
+    Q_DECLARE_TR_FUNCTIONS(FaultHistory)
+};
+
+// The bit's name as the device state page shows it.
+QString bitLabel(const char *label)
+{
+    return QCoreApplication::translate("StatusDecoder", label);
 }
 
 QList<RegisterBit> watchedStatusBits()
@@ -24,19 +31,19 @@ QList<RegisterBit> watchedStatusBits()
 
 QString onOff(const char *label, bool on)
 {
-    return (on ? tr("%1 on") : tr("%1 off")).arg(QLatin1String(label));
+    return (on ? HistoryText::tr("%1 on") : HistoryText::tr("%1 off")).arg(bitLabel(label));
 }
 
 // The first poll: the faults present and the state of every watched status bit.
 QStringList firstState(const FaultEvent &e)
 {
-    QStringList parts{tr("First reading")};
+    QStringList parts{HistoryText::tr("First reading")};
     for (const RegisterBit &b : faultRegisterBits()) {
         if (e.faultsAfter & b.bit)
-            parts << tr("%1 fault present").arg(QLatin1String(b.label));
+            parts << HistoryText::tr("%1 fault present").arg(bitLabel(b.label));
     }
     if (e.faultsAfter == 0)
-        parts << tr("no faults");
+        parts << HistoryText::tr("no faults");
     for (const RegisterBit &b : watchedStatusBits())
         parts << onOff(b.label, e.statusAfter & b.bit);
     return parts;
@@ -49,8 +56,9 @@ QStringList changes(const FaultEvent &e)
         const bool before = e.faultsBefore & b.bit;
         const bool after = e.faultsAfter & b.bit;
         if (before != after)
-            parts << (after ? tr("%1 fault appeared") : tr("%1 fault cleared"))
-                         .arg(QLatin1String(b.label));
+            parts << (after ? HistoryText::tr("%1 fault appeared")
+                            : HistoryText::tr("%1 fault cleared"))
+                         .arg(bitLabel(b.label));
     }
     for (const RegisterBit &b : watchedStatusBits()) {
         if ((e.statusBefore ^ e.statusAfter) & b.bit)
@@ -100,8 +108,9 @@ QString FaultHistory::describe(const FaultEvent &event)
     QString text = (event.first ? firstState(event) : changes(event)).join(QStringLiteral(", "));
     // Where a fault came from helps only when one is there.
     if (event.faultsAfter & ~event.faultsBefore)
-        text += QLatin1Char(' ') +
-                tr("(fault location IDs %1, %2)").arg(event.location1).arg(event.location2);
+        text += QLatin1Char(' ') + HistoryText::tr("(fault location IDs %1, %2)")
+                                       .arg(event.location1)
+                                       .arg(event.location2);
     return text;
 }
 

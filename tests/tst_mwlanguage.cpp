@@ -11,6 +11,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTextEdit>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include "language.h"
@@ -92,6 +93,8 @@ private slots:
     void errorReportTranslated_data();
     void errorReportTranslated();
     void settingsFileOfAnotherModelLoads();
+    void faultHistoryTranslated_data();
+    void faultHistoryTranslated();
     void languageChoiceTakesEffectAtNextStart();
 
 private:
@@ -390,6 +393,56 @@ void TestMwLanguage::settingsFileOfAnotherModelLoads()
     QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().startsWith(QStringLiteral(
                                  "Warnung: Die geladene Datei wurde für den Gerätetyp PELTON")),
                              30000);
+}
+
+void TestMwLanguage::faultHistoryTranslated_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("first");
+    QTest::addColumn<QString>("appeared");
+    QTest::addColumn<QString>("location");
+
+    QTest::newRow("de") << "de"
+                        << "Störungsverlauf"
+                        << "Erste Ablesung, keine Störungen, Freigegeben ein"
+                        << "Störung Überstrom aufgetreten"
+                        << "(Störungsort-IDs 1203, 0)";
+    QTest::newRow("fi") << "fi"
+                        << "Vikahistoria"
+                        << "Ensimmäinen lukema, ei vikoja, Käyntilupa päällä"
+                        << "Vika Ylivirta ilmeni"
+                        << "(vian sijainnin tunnukset 1203, 0)";
+}
+
+// The fault history's lines are composed outside the window (vorlanectl prints them in
+// English); in the window they and the register bits they name are in its language.
+void TestMwLanguage::faultHistoryTranslated()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, first);
+    QFETCH(QString, appeared);
+    QFETCH(QString, location);
+
+    sim::DriveConfig drive = mwtest::driveAt(1, 11001);
+    drive.softEnabled = true;
+    auto bus = mwtest::startBus({drive});
+    auto window = windowIn(code);
+    QVERIFY(mwtest::connectRowWithRetries(window.get(), 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->connectionFaultHistory().events().isEmpty(), 30000);
+    widget<QPushButton>(window.get(), "showFaultHistory")->click();
+    auto *dialog = window->findChild<QDialog *>(QStringLiteral("faultHistoryDialog"));
+    QVERIFY(dialog && dialog->isVisible());
+    QCOMPARE(dialog->windowTitle(), title);
+    auto *list = widget<QTreeWidget>(window.get(), "faultHistoryList");
+    QVERIFY2(list->topLevelItem(0)->text(1).startsWith(first),
+             qPrintable(list->topLevelItem(0)->text(1)));
+
+    bus->drive(1)->injectFault(0x0004, 1203);
+    QTRY_VERIFY_WITH_TIMEOUT(list->topLevelItemCount() >= 2, 30000);
+    const QString change = list->topLevelItem(0)->text(1);
+    QVERIFY2(change.startsWith(appeared) && change.endsWith(location), qPrintable(change));
 }
 
 // The choice is stored at once, says that it needs a new start, and the next start follows it.

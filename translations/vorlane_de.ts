@@ -215,6 +215,75 @@
     </message>
 </context>
 <context>
+    <name>FaultHistory</name>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 ein</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 aus</translation>
+    </message>
+    <message>
+        <source>First reading</source>
+        <translation>Erste Ablesung</translation>
+    </message>
+    <message>
+        <source>%1 fault present</source>
+        <translation>Störung %1 liegt an</translation>
+    </message>
+    <message>
+        <source>no faults</source>
+        <translation>keine Störungen</translation>
+    </message>
+    <message>
+        <source>%1 fault appeared</source>
+        <translation>Störung %1 aufgetreten</translation>
+    </message>
+    <message>
+        <source>%1 fault cleared</source>
+        <translation>Störung %1 behoben</translation>
+    </message>
+    <message>
+        <source>(fault location IDs %1, %2)</source>
+        <translation>(Störungsort-IDs %1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n older event(s) not kept)</source>
+        <translation>
+            <numerusform>(%n älteres Ereignis nicht aufbewahrt)</numerusform>
+            <numerusform>(%n ältere Ereignisse nicht aufbewahrt)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FaultHistoryDialog</name>
+    <message>
+        <source>Fault history</source>
+        <translation>Störungsverlauf</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Änderung</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>In die Zwischenablage kopieren</translation>
+    </message>
+    <message>
+        <source>No status poll has been read on this connection yet.</source>
+        <translation>Auf dieser Verbindung wurde noch kein Zustand abgefragt.</translation>
+    </message>
+    <message>
+        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept until the next connection.</source>
+        <translation>Änderungen der Störungen des Antriebs und der Zustandsbits, die ihn anhalten (freigegeben, durch Störung angehalten, dauerhafter Stopp, STO), neueste zuerst. Aufbewahrt bis zur nächsten Verbindung.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareFile</name>
     <message>
         <source>Can&apos;t open file</source>
@@ -1759,6 +1828,50 @@ An override writes it at every apply, and the drive acts on it each time. Use ad
 
 Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagiert jedes Mal darauf. Adresse %1 als Überschreibung verwenden?</translation>
     </message>
+    <message>
+        <source>Compare with file…</source>
+        <translation>Mit Datei vergleichen…</translation>
+    </message>
+    <message>
+        <source>List what a settings file would change on the pages, before anything is loaded</source>
+        <translation>Zeigt, was eine Einstellungsdatei auf den Seiten ändern würde, bevor etwas geladen wird</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Verlauf…</translation>
+    </message>
+    <message>
+        <source>Changes of the faults and stop conditions seen on this connection</source>
+        <translation>Änderungen der Störungen und Stoppbedingungen auf dieser Verbindung</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Aufzeichnen…</translation>
+    </message>
+    <message>
+        <source>Record every status poll to a CSV file while connected</source>
+        <translation>Zeichnet während der Verbindung jede Zustandsabfrage in eine CSV-Datei auf</translation>
+    </message>
+    <message>
+        <source>Compare with settings file</source>
+        <translation>Mit Einstellungsdatei vergleichen</translation>
+    </message>
+    <message>
+        <source>Record readings to file</source>
+        <translation>Messwerte in Datei aufzeichnen</translation>
+    </message>
+    <message>
+        <source>Semicolon-separated values (*.csv)</source>
+        <translation>Durch Semikolon getrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Aufzeichnung beenden</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Aufzeichnung in %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -1870,6 +1983,13 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
 </context>
 <context>
+    <name>ReadingsRecorder</name>
+    <message>
+        <source>Could not record to %1: %2</source>
+        <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
+    </message>
+</context>
+<context>
     <name>RegisterEffect</name>
     <message>
         <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
@@ -1953,6 +2073,83 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <message>
         <source>the new file could not replace the old one</source>
         <translation>die neue Datei konnte die alte nicht ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDiff</name>
+    <message>
+        <source>unknown name: the file does not load</source>
+        <translation>unbekannter Name: die Datei lädt nicht</translation>
+    </message>
+    <message>
+        <source>another device type: only compared, never loaded</source>
+        <translation>anderer Gerätetyp: nur verglichen, nie geladen</translation>
+    </message>
+    <message>
+        <source>read-only: never written to a drive</source>
+        <translation>schreibgeschützt: wird nie in einen Antrieb geschrieben</translation>
+    </message>
+    <message>
+        <source>a %1 has no such parameter</source>
+        <translation>ein %1 hat diesen Parameter nicht</translation>
+    </message>
+    <message>
+        <source>outside the drive&apos;s range %1 to %2</source>
+        <translation>außerhalb des Bereichs des Antriebs %1 bis %2</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 bis %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Nicht übernommen</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDiffDialog</name>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Vergleich mit %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Loading this file would be refused:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Das Laden dieser Datei würde abgelehnt:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The file holds the same settings as the pages.</source>
+        <translation>Die Datei enthält dieselben Einstellungen wie die Seiten.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) of the file differ from the pages. Nothing has been loaded.</source>
+        <translation>
+            <numerusform>%n Parameter der Datei weicht von den Seiten ab. Es wurde nichts geladen.</numerusform>
+            <numerusform>%n Parameter der Datei weichen von den Seiten ab. Es wurde nichts geladen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>On the pages</source>
+        <translation>Auf den Seiten</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Bereich</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Nicht übernommen</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2348,69 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <message>
         <source>&lt;br&gt;Fault location ID 2 %1</source>
         <translation>&lt;br&gt;Störungsort-ID 2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepFigures</name>
+    <message>
+        <source>Signals</source>
+        <translation>Signale</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Sprung</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Bei</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Sollwert</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Anstiegszeit</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Überschwingen</translation>
+    </message>
+    <message>
+        <source>Settling time (%1 % band)</source>
+        <translation>Einschwingzeit (%1-%-Band)</translation>
+    </message>
+    <message>
+        <source>Steady-state error</source>
+        <translation>Bleibende Regelabweichung</translation>
+    </message>
+    <message>
+        <source>Tracking error peak</source>
+        <translation>Schleppfehler-Spitze</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>nicht erreicht</translation>
+    </message>
+    <message>
+        <source>not settled</source>
+        <translation>nicht eingeschwungen</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>vorherige</translation>
+    </message>
+    <message>
+        <source>Step response</source>
+        <translation>Sprungantwort</translation>
+    </message>
+    <message>
+        <source>no step found</source>
+        <translation>kein Sprung gefunden</translation>
     </message>
 </context>
 <context>

@@ -215,6 +215,75 @@
     </message>
 </context>
 <context>
+    <name>FaultHistory</name>
+    <message>
+        <source>%1 on</source>
+        <translation>%1 päällä</translation>
+    </message>
+    <message>
+        <source>%1 off</source>
+        <translation>%1 pois</translation>
+    </message>
+    <message>
+        <source>First reading</source>
+        <translation>Ensimmäinen lukema</translation>
+    </message>
+    <message>
+        <source>%1 fault present</source>
+        <translation>Vika %1 päällä</translation>
+    </message>
+    <message>
+        <source>no faults</source>
+        <translation>ei vikoja</translation>
+    </message>
+    <message>
+        <source>%1 fault appeared</source>
+        <translation>Vika %1 ilmeni</translation>
+    </message>
+    <message>
+        <source>%1 fault cleared</source>
+        <translation>Vika %1 poistui</translation>
+    </message>
+    <message>
+        <source>(fault location IDs %1, %2)</source>
+        <translation>(vian sijainnin tunnukset %1, %2)</translation>
+    </message>
+    <message numerus="yes">
+        <source>(%n older event(s) not kept)</source>
+        <translation>
+            <numerusform>(%n vanhempi tapahtuma ei tallessa)</numerusform>
+            <numerusform>(%n vanhempaa tapahtumaa ei tallessa)</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>FaultHistoryDialog</name>
+    <message>
+        <source>Fault history</source>
+        <translation>Vikahistoria</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Aika</translation>
+    </message>
+    <message>
+        <source>Change</source>
+        <translation>Muutos</translation>
+    </message>
+    <message>
+        <source>Copy to clipboard</source>
+        <translation>Kopioi leikepöydälle</translation>
+    </message>
+    <message>
+        <source>No status poll has been read on this connection yet.</source>
+        <translation>Tällä yhteydellä ei ole vielä luettu yhtään tilakyselyä.</translation>
+    </message>
+    <message>
+        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept until the next connection.</source>
+        <translation>Servo-ohjaimen vikojen ja sen pysäyttävien tilabittien (käyntilupa, vikapysäytys, pysyvä pysäytys, STO) muutokset, uusin ensin. Säilyvät seuraavaan yhteyteen asti.</translation>
+    </message>
+</context>
+<context>
     <name>FirmwareFile</name>
     <message>
         <source>Can&apos;t open file</source>
@@ -1759,6 +1828,50 @@ An override writes it at every apply, and the drive acts on it each time. Use ad
 
 Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii sen mukaan joka kerta. Käytetäänkö osoitetta %1 ylikirjoituksena?</translation>
     </message>
+    <message>
+        <source>Compare with file…</source>
+        <translation>Vertaa tiedostoon…</translation>
+    </message>
+    <message>
+        <source>List what a settings file would change on the pages, before anything is loaded</source>
+        <translation>Näytä, mitä asetustiedosto muuttaisi sivuilla, ennen kuin mitään ladataan</translation>
+    </message>
+    <message>
+        <source>History…</source>
+        <translation>Historia…</translation>
+    </message>
+    <message>
+        <source>Changes of the faults and stop conditions seen on this connection</source>
+        <translation>Tällä yhteydellä havaitut vikojen ja pysäytysehtojen muutokset</translation>
+    </message>
+    <message>
+        <source>Record…</source>
+        <translation>Tallenna…</translation>
+    </message>
+    <message>
+        <source>Record every status poll to a CSV file while connected</source>
+        <translation>Tallenna jokainen tilakysely CSV-tiedostoon yhteyden aikana</translation>
+    </message>
+    <message>
+        <source>Compare with settings file</source>
+        <translation>Vertaa asetustiedostoon</translation>
+    </message>
+    <message>
+        <source>Record readings to file</source>
+        <translation>Tallenna lukemat tiedostoon</translation>
+    </message>
+    <message>
+        <source>Semicolon-separated values (*.csv)</source>
+        <translation>Puolipisteellä erotetut arvot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Stop recording</source>
+        <translation>Lopeta tallennus</translation>
+    </message>
+    <message>
+        <source>Recording to %1</source>
+        <translation>Tallennetaan tiedostoon %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -1870,6 +1983,13 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
 </context>
 <context>
+    <name>ReadingsRecorder</name>
+    <message>
+        <source>Could not record to %1: %2</source>
+        <translation>Tallennus tiedostoon %1 ei onnistunut: %2</translation>
+    </message>
+</context>
+<context>
     <name>RegisterEffect</name>
     <message>
         <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
@@ -1953,6 +2073,83 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     <message>
         <source>the new file could not replace the old one</source>
         <translation>uusi tiedosto ei voinut korvata vanhaa</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDiff</name>
+    <message>
+        <source>unknown name: the file does not load</source>
+        <translation>tuntematon nimi: tiedosto ei lataudu</translation>
+    </message>
+    <message>
+        <source>another device type: only compared, never loaded</source>
+        <translation>eri laitetyyppi: vain verrataan, ei koskaan ladata</translation>
+    </message>
+    <message>
+        <source>read-only: never written to a drive</source>
+        <translation>vain luku: ei koskaan kirjoiteta servo-ohjaimeen</translation>
+    </message>
+    <message>
+        <source>a %1 has no such parameter</source>
+        <translation>laitteessa %1 ei ole tätä parametria</translation>
+    </message>
+    <message>
+        <source>outside the drive&apos;s range %1 to %2</source>
+        <translation>servo-ohjaimen alueen %1 – %2 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <translation>%1 – %2</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Alue</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Ei oteta käyttöön</translation>
+    </message>
+</context>
+<context>
+    <name>SettingsDiffDialog</name>
+    <message>
+        <source>Compare with %1</source>
+        <translation>Vertailu: %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Loading this file would be refused:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;Tämän tiedoston lataus hylättäisiin:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>The file holds the same settings as the pages.</source>
+        <translation>Tiedostossa on samat asetukset kuin sivuilla.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) of the file differ from the pages. Nothing has been loaded.</source>
+        <translation>
+            <numerusform>Tiedoston %n parametri eroaa sivuista. Mitään ei ladattu.</numerusform>
+            <numerusform>Tiedoston %n parametria eroaa sivuista. Mitään ei ladattu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nimi</translation>
+    </message>
+    <message>
+        <source>On the pages</source>
+        <translation>Sivuilla</translation>
+    </message>
+    <message>
+        <source>Range</source>
+        <translation>Alue</translation>
+    </message>
+    <message>
+        <source>Not applied</source>
+        <translation>Ei oteta käyttöön</translation>
     </message>
 </context>
 <context>
@@ -2151,6 +2348,69 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     <message>
         <source>&lt;br&gt;Fault location ID 2 %1</source>
         <translation>&lt;br&gt;Vian sijaintitunnus 2 %1</translation>
+    </message>
+</context>
+<context>
+    <name>StepFigures</name>
+    <message>
+        <source>Signals</source>
+        <translation>Signaalit</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Tallennus</translation>
+    </message>
+    <message>
+        <source>Step</source>
+        <translation>Askel</translation>
+    </message>
+    <message>
+        <source>At</source>
+        <translation>Hetki</translation>
+    </message>
+    <message>
+        <source>Setpoint</source>
+        <translation>Asetusarvo</translation>
+    </message>
+    <message>
+        <source>Rise time</source>
+        <translation>Nousuaika</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Ylitys</translation>
+    </message>
+    <message>
+        <source>Settling time (%1 % band)</source>
+        <translation>Asettumisaika (%1 %:n kaista)</translation>
+    </message>
+    <message>
+        <source>Steady-state error</source>
+        <translation>Pysyvän tilan virhe</translation>
+    </message>
+    <message>
+        <source>Tracking error peak</source>
+        <translation>Seurantavirheen huippu</translation>
+    </message>
+    <message>
+        <source>not reached</source>
+        <translation>ei saavutettu</translation>
+    </message>
+    <message>
+        <source>not settled</source>
+        <translation>ei asettunut</translation>
+    </message>
+    <message>
+        <source>previous</source>
+        <translation>edellinen</translation>
+    </message>
+    <message>
+        <source>Step response</source>
+        <translation>Askelvaste</translation>
+    </message>
+    <message>
+        <source>no step found</source>
+        <translation>askelta ei löytynyt</translation>
     </message>
 </context>
 <context>
