@@ -438,6 +438,18 @@
         <source>Click and drag on graph to zoom</source>
         <translation>Zum Zoomen im Diagramm klicken und ziehen</translation>
     </message>
+    <message>
+        <source>%1 (previous)</source>
+        <translation>%1 (vorherige)</translation>
+    </message>
+    <message>
+        <source>Hide previous capture</source>
+        <translation>Vorherige Aufzeichnung ausblenden</translation>
+    </message>
+    <message>
+        <source>Show previous capture</source>
+        <translation>Vorherige Aufzeichnung anzeigen</translation>
+    </message>
 </context>
 <context>
     <name>LinkHealth</name>

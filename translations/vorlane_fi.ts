@@ -438,6 +438,18 @@
         <source>Click and drag on graph to zoom</source>
         <translation>Zoomaa napsauttamalla ja vetämällä kuvaajassa</translation>
     </message>
+    <message>
+        <source>%1 (previous)</source>
+        <translation>%1 (edellinen)</translation>
+    </message>
+    <message>
+        <source>Hide previous capture</source>
+        <translation>Piilota edellinen tallennus</translation>
+    </message>
+    <message>
+        <source>Show previous capture</source>
+        <translation>Näytä edellinen tallennus</translation>
+    </message>
 </context>
 <context>
     <name>LinkHealth</name>
