@@ -19,6 +19,7 @@
 #include "parametertable.h"
 #include "tasks.h"
 #include "tst_drc_builder.h"
+#include "tst_keyboard.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -61,15 +62,6 @@ QStringList writesIn(const std::vector<sim::LoggedFrame> &log)
         }
     }
     return writes;
-}
-
-// Types into a field as a user does and ends the edit with Enter.
-void type(QAbstractSpinBox *box, const QString &keys)
-{
-    auto *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, keys);
-    QTest::keyClick(edit, Qt::Key_Enter);
 }
 
 } // namespace
@@ -271,8 +263,8 @@ QStringList TestMwLanguage::applyIn(const QString &code, mwtest::ModalRecord *pr
     widget<QComboBox>(window.get(), "HMI")->setCurrentIndex(2);
     widget<QCheckBox>(window.get(), "CEN")->setChecked(true);
     widget<QComboBox>(window.get(), "FBH")->setCurrentIndex(2);
-    type(widget<QDoubleSpinBox>(window.get(), "MMC"), QStringLiteral("2,5"));
-    type(widget<QDoubleSpinBox>(window.get(), "MCC"), QStringLiteral("1.25"));
+    keyboard::type(widget<QDoubleSpinBox>(window.get(), "MMC"), QStringLiteral("2,5"));
+    keyboard::type(widget<QDoubleSpinBox>(window.get(), "MCC"), QStringLiteral("1.25"));
 
     auto record = mwtest::onNextModal([](QDialog *dialog, mwtest::ModalRecord &) {
         qobject_cast<QMessageBox *>(dialog)->button(QMessageBox::No)->click();

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "numberinput.h"
+#include "tst_keyboard.h"
 
 // Number fields read back what was typed, in every number format.
 class TestNumberInput : public QObject
@@ -18,17 +19,6 @@ private slots:
     void integerField();
     void specialTextAndSuffixStay();
 };
-
-namespace {
-// Types into the field as a user does, replacing its text, and ends the edit with Enter.
-void type(QAbstractSpinBox *box, const QString &keys)
-{
-    auto *edit = box->findChild<QLineEdit *>();
-    edit->selectAll();
-    QTest::keyClicks(edit, keys);
-    QTest::keyClick(edit, Qt::Key_Enter);
-}
-} // namespace
 
 void TestNumberInput::decimalField_data()
 {
@@ -68,7 +58,7 @@ void TestNumberInput::decimalField()
     box->setValue(7);
     guardNumberInput(&window);
     window.show();
-    type(box, typed);
+    keyboard::type(box, typed);
     QCOMPARE(box->value(), value);
     QCOMPARE(box->text(), shown);
 }
@@ -121,7 +111,7 @@ void TestNumberInput::specialTextAndSuffixStay()
     guardNumberInput(&window);
     window.show();
     QCOMPARE(box->text(), QStringLiteral("Filter disabled"));
-    type(box, QStringLiteral("50.5"));
+    keyboard::type(box, QStringLiteral("50.5"));
     QCOMPARE(box->value(), 50.5);
     QCOMPARE(box->text(), QStringLiteral("50,5 Hz"));
 }

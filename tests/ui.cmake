@@ -1,6 +1,6 @@
 # Number fields of the window in several number formats.
 if(TARGET vorlane_ui)
-  vorlane_add_test(NAME tst_numberinput SOURCES tst_numberinput.cpp LIBS vorlane_ui GUI)
+  vorlane_add_test(NAME tst_numberinput SOURCES tst_numberinput.cpp tst_keyboard.h LIBS vorlane_ui GUI)
 endif()
 # Main window tests: the real window offscreen, against the simulated drive bus where needed.
 if(TARGET vorlane_ui AND TARGET vorlane_sim)
@@ -17,7 +17,7 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
 endif()
 # The window in German and Finnish, with the translations built beside the program.
 if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_translations)
-  vorlane_add_test(NAME tst_mwlanguage SOURCES tst_mwlanguage.cpp tst_mwsupport.h
+  vorlane_add_test(NAME tst_mwlanguage SOURCES tst_mwlanguage.cpp tst_mwsupport.h tst_keyboard.h
     LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300)
   target_compile_definitions(tst_mwlanguage PRIVATE TRANSLATIONS_DIR="${VORLANE_TRANSLATIONS_BUILD_DIR}")
   add_dependencies(tst_mwlanguage vorlane_translations)
