@@ -2,6 +2,8 @@
 
 #include "port_access.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 PortAccess accessOf(const QString &port)
@@ -18,16 +20,20 @@ QString portPermissionHelp(const QString &port)
         return QString();
     const QString device = port.toHtmlEscaped();
     if (access.group.empty())
-        return QStringLiteral("You have no permission to open the port %1, and no group may use "
-                              "it. Ask the administrator of this computer for access to it.")
+        return QCoreApplication::translate(
+                   "PortPermission",
+                   "You have no permission to open the port %1, and no group may use "
+                   "it. Ask the administrator of this computer for access to it.")
             .arg(device);
     const QString group = QString::fromStdString(access.group).toHtmlEscaped();
     const QString user = QString::fromStdString(access.user).toHtmlEscaped();
-    return QStringLiteral("You have no permission to open the port %1: it belongs to the group "
-                          "\"%2\". Add yourself to the group with the command<br>"
-                          "&nbsp;&nbsp;sudo usermod -aG %2 %3<br>"
-                          "then log out and log in again: the new group takes effect only with "
-                          "a new login.")
+    return QCoreApplication::translate(
+               "PortPermission",
+               "You have no permission to open the port %1: it belongs to the group "
+               "\"%2\". Add yourself to the group with the command<br>"
+               "&nbsp;&nbsp;sudo usermod -aG %2 %3<br>"
+               "then log out and log in again: the new group takes effect only with "
+               "a new login.")
         .arg(device, group, user);
 }
 
@@ -37,6 +43,7 @@ QString portPermissionMark(const QString &port)
     if (access.permitted)
         return QString();
     if (access.group.empty())
-        return QStringLiteral("(no permission)");
-    return QStringLiteral("(no permission: group %1)").arg(QString::fromStdString(access.group));
+        return QCoreApplication::translate("PortPermission", "(no permission)");
+    return QCoreApplication::translate("PortPermission", "(no permission: group %1)")
+        .arg(QString::fromStdString(access.group));
 }

@@ -1908,6 +1908,40 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source> Ombus V2 adapter</source>
+        <translation> Ombus-V2-Adapter</translation>
+    </message>
+    <message>
+        <source> Possibly Ombus V2 adapter</source>
+        <translation> Möglicherweise Ombus-V2-Adapter</translation>
+    </message>
+    <message>
+        <source> Virtual port</source>
+        <translation> Virtueller Anschluss</translation>
+    </message>
+</context>
+<context>
+    <name>PortPermission</name>
+    <message>
+        <source>You have no permission to open the port %1, and no group may use it. Ask the administrator of this computer for access to it.</source>
+        <translation>Sie haben keine Berechtigung, den Anschluss %1 zu öffnen, und keine Gruppe darf ihn verwenden. Bitten Sie den Administrator dieses Computers um Zugriff darauf.</translation>
+    </message>
+    <message>
+        <source>You have no permission to open the port %1: it belongs to the group &quot;%2&quot;. Add yourself to the group with the command&lt;br&gt;&amp;nbsp;&amp;nbsp;sudo usermod -aG %2 %3&lt;br&gt;then log out and log in again: the new group takes effect only with a new login.</source>
+        <translation>Sie haben keine Berechtigung, den Anschluss %1 zu öffnen: Er gehört der Gruppe „%2“. Fügen Sie sich der Gruppe mit dem Befehl&lt;br&gt;&amp;nbsp;&amp;nbsp;sudo usermod -aG %2 %3&lt;br&gt;hinzu, melden Sie sich dann ab und wieder an: Die neue Gruppe wirkt erst nach einer neuen Anmeldung.</translation>
+    </message>
+    <message>
+        <source>(no permission)</source>
+        <translation>(keine Berechtigung)</translation>
+    </message>
+    <message>
+        <source>(no permission: group %1)</source>
+        <translation>(keine Berechtigung: Gruppe %1)</translation>
+    </message>
+</context>
+<context>
     <name>Readings</name>
     <message>
         <source>None</source>

@@ -1908,6 +1908,40 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
 </context>
 <context>
+    <name>PortList</name>
+    <message>
+        <source> Ombus V2 adapter</source>
+        <translation> Ombus V2 -sovitin</translation>
+    </message>
+    <message>
+        <source> Possibly Ombus V2 adapter</source>
+        <translation> Mahdollisesti Ombus V2 -sovitin</translation>
+    </message>
+    <message>
+        <source> Virtual port</source>
+        <translation> Virtuaaliportti</translation>
+    </message>
+</context>
+<context>
+    <name>PortPermission</name>
+    <message>
+        <source>You have no permission to open the port %1, and no group may use it. Ask the administrator of this computer for access to it.</source>
+        <translation>Sinulla ei ole oikeutta avata porttia %1, eikä mikään ryhmä saa käyttää sitä. Pyydä tämän tietokoneen ylläpitäjältä pääsy siihen.</translation>
+    </message>
+    <message>
+        <source>You have no permission to open the port %1: it belongs to the group &quot;%2&quot;. Add yourself to the group with the command&lt;br&gt;&amp;nbsp;&amp;nbsp;sudo usermod -aG %2 %3&lt;br&gt;then log out and log in again: the new group takes effect only with a new login.</source>
+        <translation>Sinulla ei ole oikeutta avata porttia %1: se kuuluu ryhmälle ”%2”. Lisää itsesi ryhmään komennolla&lt;br&gt;&amp;nbsp;&amp;nbsp;sudo usermod -aG %2 %3&lt;br&gt;ja kirjaudu sitten ulos ja uudelleen sisään: uusi ryhmä tulee voimaan vasta uudella kirjautumisella.</translation>
+    </message>
+    <message>
+        <source>(no permission)</source>
+        <translation>(ei oikeutta)</translation>
+    </message>
+    <message>
+        <source>(no permission: group %1)</source>
+        <translation>(ei oikeutta: ryhmä %1)</translation>
+    </message>
+</context>
+<context>
     <name>Readings</name>
     <message>
         <source>None</source>

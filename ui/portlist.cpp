@@ -1,5 +1,6 @@
 #include "portlist.h"
 
+#include <QCoreApplication>
 #include <QDebug>
 #include <QSerialPortInfo>
 
@@ -51,13 +52,19 @@ PortItems portItemsFor(const QList<PortRecord> &ports)
         qDebug() << "port name:" << port.portName;
         if (port.portName.contains(QLatin1String("COM"))) {
             if (isBusAdapter(port))
-                addItem(out, port.portName + QLatin1String(" Ombus V2 adapter"), true);
+                addItem(out,
+                        port.portName +
+                            QCoreApplication::translate("PortList", " Ombus V2 adapter"),
+                        true);
             else
                 addItem(out, port.portName, false);
         }
         if (port.portName.contains(QLatin1String("tty"))) {
             if (port.portName.contains(QLatin1String("ttyUSB")))
-                addItem(out, port.physName + QLatin1String(" Possibly Ombus V2 adapter"), true);
+                addItem(out,
+                        port.physName +
+                            QCoreApplication::translate("PortList", " Possibly Ombus V2 adapter"),
+                        true);
             else
                 addItem(out, port.physName, false);
         }
@@ -70,7 +77,7 @@ void appendExtraPorts(PortItems &items, const QString &extraPorts)
 {
     const QStringList paths = extraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts);
     for (const QString &path : paths)
-        addItem(items, path + QLatin1String(" Virtual port"), true);
+        addItem(items, path + QCoreApplication::translate("PortList", " Virtual port"), true);
 }
 
 QString portNameOfItem(const QString &itemText)
