@@ -1,6 +1,7 @@
 #include <QtTest>
 
 #include "parametertable.h"
+#include "registers.h"
 #include "tasks.h"
 #include "tst_drc_builder.h"
 #include "tst_connection_fixture.h"
@@ -114,6 +115,14 @@ private slots:
         c.addTask(task::Restart);
         c.queueReadParameters();
         QTRY_COMPARE_WITH_TIMEOUT(rec.count("busy"), 1, 10000);
+        // The restart command itself must still be answered: wait until the drive has it.
+        const auto restartSent = [&bus] {
+            for (const BusWrite &w : bus.writes())
+                if (w.address == reg::kSystemCommand && w.value == reg::kCmdRestart)
+                    return true;
+            return false;
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(restartSent(), 10000);
         bus.bus.drive(1)->setSilent(true);
         bus.clearLog();
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 30000);
