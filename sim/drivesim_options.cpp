@@ -107,6 +107,8 @@ bool parseFaultKind(const std::string &text, FaultConfig::Kind *kind)
         *kind = FaultConfig::Truncated;
     else if (text == "noise")
         *kind = FaultConfig::Noise;
+    else if (text == "short")
+        *kind = FaultConfig::ShortReply;
     else
         return false;
     return true;
@@ -211,7 +213,8 @@ const char *drivesimUsage()
            "                          Without --drive: one Varo Pro at address 1.\n"
            "  --line-time             replies take the wire time of 460800 baud\n"
            "  --turnaround-us N       drive turnaround added with --line-time (default 50)\n"
-           "  --fault KIND            silent, checksum, truncate or noise\n"
+           "  --fault KIND            silent, checksum, truncate, noise or short (a reply\n"
+           "                          one return value short, with a good checksum)\n"
            "  --fault-every N         fault every N-th reply (default 1 with --fault)\n"
            "  --fault-probability P   fault with probability P (0..1) instead\n"
            "  --fault-address N       only the drive at this address\n"

@@ -1,9 +1,42 @@
 #include "fault_injector.h"
 
+#include "drive_crc.h"
+#include "frame_answer.h"
+
 namespace sim {
 
 namespace {
 constexpr int kReturnAddress = 9;
+constexpr std::size_t kReplyHeader = 3; // identifier, length, address
+constexpr std::size_t kReplyCrc = 2;
+
+// A well-formed command reply with one return value fewer: what a drive that skipped a
+// subcommand would send. Other replies, and replies without values, stay as they are.
+std::vector<std::uint8_t> withoutLastValue(std::vector<std::uint8_t> reply)
+{
+    if (reply.size() <= kReplyHeader + kReplyCrc ||
+        (reply[0] != kInstantCmdRet && reply[0] != kBufferedCmdRet))
+        return reply;
+    const std::size_t end = reply.size() - kReplyCrc;
+    std::size_t last = kReplyHeader;
+    for (std::size_t pos = kReplyHeader; pos < end; pos += 4u - (reply[pos] >> 6))
+        last = pos;
+    reply.resize(last);
+    reply[1] = static_cast<std::uint8_t>(last - kReplyHeader);
+    const std::uint16_t crc = crc16(reply.data(), reply.size());
+    reply.push_back(static_cast<std::uint8_t>(crc & 0xFF));
+    reply.push_back(static_cast<std::uint8_t>(crc >> 8));
+    return reply;
+}
+
+bool carriesValue(const std::vector<Subcommand> &request, std::int32_t value)
+{
+    for (const Subcommand &s : request) {
+        if (s.kind != Subcommand::SetAddress && s.kind != Subcommand::Invalid && s.value == value)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 // A request reads a register through the return address, and writes one by its address.
@@ -36,6 +69,8 @@ FaultConfig::Kind FaultInjector::next(int address, const std::vector<Subcommand>
     if (config_.kind == FaultConfig::None)
         return FaultConfig::None;
     if (config_.address != 0 && config_.address != address)
+        return FaultConfig::None;
+    if (config_.onValue >= 0 && !carriesValue(request, config_.onValue))
         return FaultConfig::None;
     const bool hit = triggered(request); // counts every reply, the repeated ones too
     if (repeatsLeft_ > 0) {
@@ -82,6 +117,8 @@ std::vector<std::uint8_t> FaultInjector::spoil(FaultConfig::Kind kind,
         out.insert(out.end(), reply.begin(), reply.end());
         return out;
     }
+    case FaultConfig::ShortReply:
+        return withoutLastValue(std::move(reply));
     default:
         return reply;
     }

@@ -36,7 +36,8 @@ struct FaultConfig
         Silent,      // the drive does not answer
         BadChecksum, // the last checksum byte is flipped
         Truncated,   // the reply loses its last bytes (half of it)
-        Noise        // noise bytes go out in front of the reply
+        Noise,       // noise bytes go out in front of the reply
+        ShortReply   // a command reply loses its last return value, length and checksum fit
     };
     Kind kind = None;
     int everyNth = 0;         // > 0: affects replies N, 2N, 3N, ...
@@ -49,6 +50,9 @@ struct FaultConfig
     int onRegister = -1;
     int onRegisterTouch = 1; // with onRegister: the N-th request touching it (1: the first)
     int times = 1;           // each fault spoils this many replies of the drive in a row
+    // >= 0: only replies to requests carrying this number in a value subcommand (a scope
+    // sample index, say); the other trigger settings then count those replies alone
+    std::int32_t onValue = -1;
 };
 
 // Simulated Ombus V2 bus: drives behind a pseudo-terminal, served by one thread.

@@ -5,6 +5,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <unistd.h>
@@ -800,6 +801,7 @@ void TstSim::faults_data()
     QTest::newRow("bad checksum") << int(sim::FaultConfig::BadChecksum);
     QTest::newRow("truncated") << int(sim::FaultConfig::Truncated);
     QTest::newRow("noise") << int(sim::FaultConfig::Noise);
+    QTest::newRow("short reply") << int(sim::FaultConfig::ShortReply);
 }
 
 void TstSim::faults()
@@ -836,6 +838,15 @@ void TstSim::faults()
     case sim::FaultConfig::Truncated:
         QCOMPARE(hex(reply), hex(Bytes(expected.begin(), expected.begin() + expected.size() / 2)));
         break;
+    case sim::FaultConfig::ShortReply: {
+        // A well-formed reply holding every value but the last.
+        std::vector<std::int32_t> whole;
+        QVERIFY(returnValues(expected, 0x25, &whole));
+        QVERIFY(returnValues(reply, 0x25, &values));
+        QCOMPARE(values.size() + 1, whole.size());
+        QVERIFY(std::equal(values.begin(), values.end(), whole.begin()));
+        break;
+    }
     default:
         QCOMPARE(reply.size(), expected.size() + 4);
         QCOMPARE(hex(Bytes(reply.begin() + 4, reply.end())), hex(expected));
