@@ -179,6 +179,17 @@ void TestMwConnect::peltonHidesVaroControls()
     window->collectWidgetValues();
     QVERIFY(!window->hasUnappliedChanges());
     disconnectAndWait();
+
+    // Without a drive no family's limit applies, though the window's set still names the
+    // Pelton: the warning keeps its state whatever the value.
+    fuv->setRange(0, 400);
+    const bool hidden = widget<QWidget>(window, "FUVwarning")->isHidden();
+    for (double value : {100.0, 60.0}) {
+        fuv->setValue(value);
+        QCOMPARE(widget<QWidget>(window, "FUVwarning")->isHidden(), hidden);
+    }
+    fuv->setRange(fuvMin, fuvMax);
+    fuv->setValue(fuvValue);
 }
 
 void TestMwConnect::cancelledDialogStaysDisconnected()
@@ -242,7 +253,13 @@ void TestMwConnect::positionResetQuestion()
     QVERIFY(!none->seen);
     mwtest::disarm(none);
 
+    // Esc answers "Don't reset" for this time only: the question comes again.
     setPosition(revolution + 100000);
+    auto seen = std::make_shared<QList<mwtest::ModalRecord>>();
+    auto escaped = mwtest::answerInTurn({QStringLiteral("(escape)")}, seen);
+    window->deviceControlModeChanged(0);
+    QVERIFY(escaped->seen);
+
     auto asked = mwtest::answerMessageBox(QStringLiteral("Never reset"));
     window->deviceControlModeChanged(0);
     QVERIFY(asked->seen);

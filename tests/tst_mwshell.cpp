@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QCheckBox>
 #include <QErrorMessage>
 #include <QFileDialog>
@@ -46,6 +47,8 @@ private slots:
     void disconnectedWindowNeverPrompts();
     void helpLinksGoToWindow();
     void workerErrorsShowInErrorDialog();
+    void errorsOverModalDialogsCanBeClosed_data();
+    void errorsOverModalDialogsCanBeClosed();
     void settingsFileDialogs();
     void restartNeededLabelFollowsStatusBit();
     void guideLinksFollowTheDocumentationSite();
@@ -286,7 +289,55 @@ void TestMwShell::workerErrorsShowInErrorDialog()
                              30000);
     QTRY_COMPARE_WITH_TIMEOUT(widget<QLabel>(window, "statusLabel")->text(),
                               QStringLiteral("Connect failed"), 30000);
+    // The search is over: the button says so again.
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->text(),
+                              QStringLiteral("Connect to drive"), 30000);
     errors->hide();
+}
+
+// An error that arrives while a modal dialog is open comes up over it and its OK closes it;
+// the dialog underneath takes input again.
+void TestMwShell::errorsOverModalDialogsCanBeClosed_data()
+{
+    QTest::addColumn<bool>("firmware");
+    QTest::newRow("firmware dialog") << true;
+    QTest::newRow("busy dialog") << false;
+}
+
+void TestMwShell::errorsOverModalDialogsCanBeClosed()
+{
+    QFETCH(bool, firmware);
+    if (firmware)
+        window->firmwareUpgradeMsg(QStringLiteral("Connected to device in firmware upgrade mode"),
+                                   false, false);
+    else
+        window->setBusy(true, false);
+    QWidget *modal = firmware ? static_cast<QWidget *>(window->firmwareDialogWidget())
+                              : static_cast<QWidget *>(window->busyDialogWidget());
+    QTRY_VERIFY_WITH_TIMEOUT(modal->isVisible(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), modal, 10000);
+
+    emit window->worker().error(QStringLiteral("The adapter is gone."));
+    QErrorMessage *errors = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 10000);
+    QVERIFY(errors->findChild<QTextEdit *>()->toPlainText().contains("The adapter is gone."));
+    QPushButton *ok = nullptr;
+    for (QPushButton *b : errors->findChildren<QPushButton *>()) {
+        if (QString(b->text()).remove('&') == QLatin1String("OK"))
+            ok = b;
+    }
+    QVERIFY(ok);
+    // Through the window, as a user's click comes: a window under a modal dialog drops it.
+    QTest::mouseClick(errors->windowHandle(), Qt::LeftButton, {},
+                      ok->mapTo(errors, ok->rect().center()));
+    QTRY_VERIFY_WITH_TIMEOUT(!errors->isVisible(), 10000);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeModalWidget(), modal, 10000);
+
+    if (firmware)
+        window->FWUpgrade_close_clicked();
+    else
+        window->setBusy(false, false);
+    QTRY_VERIFY_WITH_TIMEOUT(!modal->isVisible(), 10000);
 }
 
 void TestMwShell::settingsFileDialogs()

@@ -10,6 +10,7 @@
 #include "ui_overrideparams.h"
 #include "version.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDebug>
@@ -182,8 +183,7 @@ void MW::connectWorker()
 {
     Connection *w = &connection;
     connect(w, &Connection::statusChanged, this, &MW::connectionStatusChanged);
-    connect(w, &Connection::error, errorDialog,
-            qOverload<const QString &>(&QErrorMessage::showMessage));
+    connect(w, &Connection::error, this, &MW::showError);
     connect(w, &Connection::parametersRetreived, this, &MW::paramsRetreived);
     connect(w, &Connection::plotReady, this, &MW::plotCapture);
     connect(w, &Connection::updateCaptureButtonText, this, &MW::changeScopeButtonText);
@@ -200,6 +200,7 @@ void MW::connectWorker()
     connect(w, &Connection::setUnsavedState, this, &MW::setUnsavedStatus);
     connect(w, &Connection::controlModeChanged, this, &MW::deviceControlModeChanged);
     connect(w, &Connection::deviceStatusBitsUpdated, this, &MW::deviceStatusBitsUpdated);
+    connect(w, &Connection::taskFinished, this, &MW::workerTaskFinished);
     connect(&checker, &UpdateChecker::showMessage, this, &MW::handleUpdateCheckerMessage);
 }
 
@@ -290,9 +291,27 @@ void MW::changeScopeButtonText(QString text)
     ui->ScopeCaptureNow->setText(text);
 }
 
+// An error dialog under an open modal dialog could not be closed: while one is open, the error
+// dialog becomes modal itself and so comes up over it, taking the input until it is closed.
+void MW::showError(const QString &text)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    const bool overModal = modal != nullptr && modal != errorDialog;
+    if (overModal && !errorDialog->isModal()) {
+        const bool shown = errorDialog->isVisible();
+        errorDialog->hide();
+        errorDialog->setWindowModality(Qt::ApplicationModal);
+        if (shown)
+            errorDialog->show();
+    } else if (modal == nullptr && errorDialog->isModal() && !errorDialog->isVisible()) {
+        errorDialog->setWindowModality(Qt::NonModal);
+    }
+    errorDialog->showMessage(text);
+}
+
 void MW::handleUpdateCheckerMessage(QString html, bool mustDisconnect)
 {
-    errorDialog->showMessage(html);
+    showError(html);
     qDebug() << "mustdisconnect" << (mustDisconnect ? "true" : "false");
     if (mustDisconnect)
         connection.addTask(task::Disconnect);

@@ -82,6 +82,8 @@ public slots:
     void deviceStatusBitsUpdated(int stats, int faults);
     void on_copyDeviceStateToClipboard_clicked();
     void handleUpdateCheckerMessage(QString html, bool mustDisconnect);
+    // Shows an error in the error dialog, over any modal dialog that is open.
+    void showError(const QString &text);
     void on_actionRaw_parameters_triggered();
 
     // Connect page.
@@ -89,6 +91,7 @@ public slots:
     void on_disconnect_button_clicked();
     void availableBusNodesListReceived(QList<NodeType> list);
     void connectionStatusChanged(bool connected, QString text);
+    void workerTaskFinished(int task);
 
     // Parameter binding.
     void paramsRetreived(Parameters newParams, bool loadedFromFile);
@@ -261,4 +264,6 @@ private:
     HelpTopic shownHelpTopic = HelpTopic::Welcome;
     ModeChoice controlModeChoice = ModeChoice::Unset;
     QString languageAtStart;
+    // Family of the model shown on the Connect page; unknown while no model is shown.
+    DriveFamily shownFamily = DriveFamily::Unknown;
 };

@@ -52,7 +52,7 @@ QString MW::sanityCheck()
     for (const QString &w : warnings)
         text += QLatin1String("<li>") + w + QLatin1String("</li>");
     text += QLatin1String("</ul>");
-    errorDialog->showMessage(text);
+    showError(text);
     return text;
 }
 

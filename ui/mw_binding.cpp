@@ -96,6 +96,7 @@ void MW::fillDeviceInfoLabel(QLabel *label, const Parameter &entry)
 
 void MW::showDeviceModel(int hwType)
 {
+    shownFamily = DriveIdentity::of(qMax(0, hwType)).family;
     if (hwType <= 0) {
         ui->HWMODEL->setText(tr(kNotUpdated));
         ui->HWVER->setText(tr(kNotUpdated));

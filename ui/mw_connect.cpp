@@ -70,6 +70,14 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     updateUnitLabels();
 }
 
+// A scan ends with a node list, or without one when the port did not open: either way the
+// search is over.
+void MW::workerTaskFinished(int task)
+{
+    if (task == task::ScanBus)
+        ui->connect_button->setText(tr("Connect to drive"));
+}
+
 void MW::on_disconnect_button_clicked()
 {
     if (!ui->disconnect_button->isEnabled())
@@ -112,5 +120,6 @@ void MW::connectionStatusChanged(bool connected, QString text)
         for (QLabel *label :
              {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER, ui->BUILDREVISION})
             label->clear();
+        shownFamily = DriveFamily::Unknown;
     }
 }

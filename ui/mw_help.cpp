@@ -100,7 +100,7 @@ void MW::helpLoadingTimeouted()
 {
     qCDebug(lcHelp) << "   LOAD TIMEOUTED";
     offlineHelp = true;
-    errorDialog->showMessage(
+    showError(
         tr("Loading of online documentation Wiki failed (no internet?), displaying an offline "
            "copy. It is advised to check out latest documentation at <a>") +
         documentationSite() + QLatin1String("/wiki</a>."));

@@ -79,11 +79,11 @@ void MW::saveTestResults_clicked()
     case GraphExportKind::Csv: {
         const QString problem = writeCaptureCsv(captures, path);
         if (!problem.isEmpty())
-            errorDialog->showMessage(problem);
+            showError(problem);
         break;
     }
     case GraphExportKind::None:
-        errorDialog->showMessage(
+        showError(
             tr("Nothing was saved: the file name must end in .png (picture) or .csv (data)."));
         break;
     }
@@ -101,7 +101,7 @@ void MW::saveGraphPicture(const QString &path)
         setCursor(Qt::ArrowCursor);
         const QString problem = saveGraphImage(image, path);
         if (!problem.isEmpty())
-            errorDialog->showMessage(problem);
+            showError(problem);
     });
     setCursor(Qt::BusyCursor);
     graphGrabber->start();

@@ -155,9 +155,9 @@ void MW::on_abort_homing_clicked()
 
 void MW::on_FUV_valueChanged(double value)
 {
-    // The drive whose settings the window holds.
-    const DriveFamily family =
-        DriveIdentity::of(truncateToInt32(params.byName(QStringLiteral("HWTYPE")).value)).family;
+    // The family of the model the Connect page shows: none after a disconnect, although the
+    // window's set still names the drive connected before.
+    const DriveFamily family = shownFamily;
     if (family == DriveFamily::Pelton) {
         ui->FUVwarning->setText(tr(kPeltonWarning));
         ui->FUVwarning->setVisible(value < 70);
@@ -186,11 +186,14 @@ void MW::deviceControlModeChanged(int newmode)
         tr("Current position is %1, thus using setpoint commands may cause unexpected motion. Do "
            "you want to reset position feedback and setpoint values to zero?")
             .arg(QString::number(static_cast<double>(p), 'g', 6)));
-    box.addButton(tr("Don't reset"), QMessageBox::DestructiveRole);
+    QPushButton *dontReset = box.addButton(tr("Don't reset"), QMessageBox::DestructiveRole);
     QPushButton *reset = box.addButton(tr("Reset"), QMessageBox::YesRole);
     QPushButton *never = box.addButton(tr("Never reset"), QMessageBox::NoRole);
     QPushButton *always = box.addButton(tr("Always reset"), QMessageBox::YesRole);
     box.setDefaultButton(reset);
+    // Esc answers for this time only: users press it out of habit, and "Never reset" would
+    // stick for the whole run.
+    box.setEscapeButton(dontReset);
     qDebug() << "choice" << box.exec();
     if (box.clickedButton() == reset) {
         connection.addTask(task::ControlModeChanged);
