@@ -149,6 +149,7 @@ private:
     bool writeNamedParameter(const Parameter &p);
     void startRecorder();
     void startCaptureTask();
+    bool captureSetUpTaken(double rate, int divider);
     void downloadCaptureTask();
     void enableTask();
     void restartTask();
@@ -218,12 +219,15 @@ private:
     // Scope capture settings (under the queue lock) and state.
     QList<CaptureData> captureChannels;
     double requestedRate = 2500;
-    double samplePeriod = 0;
     int triggerValue = 1;
     bool armOnApply = false;
     QStringList applyOnly; // under the queue lock; taken by the next apply
     bool capturePending = false;
     int selectedCount = 0;
+    // The selection the drive records and its sample period, set by the last arming (worker
+    // thread only).
+    QList<CaptureData> armedChannels;
+    double samplePeriod = 0;
 
     std::atomic<double> sampleFrequencyHz{17500};
     DriveIdentity driveIdentity; // set under the queue lock by the connect task only

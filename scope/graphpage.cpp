@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QSet>
 
+#include "capture.h"
+
 namespace {
 
 // The previous capture's series are named after the current ones with this in front.
@@ -114,6 +116,16 @@ QString previousSeries(const QList<CaptureData> &previous, const QStringList &na
     return text.isEmpty() ? text : text + QLatin1String(kPreviousColours);
 }
 
+// A capture whose download stopped early says so above its charts.
+QString captureNote(const QList<CaptureData> &capture)
+{
+    if (isCompleteCapture(capture))
+        return QString();
+    return QStringLiteral("<p id=\"captureNote\" style=\"color:#a00000;font-weight:bold\">") +
+           incompleteCaptureText(capturedSamples(capture)).toHtmlEscaped() +
+           QStringLiteral("</p>\n");
+}
+
 } // namespace
 
 QStringList sharedChannels(const QList<CaptureData> &capture, const QList<CaptureData> &previous)
@@ -169,6 +181,7 @@ QString buildGraphPage(const QList<CaptureData> &capture, const QString &paramet
 
     QString end = piece("end.html");
     page += end.replace(QStringLiteral("%1"), parameterHtml);
+    page.replace(QStringLiteral("%CAPTURENOTE%"), captureNote(capture));
     page.replace(QStringLiteral("%DRIVEMODEL%"), modelText);
     page.replace(QStringLiteral("%DATETIME%"),
                  when.toString(QStringLiteral("dd.MM.yyyy hh:mm:ss")));

@@ -169,6 +169,26 @@ private slots:
         QVERIFY(!QFile::exists(dir.filePath("bad.png")));
     }
 
+    // A rate whose divider the drive refuses (10 Hz needs 1999, the drive takes up to 1000):
+    // no recording is started and the tool says which rates the drive takes.
+    void rateTheDriveRefuses()
+    {
+        const QString path = dir.filePath("slow.csv");
+        bus.takeLog();
+        const Result r = run(capture({"--channels", "velmeas", "--rate", "10", "--csv", path}));
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("The drive refused the capture settings (10 Hz, sample-rate "
+                                "divider 1999), so no capture was started. This drive takes "
+                                "sample rates from 19.98 Hz to 20000 Hz."),
+                 qPrintable(r.err));
+        QVERIFY(r.out.isEmpty());
+        QVERIFY(!QFile::exists(path));
+        for (const sim::LoggedFrame &f : bus.takeLog()) {
+            for (const sim::Subcommand &sub : f.subcommands)
+                QVERIFY(sub.kind != sim::Subcommand::SetAddress || sub.value != 5011);
+        }
+    }
+
     void triggerThatNeverFires()
     {
         const QString path = dir.filePath("never.csv");

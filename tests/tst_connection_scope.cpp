@@ -1,5 +1,7 @@
 #include <QtTest>
+#include <algorithm>
 
+#include "capture.h"
 #include "tasks.h"
 #include "tst_connection_fixture.h"
 
@@ -160,6 +162,150 @@ private slots:
         const QList<BusWrite> w = bus.writes();
         for (int address : {5011, 5012, 5020})
             QVERIFY(writesTo(w, address).isEmpty());
+    }
+
+    // A batch that comes back short (a good checksum around one value too few) or spoiled ends
+    // the download there: the series hold exactly the samples before that batch, each in its
+    // own channel and time step, no later batch is asked for, and the message says the
+    // capture is incomplete.
+    void failedBatchEndsDownload_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("short reply") << int(sim::FaultConfig::ShortReply);
+        QTest::newRow("spoiled checksum") << int(sim::FaultConfig::BadChecksum);
+    }
+    void failedBatchEndsDownload()
+    {
+        QFETCH(int, kind);
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QSignalSpy plots(&c, &Connection::plotReady);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        c.configureCapture(20000, 0, flags({0, 3, 8}));
+        c.addTask(task::StartCapture);
+        QVERIFY(plots.wait(30000));
+        const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
+
+        // Armed to start on apply, the drive keeps its recording: download it again, with every
+        // reply to the batch that asks for sample 1240 spoiled.
+        c.configureCapture(20000, 1, flags({0, 3, 8}));
+        c.addTask(task::StartCapture);
+        QVERIFY(settle(c));
+        sim::FaultConfig fault;
+        fault.kind = sim::FaultConfig::Kind(kind);
+        fault.onValue = 1240;
+        fault.everyNth = 1;
+        bus.bus.setFaults(fault);
+        bus.clearLog();
+        rec.clear();
+        c.addTask(task::DownloadCapture);
+        QVERIFY(plots.wait(60000));
+        const QList<CaptureData> capture = plots.last().first().value<QList<CaptureData>>();
+        const QStringList names = {"torqueref", "velmeas", "hvbusvolt"};
+        for (int j = 0; j < names.size(); ++j) {
+            const CaptureData &ch = channel(capture, names.at(j));
+            QCOMPARE(ch.points.size(), j == 0 ? 414 : 413);
+            for (int i = 0; i < ch.points.size(); ++i) {
+                const std::int32_t raw = recording[3 * i + j];
+                const double y = ch.unsignedSamples ? quint16(raw) : qint16(raw);
+                QCOMPARE(ch.points[i], QPointF(i / 20000.0, y * ch.scale));
+            }
+        }
+        QVERIFY(!isCompleteCapture(capture));
+        // The batches: runs of sample indexes without an address of their own.
+        for (const sim::LoggedFrame &f : bus.log()) {
+            const bool batch = std::all_of(
+                f.subcommands.begin(), f.subcommands.end(),
+                [](const sim::Subcommand &sub) { return sub.kind == sim::Subcommand::Value24; });
+            QVERIFY2(!batch || f.subcommands.front().value <= 1240,
+                     qPrintable(QString::number(f.subcommands.front().value)));
+        }
+        QTRY_COMPARE_WITH_TIMEOUT(rec.count("error"), 1, 20000);
+        QVERIFY2(rec.texts("error").first().startsWith(
+                     "Incomplete capture: the download stopped after 1240 of 2000 samples"),
+                 qPrintable(rec.texts("error").first()));
+        QTRY_COMPARE_WITH_TIMEOUT(rec.texts("updateCaptureButtonText"),
+                                  QStringList{"Start capture"}, 20000);
+    }
+
+    // The drive records the selection it was armed with: the download splits the samples by
+    // that selection, whatever is selected after the arming or during the download, and hands
+    // back only its series; the next arming writes the newest selection.
+    void selectionChangesLeaveTheArmedCapture()
+    {
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        QSignalSpy plots(&c, &Connection::plotReady);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        c.configureCapture(20000, 0, flags({3}));
+        c.addTask(task::StartCapture);
+        QVERIFY(plots.wait(30000));
+        const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
+        c.configureCapture(20000, 1, flags({3}));
+        c.addTask(task::StartCapture);
+        QVERIFY(settle(c));
+
+        // Chosen after the arming, then again while the download runs (slowed down to see it).
+        c.configureCapture(20000, 0, flags({0, 8}));
+        bus.bus.setLineTimeEmulation(true, 50000);
+        bus.clearLog();
+        c.addTask(task::DownloadCapture);
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const sim::LoggedFrame &f : bus.log()) {
+                    if (f.subcommands.size() == 40 && f.subcommands[0].value == 0)
+                        return true;
+                }
+                return false;
+            },
+            30000));
+        c.configureCapture(20000, 0, flags({5}));
+        QVERIFY(plots.wait(60000));
+        bus.bus.setLineTimeEmulation(false);
+
+        const QList<CaptureData> capture = plots.last().first().value<QList<CaptureData>>();
+        QCOMPARE(countSelected(capture), 1);
+        const CaptureData &vel = channel(capture, "velmeas");
+        QVERIFY(vel.selected);
+        QCOMPARE(vel.points.size(), 2000);
+        for (int i = 0; i < 2000; ++i)
+            QCOMPARE(vel.points[i].y(), double(qint16(recording[i])));
+
+        bus.clearLog();
+        c.addTask(task::StartCapture);
+        QVERIFY(settle(c));
+        QCOMPARE(writesTo(bus.writes(), 5020), QList<qint32>{0x40});
+    }
+
+    // A divider the drive refuses (10 Hz needs 1749, the drive takes up to 1000) starts no
+    // recording: the refusal is reported with the rates the drive takes.
+    void refusedRateStartsNothing()
+    {
+        TestBus bus({driveAt(1, 4000)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        rec.clear();
+        bus.clearLog();
+        c.configureCapture(10, 0, flags({0}));
+        QSignalSpy finished(&c, &Connection::taskFinished);
+        c.addTask(task::StartCapture);
+        QVERIFY(QTest::qWaitFor(
+            [&] { return finished.contains(QVariantList{int(task::StartCapture)}); }, 30000));
+        QCOMPARE(writesTo(bus.writes(), 5012), QList<qint32>{1749});
+        QVERIFY(writesTo(bus.writes(), 5011).isEmpty());
+        QCOMPARE(rec.count("error"), 1);
+        const QString text = rec.texts("error").first();
+        QVERIFY2(text.startsWith("The drive refused the capture settings (10 Hz, sample-rate "
+                                 "divider 1749), so no capture was started. This drive takes "
+                                 "sample rates from 17.4825 Hz to 17500 Hz."),
+                 qPrintable(text));
+        QVERIFY2(text.contains("* Value too high"), qPrintable(text));
+        QCOMPARE(rec.texts("updateCaptureButtonText"),
+                 QStringList({"Scope waiting..", "Start capture"}));
+        // A refusal is reported like every drive error: the connection ends.
+        QTRY_VERIFY_WITH_TIMEOUT(!c.isConnected(), 30000);
     }
 
     // A download whose exchange goes unanswered, and again when asked once more, delivers the

@@ -37,6 +37,7 @@ private slots:
     void previousCaptureBesideTheNew();
     void repeatingCapture();
     void backToHelp();
+    void failedDownloadShownAsIncomplete();
 
 private:
     void capture(const QStringList &boxes, const QString &rate, int trigger);
@@ -411,6 +412,36 @@ void TestMwScope::backToHelp()
     clickElement("a[href^='qmext://showhelp']");
     QTRY_COMPARE_WITH_TIMEOUT(pageTitle(), QStringLiteral("online /wiki/Vorlane_user_guide/Goals"),
                               30000);
+}
+
+// A download that fails part-way (a reply one value short): the window says so, shows the
+// samples read before the failure under a note that the capture is incomplete, and a repeating
+// capture stops there.
+void TestMwScope::failedDownloadShownAsIncomplete()
+{
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(false);
+    sim::FaultConfig fault;
+    fault.kind = sim::FaultConfig::ShortReply;
+    fault.onValue = 1240;
+    fault.everyNth = 1;
+    bus->setFaults(fault);
+    widget<QCheckBox>(window, "repeatCapture")->setChecked(true);
+    const int shown = graphsShown;
+    capture({"ScopeVelMeas", "ScopeHVBus"}, "10000 Hz", 0);
+    bus->setFaults(sim::FaultConfig());
+    widget<QCheckBox>(window, "repeatCapture")->setChecked(false);
+
+    auto *errors = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 30000);
+    QVERIFY(errors->findChild<QTextEdit *>()->toPlainText().contains(
+        "Incomplete capture: the download stopped after 1240 of 2000 samples"));
+    errors->close();
+    const QString note =
+        webtest::evaluate(view, "document.getElementById('captureNote').innerText").toString();
+    QVERIFY2(note.startsWith("Incomplete capture: the download stopped after 1240 of 2000"),
+             qPrintable(note));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->worker().isConnected(), 30000);
+    QCOMPARE(graphsShown, shown + 1);
 }
 
 QTEST_MAIN(TestMwScope)

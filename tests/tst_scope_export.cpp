@@ -128,6 +128,27 @@ private slots:
         QVERIFY(!buildGraphPage(capture, "", "Varo Pro", when, &other).contains("previous"));
     }
 
+    // A capture missing samples says so above its charts; a whole one carries no note.
+    void incompleteCaptureNote()
+    {
+        const QList<CaptureData> whole = scopetest::captureOf({"torqueref", "velmeas"});
+        QVERIFY(isCompleteCapture(whole));
+        QVERIFY(!buildGraphPage(whole, "", "Varo Pro").contains("captureNote"));
+        QVERIFY(!buildGraphPage(whole, "", "Varo Pro").contains("%CAPTURENOTE%"));
+
+        QList<CaptureData> part = scopetest::channelsNamed({"torqueref", "velmeas"});
+        CaptureAssembler assembler(part, 0.0004);
+        for (int k = 0; k < 1240; ++k)
+            assembler.add(k, k);
+        QCOMPARE(capturedSamples(part), 1240);
+        QVERIFY(!isCompleteCapture(part));
+        const QString page = buildGraphPage(part, "", "Varo Pro");
+        QVERIFY(page.contains("<p id=\"captureNote\""));
+        QVERIFY(page.contains("Incomplete capture: the download stopped after 1240 of 2000 "
+                              "samples, so only the time steps read before that are shown."));
+        QVERIFY(page.indexOf("captureNote") < page.indexOf("<div id=\"Torque\""));
+    }
+
     void baseUrlReachesTheScripts()
     {
         const QUrl base = graphPageBaseUrl("/opt/vorlane");

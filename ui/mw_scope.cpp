@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "capture.h"
 #include "capturecsv.h"
 #include "graphfigures.h"
 #include "graphimage.h"
@@ -35,12 +36,14 @@ void MW::on_ScopeCaptureNow_clicked()
     connection.queueReadDeviceStatus();
 }
 
+// A download that stopped early is shown with its note and ends a repeating capture; the
+// worker has reported why.
 void MW::plotCapture(QList<CaptureData> capture)
 {
     previousCaptures = captures;
     captures = capture;
     showGraphPage();
-    if (ui->repeatCapture->isChecked())
+    if (ui->repeatCapture->isChecked() && isCompleteCapture(capture))
         on_ScopeCaptureNow_clicked();
 }
 
