@@ -16,8 +16,9 @@
 
 namespace {
 
-// Height of one grab: well below the tallest picture a GL surface can hold.
-constexpr int kTileHeight = 4000;
+// Height of one grab in screen pixels: below the tallest picture a GL surface holds (4096
+// pixels offscreen); on a scaled screen that is fewer page pixels.
+constexpr int kTileScreenPixels = 4000;
 // The charts follow a width change within the resize plug-in's 200 ms poll: grabs taken
 // further apart than that and still equal show the settled page.
 constexpr int kSettleAfterResizeMs = 260;
@@ -76,11 +77,11 @@ void GraphImageGrabber::measure()
             evaluate(QStringLiteral("document.documentElement.scrollHeight"),
                      [this](const QVariant &h) {
                          height = qMax(1, h.toInt());
-                         tileHeight = qMin(height, kTileHeight);
+                         const qreal ratio = qMax<qreal>(1, view->devicePixelRatioF());
+                         tileHeight = qMin(height, qMax(1, int(kTileScreenPixels / ratio)));
                          fitView(width, tileHeight, [this] {
-                             const qreal ratio = view->devicePixelRatioF();
-                             image = QImage(QSize(width, height) * ratio, QImage::Format_ARGB32);
-                             image.setDevicePixelRatio(ratio);
+                             // One picture pixel per page pixel, whatever the screen's scaling.
+                             image = QImage(QSize(width, height), QImage::Format_ARGB32);
                              image.fill(Qt::white);
                              tileTop = 0;
                              settleTries = 0;
@@ -148,8 +149,10 @@ void GraphImageGrabber::grabTile()
                  settleTries = 0;
                  previousGrab = QImage();
                  waitUntilDrawn([this, top] {
+                     // A grab on a scaled screen holds more pixels than the page: scaled down.
                      QPainter painter(&image);
-                     painter.drawImage(QPoint(0, top), previousGrab);
+                     painter.setRenderHint(QPainter::SmoothPixmapTransform);
+                     painter.drawImage(QRect(0, top, width, tileHeight), previousGrab);
                      painter.end();
                      tileTop += tileHeight;
                      if (tileTop >= height)

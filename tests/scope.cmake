@@ -22,3 +22,8 @@ endif()
 # The simulated drive's scope.
 vorlane_add_test(NAME tst_sim_scope SOURCES tst_sim_scope.cpp tst_sim_support.h LIBS vorlane_sim)
 target_include_directories(tst_sim_scope PRIVATE ${PROJECT_SOURCE_DIR}/bus)
+# The same on a screen scaled 2x: the picture is still at most 1100 pixels wide.
+add_test(NAME tst_scope_image_scaled COMMAND tst_scope_image)
+get_test_property(tst_scope_image ENVIRONMENT scope_image_env)
+set_tests_properties(tst_scope_image_scaled PROPERTIES
+                     ENVIRONMENT "${scope_image_env};QT_SCALE_FACTOR=2" TIMEOUT 300)
