@@ -21,6 +21,7 @@
 #include "mw.h"
 #include "programoptions.h"
 #include "sitesettings.h"
+#include "tasks.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -356,8 +357,14 @@ void TestMwShell::settingsFileDialogs()
         files->selectFile(dir.filePath(QStringLiteral("axis1.drc")));
         d->accept();
     });
+    QSignalSpy finished(&window->worker(), &Connection::taskFinished);
     window->on_save_settings_to_file_clicked();
     QVERIFY(save->seen);
+    // The worker writes the file: waited for, so that no late error of it outlives the folder.
+    QTRY_VERIFY_WITH_TIMEOUT(finished.contains(QVariantList{int(task::SaveSettingsFile)}), 30000);
+    const QFileInfoList saved = QDir(dir.path()).entryInfoList({"*.drc"}, QDir::Files);
+    QCOMPARE(saved.size(), 1);
+    QVERIFY(saved.first().size() > 0);
     QCOMPARE(title, QStringLiteral("Save settings to file"));
     QCOMPARE(filters, QStringList{"Drive settings (*.drc)"});
     // The dialog falls back to the working directory when the documents folder is missing.
