@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Capture</name>
+    <message>
+        <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
+        <translation>Unvollständige Aufzeichnung: Der Download brach nach %1 von %2 Abtastwerten ab, daher werden nur die bis dahin gelesenen Zeitschritte angezeigt.</translation>
+    </message>
+    <message>
+        <source>The drive refused the capture settings (%1 Hz, sample-rate divider %2), so no capture was started.</source>
+        <translation>Der Antrieb hat die Aufzeichnungseinstellungen abgelehnt (%1 Hz, Teiler der Abtastrate %2), daher wurde keine Scope-Aufzeichnung gestartet.</translation>
+    </message>
+    <message>
+        <source>This drive takes sample rates from %1 Hz to %2 Hz.</source>
+        <translation>Dieser Antrieb nimmt Abtastraten von %1 Hz bis %2 Hz an.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureChannel</name>
     <message>
         <source>Torque setpoint [A]</source>

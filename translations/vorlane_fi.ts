@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="en">
 <context>
+    <name>Capture</name>
+    <message>
+        <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
+        <translation>Tallennus jäi vajaaksi: lataus pysähtyi, kun %2 näytteestä oli luettu %1, joten vain siihen asti luetut aika-askeleet näytetään.</translation>
+    </message>
+    <message>
+        <source>The drive refused the capture settings (%1 Hz, sample-rate divider %2), so no capture was started.</source>
+        <translation>Servo-ohjain hylkäsi tallennuksen asetukset (%1 Hz, näytteenottotaajuuden jakaja %2), joten skooppitallennusta ei aloitettu.</translation>
+    </message>
+    <message>
+        <source>This drive takes sample rates from %1 Hz to %2 Hz.</source>
+        <translation>Tämä servo-ohjain hyväksyy näytteenottotaajuudet väliltä %1 Hz – %2 Hz.</translation>
+    </message>
+</context>
+<context>
     <name>CaptureChannel</name>
     <message>
         <source>Torque setpoint [A]</source>
