@@ -30,6 +30,22 @@ private:
         qFatal("no channel %s", qPrintable(name));
     }
 
+    // Records once at 20 kHz with these channels, then arms the next capture to start on
+    // apply: the drive keeps the recording, so each download reads it again.
+    static bool recordAndKeep(Connection &c, TestBus &bus, QSignalSpy &plots,
+                              std::initializer_list<int> selected,
+                              std::vector<std::int32_t> *recording)
+    {
+        c.configureCapture(20000, 0, flags(selected));
+        c.addTask(task::StartCapture);
+        if (!plots.wait(30000))
+            return false;
+        *recording = bus.bus.drive(1)->scopeRecording();
+        c.configureCapture(20000, 1, flags(selected));
+        c.addTask(task::StartCapture);
+        return settle(c);
+    }
+
     // The instant and buffered commands of the log with exactly these subcommands.
     static int indexOfFrame(const std::vector<sim::LoggedFrame> &log,
                             const QList<QPair<int, qint32>> &subs, int from = 0)
@@ -182,16 +198,10 @@ private slots:
         WorkerRecorder rec(&c);
         QSignalSpy plots(&c, &Connection::plotReady);
         QVERIFY(connectWorker(c, bus.path(), 1));
-        c.configureCapture(20000, 0, flags({0, 3, 8}));
-        c.addTask(task::StartCapture);
-        QVERIFY(plots.wait(30000));
-        const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
-
-        // Armed to start on apply, the drive keeps its recording: download it again, with every
-        // reply to the batch that asks for sample 1240 spoiled.
-        c.configureCapture(20000, 1, flags({0, 3, 8}));
-        c.addTask(task::StartCapture);
-        QVERIFY(settle(c));
+        // The recording downloaded again, with every reply to the batch that asks for sample
+        // 1240 spoiled.
+        std::vector<std::int32_t> recording;
+        QVERIFY(recordAndKeep(c, bus, plots, {0, 3, 8}, &recording));
         sim::FaultConfig fault;
         fault.kind = sim::FaultConfig::Kind(kind);
         fault.onValue = 1240;
@@ -238,13 +248,8 @@ private slots:
         Connection c;
         QSignalSpy plots(&c, &Connection::plotReady);
         QVERIFY(connectWorker(c, bus.path(), 1));
-        c.configureCapture(20000, 0, flags({3}));
-        c.addTask(task::StartCapture);
-        QVERIFY(plots.wait(30000));
-        const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
-        c.configureCapture(20000, 1, flags({3}));
-        c.addTask(task::StartCapture);
-        QVERIFY(settle(c));
+        std::vector<std::int32_t> recording;
+        QVERIFY(recordAndKeep(c, bus, plots, {3}, &recording));
 
         // Chosen after the arming, then again while the download runs (slowed down to see it).
         c.configureCapture(20000, 0, flags({0, 8}));
@@ -317,15 +322,9 @@ private slots:
         WorkerRecorder rec(&c);
         QSignalSpy plots(&c, &Connection::plotReady);
         QVERIFY(connectWorker(c, bus.path(), 1));
-        c.configureCapture(20000, 0, flags({3}));
-        c.addTask(task::StartCapture);
-        QVERIFY(plots.wait(30000));
-        const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
-
-        // Armed to start on apply, the drive keeps its recording: download it again.
-        c.configureCapture(20000, 1, flags({3}));
-        c.addTask(task::StartCapture);
-        QVERIFY(settle(c));
+        // The recording downloaded again.
+        std::vector<std::int32_t> recording;
+        QVERIFY(recordAndKeep(c, bus, plots, {3}, &recording));
         sim::FaultConfig silent;
         silent.kind = sim::FaultConfig::Silent;
         silent.everyNth = 30;
