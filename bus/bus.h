@@ -20,6 +20,11 @@ constexpr int kBusHandles = 10;
 
 int busOpen(const char *portName);   // handle 0..9 or -1
 int busClose(int h);                 // 1 closed, 2 otherwise
+// True once the handle's port has gone (the adapter unplugged or without power, the line hung
+// up, the device node removed): every later operation fails at once and nothing is sent.
+bool busPortLost(int h);
+// Waits ms, or less when the handle's port goes meanwhile; false when the port is lost.
+bool busPause(int h, int ms);
 void setTrace(int verbosity, std::FILE *stream);
 int statusFlags(int h);
 void clearStatusFlags(int h);

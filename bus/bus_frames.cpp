@@ -12,7 +12,7 @@ bool sendByte(BusHandle *b, const char *label, std::uint8_t byte)
 {
     if (label != nullptr)
         busTrace(b, kTraceBytes, "%s", label);
-    if (!portWriteByte(b->portSlot, byte)) {
+    if (!putRequestByte(b, byte)) {
         busTrace(b, kTraceBytes, "  sending byte %02x failed\n", byte);
         return false;
     }
@@ -41,10 +41,11 @@ bool sendFrameBody(BusHandle *b, int id, int address, int length, const std::uin
     return true;
 }
 
-// The receiver starts over and the subcommand queue is empty.
+// The receiver starts over, the subcommand queue is empty and no echo is awaited.
 void forgetExchange(BusHandle *b)
 {
     receiverReset(b->rx);
+    b->echo = EchoWatch{};
     b->writePos = 0;
     b->readPos = 0;
     b->overflow = false;
@@ -62,6 +63,7 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
     busTrace(b, kTraceFrames, "> %s (id=%d, addr=%d, payload=%d)\n", commandName(id), id, address,
              length);
     std::uint16_t crc = 0;
+    b->echo.length = 0;
     // The checksum goes out low byte first and is not part of its own CRC.
     const bool sent = sendFrameBody(b, id, address, length, payload, &crc) &&
                       sendByte(b, "CRC ", static_cast<std::uint8_t>(crc & 0xFF)) &&
@@ -75,7 +77,10 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
     // is a late reply to an earlier one and must not pass for the answer to this one.
     portDropInput(b->portSlot);
     b->replyHeard = false;
-    return record(b, portFlush(b->portSlot) ? kStatusOk : kStatusBusError);
+    if (!portFlush(b->portSlot))
+        return record(b, kStatusBusError);
+    watchForEcho(b);
+    return record(b, kStatusOk);
 }
 
 int receiveReply(int h)
@@ -86,7 +91,7 @@ int receiveReply(int h)
     busTrace(b, kTraceBytes, "  Reading reply packet\n");
     for (;;) {
         std::uint8_t byte = 0;
-        if (!portReadByte(b->portSlot, &byte)) {
+        if (!readReplyByte(b, &byte)) {
             // Silence from the start is a missing reply; silence half-way a reply cut short.
             b->commFaults |= b->rx.state == RxState::ExpectId ? kFaultNoReply : kFaultMalformed;
             receiverReset(b->rx);

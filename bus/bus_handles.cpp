@@ -52,6 +52,18 @@ int busClose(int h)
     return portClose(b->portSlot) ? kStatusOk : kStatusNoDevice;
 }
 
+bool busPortLost(int h)
+{
+    const BusHandle *b = openHandle(h);
+    return b != nullptr && portLost(b->portSlot);
+}
+
+bool busPause(int h, int ms)
+{
+    const BusHandle *b = openHandle(h);
+    return b != nullptr && portPause(b->portSlot, ms);
+}
+
 int statusFlags(int h)
 {
     const BusHandle *b = openHandle(h);

@@ -1,5 +1,6 @@
 #pragma once
 #include "frame.h"
+#include "transport.h"
 
 #include <chrono>
 #include <cstdint>
@@ -9,6 +10,22 @@
 constexpr int kPortNameChars = 63;
 
 enum TraceLevel : int { kTraceFrames = 2, kTraceBytes = 3, kTraceValues = 4 };
+
+// Watches the first bytes after a request for the request itself coming back: a transceiver
+// whose receiver stays on while it transmits returns every byte sent, ahead of the reply. A
+// drive's reply never starts like the request (its identifier has bit 0 set), so on a line
+// without echo the watch ends with the reply's first byte.
+struct EchoWatch
+{
+    std::uint8_t request[kPortBufferSize] = {}; // the frame as it was sent
+    int length = 0;
+    bool watching = false;
+    int matched = 0;    // bytes of the request seen coming back so far
+    int replayPos = 0;  // a near-echo that was the start of something else is handed on:
+    int replayEnd = 0;  //   request[replayPos..replayEnd), then the held byte
+    bool holding = false;
+    std::uint8_t held = 0;
+};
 
 struct BusHandle
 {
@@ -22,6 +39,7 @@ struct BusHandle
     int flags = 0;
     int commFaults = 0;      // CommFault bits since last taken
     bool replyHeard = false; // a byte arrived since the last request went out
+    EchoWatch echo;
 };
 
 // The open handle with number h, or nullptr.
@@ -29,6 +47,13 @@ BusHandle *openHandle(int h);
 
 // ORs an operation's status into the handle's flags and returns it.
 int record(BusHandle *b, int status);
+
+// Hands one byte to the port's output and keeps it for the echo watch.
+bool putRequestByte(BusHandle *b, std::uint8_t byte);
+// Starts watching for the request just sent to come back.
+void watchForEcho(BusHandle *b);
+// The next byte of the reply, the request's echo left out; false when none came in time.
+bool readReplyByte(BusHandle *b, std::uint8_t *byte);
 
 // Writes "<port name>: <message>" to the trace stream when level is within the verbosity.
 #if defined(__GNUC__)

@@ -82,8 +82,9 @@ int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
     putLittleEndian16(request + 2, w1);
     putLittleEndian16(request + 4, w2);
     request[6] = crc8(request, 6);
+    b->echo.length = 0;
     for (std::uint8_t byte : request) {
-        if (!portWriteByte(b->portSlot, byte)) {
+        if (!putRequestByte(b, byte)) {
             portDiscard(b->portSlot);
             return record(b, kStatusBusError);
         }
@@ -91,10 +92,11 @@ int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
     portDropInput(b->portSlot); // a late reply must not pass for this one's
     if (!portFlush(b->portSlot))
         return record(b, kStatusBusError);
+    watchForEcho(b);
     busTrace(b, kTraceBytes, "  Reading reply packet\n");
     std::uint8_t reply[kFastReplySize] = {};
     for (std::uint8_t &byte : reply) {
-        if (!portReadByte(b->portSlot, &byte))
+        if (!readReplyByte(b, &byte))
             return record(b, kStatusBusError | kStatusDataLength);
     }
     if (crc8(reply, 5) != reply[5]) {

@@ -17,7 +17,12 @@ struct PortSlot
     PortHandle handle = kInvalidPort;
     std::uint8_t output[kPortBufferSize] = {};
     int outputCount = 0;
+    // Bytes received and not yet handed out: one system read takes what has arrived.
+    std::uint8_t input[kPortInputSize] = {};
+    int inputPos = 0;
+    int inputCount = 0;
     int readTimeoutMs = 0; // the setting in force when the port was opened
+    bool lost = false;     // the device has gone; nothing reaches it any more
 };
 
 PortSlot g_slots[kPortSlots];
@@ -84,7 +89,9 @@ int portOpen(const char *name)
     s.handle = handle;
     s.kind = kKindSerial;
     s.outputCount = 0;
+    s.inputPos = s.inputCount = 0;
     s.readTimeoutMs = timeoutMs;
+    s.lost = false;
     s.inUse = true;
     return slot;
 }
@@ -97,6 +104,8 @@ bool portClose(int slot)
     closeSerialDevice(s->handle);
     s->handle = kInvalidPort;
     s->outputCount = 0;
+    s->inputPos = s->inputCount = 0;
+    s->lost = false;
     s->inUse = false;
     return true;
 }
@@ -104,7 +113,7 @@ bool portClose(int slot)
 bool portWriteByte(int slot, std::uint8_t byte)
 {
     PortSlot *s = openSlot(slot);
-    if (s == nullptr || s->outputCount >= kPortBufferSize)
+    if (s == nullptr || s->lost || s->outputCount >= kPortBufferSize)
         return false;
     s->output[s->outputCount++] = byte;
     return true;
@@ -117,9 +126,13 @@ bool portFlush(int slot)
         return false;
     const int count = s->outputCount;
     s->outputCount = 0;
+    if (s->lost)
+        return false;
     if (count == 0)
         return true;
-    return writeSerialDevice(s->handle, s->output, count) == count;
+    const int written = writeSerialDevice(s->handle, s->output, count);
+    s->lost = written == kSerialGone;
+    return written == count;
 }
 
 void portDiscard(int slot)
@@ -132,14 +145,40 @@ void portDiscard(int slot)
 void portDropInput(int slot)
 {
     PortSlot *s = openSlot(slot);
-    if (s != nullptr)
-        dropSerialInput(s->handle);
+    if (s == nullptr || s->lost)
+        return;
+    s->inputPos = s->inputCount = 0;
+    dropSerialInput(s->handle);
 }
 
 bool portReadByte(int slot, std::uint8_t *byte)
 {
     PortSlot *s = openSlot(slot);
-    if (s == nullptr || byte == nullptr)
+    if (s == nullptr || byte == nullptr || s->lost)
         return false;
-    return readSerialDevice(s->handle, byte, 1, s->readTimeoutMs) == 1;
+    if (s->inputPos == s->inputCount) {
+        const int got = readSerialDevice(s->handle, s->input, kPortInputSize, s->readTimeoutMs);
+        s->lost = got == kSerialGone;
+        s->inputPos = 0;
+        s->inputCount = got > 0 ? got : 0;
+        if (s->inputCount == 0)
+            return false;
+    }
+    *byte = s->input[s->inputPos++];
+    return true;
+}
+
+bool portLost(int slot)
+{
+    const PortSlot *s = openSlot(slot);
+    return s != nullptr && s->lost;
+}
+
+bool portPause(int slot, int ms)
+{
+    PortSlot *s = openSlot(slot);
+    if (s == nullptr || s->lost)
+        return false;
+    s->lost = watchSerialDevice(s->handle, ms) == kSerialGone;
+    return !s->lost;
 }

@@ -33,9 +33,27 @@ void portDiscard(int slot);                     // drops the unflushed bytes
 void portDropInput(int slot);                   // drops the bytes received and not yet read
 bool portReadByte(int slot, std::uint8_t *byte);
 
+// A port whose device has gone (an adapter unplugged or its power lost) stays lost until it
+// is closed: every later write, flush and read fails at once, without reaching the system.
+bool portLost(int slot);
+// Waits for at most ms, returning early once the device goes; false when the port is lost.
+bool portPause(int slot, int ms);
+
 // Platform part: open and configure a device at the given rate; kInvalidPort on failure.
 PortHandle openSerialDevice(const char *name, int baud);
 void closeSerialDevice(PortHandle handle);
-int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);   // bytes or -1
+// Bytes written, -1 on failure, or kSerialGone.
+int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);
+// Waits at most timeoutMs for input and reads what has arrived, up to count bytes (only one
+// byte where the port's time-outs make a read wait for every byte asked); 0 on time-out, -1 on
+// failure, or kSerialGone.
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeoutMs);
 void dropSerialInput(PortHandle handle);
+// Waits at most ms for the device to go; kSerialGone when it did, else 0.
+int watchSerialDevice(PortHandle handle, int ms);
+
+// Result of a device operation when the device itself has gone: the adapter was unplugged,
+// the line hung up or the device node was removed.
+constexpr int kSerialGone = -2;
+// Bytes kept from one read of the device, handed out one at a time.
+constexpr int kPortInputSize = 256;

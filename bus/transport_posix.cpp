@@ -13,6 +13,7 @@
 #include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -72,10 +73,29 @@ Clock::duration remaining(Clock::time_point deadline)
     return left > Clock::duration::zero() ? left : Clock::duration::zero();
 }
 
-// Waits for the descriptor to become ready; false on time-out or error. The wait is timed to
+// What a wait for the descriptor ended with.
+enum class Wait { Ready, TimedOut, Gone };
+
+// A hang-up or an error condition on the descriptor, or a read or write error of a device
+// that is no longer there: an adapter that was unplugged or lost its power.
+constexpr short kGoneEvents = POLLHUP | POLLERR | POLLNVAL;
+
+bool goneErrno(int error)
+{
+    return error == EIO || error == ENXIO || error == ENODEV || error == EBADF;
+}
+
+// The device node was removed while the port was open (udev removes it with the adapter).
+bool nodeRemoved(int fd)
+{
+    struct stat st{};
+    return ::fstat(fd, &st) != 0 || st.st_nlink == 0;
+}
+
+// Waits for the descriptor to become ready, or for the device to go. The wait is timed to
 // the microsecond: whole milliseconds would end it early (cutting a slow drive's reply off) or
 // late.
-bool waitReady(int fd, short events, Clock::time_point deadline)
+Wait waitReady(int fd, short events, Clock::time_point deadline)
 {
     for (;;) {
         pollfd p{fd, events, 0};
@@ -84,9 +104,11 @@ bool waitReady(int fd, short events, Clock::time_point deadline)
                             static_cast<long>(left.count() % 1000000000)};
         const int ready = ::ppoll(&p, 1, &wait, nullptr);
         if (ready > 0)
-            return true;
-        if (ready == 0 || errno != EINTR)
-            return false;
+            return (p.revents & kGoneEvents) != 0 ? Wait::Gone : Wait::Ready;
+        if (ready == 0)
+            return nodeRemoved(fd) ? Wait::Gone : Wait::TimedOut;
+        if (errno != EINTR)
+            return Wait::TimedOut;
     }
 }
 
@@ -187,9 +209,16 @@ int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
             written += static_cast<int>(n);
             continue;
         }
+        if (n < 0 && goneErrno(errno))
+            return kSerialGone;
         if (n < 0 && errno != EAGAIN && errno != EINTR)
             return written > 0 ? written : -1;
-        if (remaining(deadline) == Clock::duration::zero() || !waitReady(fd, POLLOUT, deadline))
+        if (remaining(deadline) == Clock::duration::zero())
+            break;
+        const Wait w = waitReady(fd, POLLOUT, deadline);
+        if (w == Wait::Gone)
+            return kSerialGone;
+        if (w == Wait::TimedOut)
             break;
     }
     return written;
@@ -202,11 +231,14 @@ int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeo
         count = kMaxReadCount;
     const auto deadline = Clock::now() + std::chrono::milliseconds(timeoutMs);
     for (;;) {
-        if (!waitReady(fd, POLLIN, deadline))
-            return 0;
+        const Wait w = waitReady(fd, POLLIN, deadline);
+        if (w != Wait::Ready)
+            return w == Wait::Gone ? kSerialGone : 0;
         const ssize_t n = ::read(fd, data, static_cast<std::size_t>(count));
         if (n > 0)
             return static_cast<int>(n);
+        if (n < 0 && goneErrno(errno))
+            return kSerialGone;
         if (n == 0)
             return 0;
         if (errno != EAGAIN && errno != EINTR)
@@ -214,6 +246,13 @@ int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int timeo
         if (remaining(deadline) == Clock::duration::zero())
             return 0;
     }
+}
+
+int watchSerialDevice(PortHandle handle, int ms)
+{
+    const auto deadline = Clock::now() + std::chrono::milliseconds(ms > 0 ? ms : 0);
+    // No events asked: only a hang-up, an error or a removed device node ends it early.
+    return waitReady(static_cast<int>(handle), 0, deadline) == Wait::Gone ? kSerialGone : 0;
 }
 
 // Reads and drops what has arrived; the descriptor does not block, so an empty input costs one

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kMaxReadCount = 4096;
-
 HANDLE toHandle(PortHandle handle)
 {
     return reinterpret_cast<HANDLE>(handle);
@@ -74,23 +72,41 @@ void closeSerialDevice(PortHandle handle)
     CloseHandle(toHandle(handle));
 }
 
+// Errors of a port whose device has gone: the adapter was unplugged or lost its power.
+bool deviceGone(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_BAD_COMMAND ||
+           error == ERROR_DEVICE_REMOVED || error == ERROR_DEV_NOT_EXIST ||
+           error == ERROR_FILE_NOT_FOUND || error == ERROR_GEN_FAILURE ||
+           error == ERROR_OPERATION_ABORTED;
+}
+
 int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count)
 {
     DWORD written = 0;
     if (!WriteFile(toHandle(handle), data, static_cast<DWORD>(count), &written, nullptr))
-        return -1;
+        return deviceGone(GetLastError()) ? kSerialGone : -1;
     return static_cast<int>(written);
 }
 
-// The read time-out was given to the port when it was opened.
+// The read time-out was given to the port when it was opened. Those time-outs make a read
+// wait for every byte asked, so one byte is read at a time.
 int readSerialDevice(PortHandle handle, std::uint8_t *data, int count, int)
 {
-    if (count > kMaxReadCount)
-        count = kMaxReadCount;
+    if (count > 1)
+        count = 1;
     DWORD got = 0;
     if (!ReadFile(toHandle(handle), data, static_cast<DWORD>(count), &got, nullptr))
-        return -1;
+        return deviceGone(GetLastError()) ? kSerialGone : -1;
     return static_cast<int>(got);
+}
+
+// A pause; a device that goes meanwhile shows at the next read or write.
+int watchSerialDevice(PortHandle, int ms)
+{
+    if (ms > 0)
+        Sleep(static_cast<DWORD>(ms));
+    return 0;
 }
 
 void dropSerialInput(PortHandle handle)

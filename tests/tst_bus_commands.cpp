@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <thread>
 
 Q_DECLARE_METATYPE(Bytes)
 
@@ -124,6 +125,9 @@ private slots:
     void traceLevels();
     void traceOfOtherExchanges_data();
     void traceOfOtherExchanges();
+    void echoOfTheRequestIsDropped_data();
+    void echoOfTheRequestIsDropped();
+    void adapterLossEndsTheExchange();
 
 private:
     void reopen(int timeoutMs);
@@ -654,6 +658,82 @@ void TestBusCommands::traceOfOtherExchanges()
         QVERIFY2(text.contains(port + ": " + p.replace("@", port)), qPrintable(text));
     for (const QString &a : absent)
         QVERIFY2(!text.contains(a), qPrintable(text));
+}
+
+void TestBusCommands::echoOfTheRequestIsDropped_data()
+{
+    const Bytes request = frame(0x24, 1, readRequest(553));
+    const Bytes reply = frame(0x25, 1, readReply({0x80, 0x6F}));
+    QTest::addColumn<QList<Bytes>>("chunks");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("value");
+    QTest::newRow("no echo") << QList<Bytes>{reply} << 1 << 0x6F;
+    QTest::newRow("echo and reply together") << QList<Bytes>{concat({request, reply})} << 1
+                                             << 0x6F;
+    QTest::newRow("echo and reply apart") << QList<Bytes>{request, reply} << 1 << 0x6F;
+    QTest::newRow("echo in pieces")
+        << QList<Bytes>{Bytes(request.begin(), request.begin() + 3),
+                        Bytes(request.begin() + 3, request.end()), reply}
+        << 1 << 0x6F;
+    // What only begins like the request is not its echo: the bytes go to the receiver as
+    // they came and fail its checks.
+    QTest::newRow("half an echo") << QList<Bytes>{Bytes(request.begin(), request.begin() + 8),
+                                                  reply}
+                                  << int(kStatusOk | kStatusCommError | kStatusDataLength) << 0;
+    QTest::newRow("echo without a reply") << QList<Bytes>{request}
+                                          << int(kStatusOk | kStatusCommError |
+                                                 kStatusDataLength)
+                                          << 0;
+}
+
+// A transceiver that hears itself sends every request back ahead of the reply; the bus layer
+// drops it on every exchange, and the request on the line stays the same.
+void TestBusCommands::echoOfTheRequestIsDropped()
+{
+    QFETCH(QList<Bytes>, chunks);
+    QFETCH(int, status);
+    QFETCH(int, value);
+    reopen(kQuietMs);
+    std::thread peer([this, chunks] {
+        pty_->readExactly(15, kWaitMs);
+        for (const Bytes &chunk : chunks) {
+            pty_->write(chunk);
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+    });
+    std::int32_t got = -1;
+    QCOMPARE(readParameters(h_, 1, 553, &got), status);
+    peer.join();
+    QCOMPARE(got, value);
+
+    // The next exchange, a fast cycle with its echo, is not disturbed by the one before.
+    Bytes request{0x10, 0x03, 0x60, 0xF0, 0xDC, 0x05};
+    request.push_back(crc8(request.data(), request.size()));
+    Responder fast(*pty_, {concat({request, fastReply(0x11, 0x1234, 0xFEDC)})});
+    int r1 = -1, r2 = -1;
+    QCOMPARE(::fastUpdateCycle(h_, 3, -4000, 1500, &r1, &r2), int(kStatusOk));
+    QCOMPARE(r1, 0x1234);
+    QCOMPARE(r2, 0xFEDC);
+    QCOMPARE(fast.finish(), std::vector<Bytes>{request});
+}
+
+// An adapter pulled out while a reply is awaited ends the exchange at once; the handle says
+// its port is lost and every later exchange fails without sending anything.
+void TestBusCommands::adapterLossEndsTheExchange()
+{
+    std::thread pull([this] {
+        pty_->readExactly(15, kWaitMs);
+        pty_->hangUp();
+    });
+    std::int32_t value = -1;
+    QCOMPARE(readParameters(h_, 1, 553, &value),
+             int(kStatusOk | kStatusCommError | kStatusDataLength));
+    pull.join();
+    QVERIFY(busPortLost(h_));
+    QCOMPARE(writeParameter(h_, 1, 552, 0), int(kStatusOk | kStatusBusError | kStatusDataLength));
+    QVERIFY(!busPause(h_, kLongTimeoutMs));
+    QCOMPARE(busClose(h_), int(kStatusOk));
+    QVERIFY(!busPortLost(h_));
 }
 
 QTEST_APPLESS_MAIN(TestBusCommands)

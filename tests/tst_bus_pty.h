@@ -47,6 +47,14 @@ public:
     PtyPair &operator=(const PtyPair &) = delete;
 
     bool valid() const { return master_ >= 0 && !slaveName_.empty(); }
+    // The serving side goes, as an adapter that is pulled out: the slave hangs up and its
+    // device node disappears.
+    void hangUp()
+    {
+        if (master_ >= 0)
+            ::close(master_);
+        master_ = -1;
+    }
     const std::string &slaveName() const { return slaveName_; }
     const char *slave() const { return slaveName_.c_str(); }
 

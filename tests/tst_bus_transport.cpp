@@ -4,9 +4,11 @@
 
 #include "tst_bus_pty.h"
 
+#include <QFileInfo>
 #include <QtTest>
 
 #include <memory>
+#include <thread>
 
 #include <csignal>
 #include <fcntl.h>
@@ -99,7 +101,11 @@ private slots:
     void lineRates_data();
     void lineRates();
     void outputBufferHolds128Bytes();
-    void flushToVanishedPeerFails();
+    void vanishedDeviceIsLost_data();
+    void vanishedDeviceIsLost();
+    void pauseEndsWhenTheDeviceGoes();
+    void arrivedBytesAreHandedOutOneByOne();
+    void droppedInputIncludesBytesReadAhead();
     void invalidSlots_data();
     void invalidSlots();
 
@@ -375,20 +381,108 @@ void TestBusTransport::outputBufferHolds128Bytes()
     QCOMPARE(pty.readExactly(1, 10000), Bytes{0x43});
 }
 
-void TestBusTransport::flushToVanishedPeerFails()
+void TestBusTransport::vanishedDeviceIsLost_data()
+{
+    QTest::addColumn<bool>("whileReading");
+    QTest::newRow("pulled while a reply is awaited") << true;
+    QTest::newRow("pulled between frames") << false;
+}
+
+// A device that goes is recognised by the read or the write that meets it, and nothing reaches
+// it after that: every operation fails at once, the flush of a frame included.
+void TestBusTransport::vanishedDeviceIsLost()
+{
+    QFETCH(bool, whileReading);
+    auto pty = std::make_unique<PtyPair>();
+    QVERIFY(pty->valid());
+    const std::string path = pty->slaveName();
+    QCOMPARE(setReadTimeout(kMaxReadTimeoutMs), int(1));
+    const int slot = portOpen(pty->slave());
+    QVERIFY(slot >= 0);
+    QVERIFY(!portLost(slot));
+    std::uint8_t byte = 0;
+    if (whileReading) {
+        std::thread pull([&pty] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            pty->hangUp();
+        });
+        QVERIFY(!portReadByte(slot, &byte));
+        pull.join();
+    } else {
+        pty->hangUp();
+        QVERIFY(portWriteByte(slot, 0x01));
+        QVERIFY(!portFlush(slot));
+    }
+    QVERIFY(portLost(slot));
+    QVERIFY(!QFileInfo::exists(QString::fromStdString(path)));
+    QVERIFY(!portWriteByte(slot, 0x02));
+    QVERIFY(!portFlush(slot));
+    QVERIFY(!portPause(slot, kMaxReadTimeoutMs));
+    for (int i = 0; i < 20; ++i)
+        QVERIFY(!portReadByte(slot, &byte));
+    QVERIFY(portClose(slot));
+    // A slot opened again starts clean.
+    PtyPair next;
+    QVERIFY(next.valid());
+    const int again = portOpen(next.slave());
+    QCOMPARE(again, slot);
+    QVERIFY(!portLost(again));
+}
+
+void TestBusTransport::pauseEndsWhenTheDeviceGoes()
 {
     auto pty = std::make_unique<PtyPair>();
     QVERIFY(pty->valid());
     const int slot = portOpen(pty->slave());
     QVERIFY(slot >= 0);
-    pty.reset();
-    QVERIFY(portWriteByte(slot, 0x01));
-    QVERIFY(!portFlush(slot));
+    QVERIFY(portPause(slot, 10));
+    std::thread pull([&pty] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        pty->hangUp();
+    });
+    // Far longer than the test's own time limit, should the pause not end with the device.
+    QVERIFY(!portPause(slot, 3600 * 1000));
+    pull.join();
+    QVERIFY(portLost(slot));
+}
+
+// Bytes that arrived together are taken in one read and handed out one at a time; the line
+// sees the same bytes either way.
+void TestBusTransport::arrivedBytesAreHandedOutOneByOne()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(setReadTimeout(1000), int(1));
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    Bytes sent;
+    for (int i = 0; i < kPortInputSize + 40; ++i)
+        sent.push_back(std::uint8_t(i * 7));
+    QVERIFY(pty.write(sent));
+    Bytes got;
     std::uint8_t byte = 0;
+    while (got.size() < sent.size() && portReadByte(slot, &byte))
+        got.push_back(byte);
+    QCOMPARE(got, sent);
     QVERIFY(!portReadByte(slot, &byte));
-    for (int i = 0; i < kPortBufferSize; ++i)
-        QVERIFY(portWriteByte(slot, 0x02));
-    QVERIFY(portClose(slot));
+}
+
+// Bytes already read ahead count as waiting input: a drop before a request takes them too.
+void TestBusTransport::droppedInputIncludesBytesReadAhead()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(setReadTimeout(1000), int(1));
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    QVERIFY(pty.write({0x25, 0x01, 0x02, 0x03}));
+    std::uint8_t byte = 0;
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0x25);
+    portDropInput(slot);
+    QVERIFY(pty.write({0x42}));
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0x42);
 }
 
 void TestBusTransport::invalidSlots_data()
