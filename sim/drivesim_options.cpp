@@ -160,7 +160,13 @@ bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions 
         const std::string &value = args[++i];
         if (opt == "--drive" && !parseDrive(value, &out->drives.emplace_back(), error))
             return false;
-        if (opt != "--drive" && !parseOption(opt, value, out)) {
+        if (opt == "--adapter" && !parseAdapterKinds(value, &out->adapter, error))
+            return false;
+        if (opt == "--adapter-link") {
+            out->adapter.linkPath = value;
+            continue;
+        }
+        if (opt != "--drive" && opt != "--adapter" && !parseOption(opt, value, out)) {
             *error = "invalid option: " + opt + " " + value;
             return false;
         }
@@ -221,6 +227,28 @@ const char *drivesimUsage()
            "  --fault-on-register R   only the reply to the first request that reads or\n"
            "                          writes drive register R\n"
            "  --seed N                seed of the random faults\n"
+           "  --adapter KIND[,KIND...]  the serial adapter between the program and the bus:\n"
+           "                          ideal         bytes reach the program as they arrive "
+           "(default)\n"
+           "                          usb-1ms       a USB bridge: replies come in packets, at "
+           "most one a\n"
+           "                                        millisecond\n"
+           "                          usb-16ms      a USB bridge with its default latency timer: "
+           "a packet\n"
+           "                                        leaves when 62 bytes wait or 16 ms after its "
+           "first byte\n"
+           "                          echo          every byte sent comes back at once, ahead of "
+           "the reply\n"
+           "                          unplug-after=N  the adapter vanishes with the N-th "
+           "request (its\n"
+           "                                        reply is lost; the device path goes away)\n"
+           "                          replug-after=MS a new device appears MS milliseconds "
+           "later; its path\n"
+           "                                        is printed as a new line of output\n"
+           "                          they combine with --line-time and the faults, e.g.\n"
+           "                          --adapter usb-16ms,echo\n"
+           "  --adapter-link PATH     keep a symbolic link PATH pointing at the current "
+           "device\n"
            "  --help                  this text\n"
            "\n"
            "vorlane-drivesim qmf FILE [options] writes a firmware file for the simulated drives\n"

@@ -13,6 +13,7 @@ struct DrivesimOptions
     bool lineTime = false;
     int turnaroundUs = 50;
     FaultConfig faults;
+    AdapterConfig adapter;
     bool help = false;
 };
 

@@ -34,6 +34,12 @@ int main(int argc, char **argv)
         bus.addDrive(drive);
     bus.setLineTimeEmulation(options.lineTime, options.turnaroundUs);
     bus.setFaults(options.faults);
+    bus.setAdapter(options.adapter);
+    // After a replug the new device's path follows as a line of its own.
+    bus.setPathListener([](const std::string &path) {
+        std::printf("%s\n", path.c_str());
+        std::fflush(stdout);
+    });
     bus.setLogLimit(0);
     if (!bus.start(&error)) {
         std::fprintf(stderr, "vorlane-drivesim: %s\n", error.c_str());

@@ -3,6 +3,7 @@
 #include "simbus_impl.h"
 
 #include <chrono>
+#include <unistd.h>
 
 namespace sim {
 
@@ -76,21 +77,50 @@ void SimBus::setLogLimit(std::size_t frames)
         d_->log.pop_front();
 }
 
+void SimBus::setAdapter(const AdapterConfig &adapter)
+{
+    std::lock_guard<std::mutex> lock(d_->mutex);
+    if (adapter.linkPath != d_->adapter.linkPath) {
+        if (!d_->adapter.linkPath.empty())
+            unlink(d_->adapter.linkPath.c_str());
+        d_->updateLink(adapter.linkPath);
+    }
+    d_->adapter = adapter;
+    d_->adapterRequests = 0;
+    d_->unplugCounting = adapter.unplugCountFrom < 0;
+}
+
+void SimBus::setPathListener(std::function<void(const std::string &path)> listener)
+{
+    std::lock_guard<std::mutex> lock(d_->mutex);
+    d_->pathListener = std::move(listener);
+}
+
+bool SimBus::plugged() const
+{
+    return d_->plugged;
+}
+
 std::vector<std::uint8_t> SimBus::process(const std::uint8_t *data, std::size_t length, Micros now)
 {
     std::vector<std::uint8_t> bytes;
-    for (const Outgoing &out : d_->handle(data, length, now))
+    for (const Outgoing &out : d_->handle(data, length, now).outs)
         bytes.insert(bytes.end(), out.bytes.begin(), out.bytes.end());
     return bytes;
 }
 
 // Complete frames are answered by the drive they address; frames with a bad checksum and
-// frames for addresses nobody has stay unanswered.
-std::vector<Outgoing> SimBus::Impl::handle(const std::uint8_t *data, std::size_t length, Micros now)
+// frames for addresses nobody has stay unanswered. The request an unplug comes with reaches
+// the drive, but its reply goes nowhere, and nothing after it is taken.
+Batch SimBus::Impl::handle(const std::uint8_t *data, std::size_t length, Micros now)
 {
     std::lock_guard<std::mutex> lock(mutex);
     advanceAll(now);
-    std::vector<Outgoing> outs;
+    Batch batch;
+    batch.adapter = adapter;
+    batch.lineTime = lineTime;
+    batch.turnaroundUs = turnaroundUs;
+    std::vector<Outgoing> &outs = batch.outs;
     for (RequestFrame &frame : parser.feed(data, length, now)) {
         LoggedFrame entry;
         entry.timeUs = now;
@@ -106,13 +136,19 @@ std::vector<Outgoing> SimBus::Impl::handle(const std::uint8_t *data, std::size_t
             if (fault != FaultConfig::Silent)
                 entry.reply = faults.spoil(fault, answerFrame(*drive, frame, now));
         }
-        if (!entry.reply.empty())
+        if (!unplugCounting)
+            unplugCounting = touchesRegister(entry.subcommands, adapter.unplugCountFrom);
+        batch.unplug = adapter.unplugAfter > 0 && unplugCounting &&
+                       ++adapterRequests == adapter.unplugAfter;
+        if (!entry.reply.empty() && !batch.unplug)
             outs.push_back(Outgoing{entry.reply, now, frame.bytes.size()});
         entry.request = std::move(frame.bytes);
         entry.payload = std::move(frame.payload);
         record(std::move(entry));
+        if (batch.unplug)
+            break;
     }
-    return outs;
+    return batch;
 }
 
 void SimBus::Impl::record(LoggedFrame frame)

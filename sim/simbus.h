@@ -1,8 +1,10 @@
 #pragma once
+#include "adapter.h"
 #include "drive.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -76,6 +78,13 @@ public:
     // (10 bits a byte), plus the turnaround, counted from the request's last byte.
     void setLineTimeEmulation(bool on, int turnaroundUs = 50);
     void setFaults(const FaultConfig &faults);
+    // The adapter the program reaches the bus through (ideal until set). Setting it starts
+    // the count of requests towards an unplug.
+    void setAdapter(const AdapterConfig &adapter);
+    // Called on the server thread with the path of the new device after each replug.
+    void setPathListener(std::function<void(const std::string &path)> listener);
+    // False while the adapter is unplugged (path() is then empty).
+    bool plugged() const;
     std::vector<LoggedFrame> takeLog();
     void setLogLimit(std::size_t frames); // oldest frames are dropped beyond it (default 100000)
 

@@ -6,7 +6,9 @@
 
 #include <atomic>
 #include <deque>
+#include <functional>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace sim {
@@ -19,9 +21,19 @@ struct Outgoing
     std::size_t requestBytes = 0;
 };
 
+// What one read of the program's bytes leads to: the replies, and how they travel back.
+struct Batch
+{
+    std::vector<Outgoing> outs;
+    AdapterConfig adapter;
+    bool lineTime = false;
+    int turnaroundUs = 0;
+    bool unplug = false; // the adapter vanishes with the last request of this batch
+};
+
 struct SimBus::Impl
 {
-    mutable std::mutex mutex; // drives list, parser, faults, log, line-time settings
+    mutable std::mutex mutex; // drives list, parser, faults, log, line-time and adapter settings
     std::vector<std::unique_ptr<Drive>> drives;
     RequestParser parser;
     FaultInjector faults;
@@ -29,21 +41,34 @@ struct SimBus::Impl
     std::size_t logLimit = 100000;
     bool lineTime = false;
     int turnaroundUs = 50;
+    AdapterConfig adapter;
+    long adapterRequests = 0; // requests counted towards an unplug since the adapter was set
+    bool unplugCounting = true;
+    std::function<void(const std::string &)> pathListener;
 
     Pty pty;
     int wake[2] = {-1, -1};
     std::thread thread;
     std::atomic<bool> running{false};
+    std::atomic<bool> plugged{false};
+    UsbPacketizer packetizer; // server thread
 
     Drive *find(int address) const;
-    std::vector<Outgoing> handle(const std::uint8_t *data, std::size_t length, Micros now);
+    Batch handle(const std::uint8_t *data, std::size_t length, Micros now);
     void record(LoggedFrame frame);
     void advanceAll(Micros now);
+    void updateLink(const std::string &linkPath); // under the lock
 
     // Server thread.
     void serve();
+    void deliver(const std::uint8_t *request, std::size_t length, Micros now,
+                 const Batch &batch);
+    void deliverThroughUsb(const std::uint8_t *request, std::size_t length, Micros now,
+                           const Batch &batch);
     void send(const Outgoing &out);
     bool writeAll(const std::uint8_t *data, std::size_t length);
+    void unplugAndReplug();
+    bool pauseMs(int ms); // false when the server stops meanwhile
 };
 
 } // namespace sim

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <ctime>
+#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>
@@ -60,6 +61,8 @@ bool SimBus::start(std::string *error)
             d_->pty.close();
             return false;
         }
+        d_->plugged = true;
+        d_->updateLink(d_->adapter.linkPath);
     }
     d_->running = true;
     d_->thread = std::thread([this] { d_->serve(); });
@@ -79,6 +82,8 @@ void SimBus::stop()
     d_->wake[0] = d_->wake[1] = -1;
     std::lock_guard<std::mutex> lock(d_->mutex);
     d_->pty.close();
+    d_->plugged = false;
+    d_->updateLink(d_->adapter.linkPath);
 }
 
 bool SimBus::running() const
@@ -108,8 +113,13 @@ void SimBus::Impl::serve()
             const ssize_t got = read(pty.master(), buffer, sizeof buffer);
             if (got > 0) {
                 const Micros now = monotonicMicros();
-                for (const Outgoing &out : handle(buffer, static_cast<std::size_t>(got), now))
-                    send(out);
+                const auto length = static_cast<std::size_t>(got);
+                const Batch batch = handle(buffer, length, now);
+                if (batch.unplug) {
+                    unplugAndReplug();
+                    continue;
+                }
+                deliver(buffer, length, now, batch);
                 continue;
             }
         } else if (ready > 0 && (fds[0].revents & (POLLHUP | POLLERR))) {
@@ -118,6 +128,100 @@ void SimBus::Impl::serve()
         std::lock_guard<std::mutex> lock(mutex);
         advanceAll(monotonicMicros());
     }
+}
+
+// The request's echo comes back at once, ahead of the replies.
+void SimBus::Impl::deliver(const std::uint8_t *request, std::size_t length, Micros now,
+                           const Batch &batch)
+{
+    if (batch.adapter.latencyUs > 0) {
+        deliverThroughUsb(request, length, now, batch);
+        return;
+    }
+    if (batch.adapter.echo && !writeAll(request, length))
+        return;
+    for (const Outgoing &out : batch.outs)
+        send(out);
+}
+
+// Echo and replies reach the bridge as they arrive from the bus (on the reply's wire time
+// under line-time emulation) and go on to the program in packets.
+void SimBus::Impl::deliverThroughUsb(const std::uint8_t *request, std::size_t length, Micros now,
+                                     const Batch &batch)
+{
+    std::vector<std::uint8_t> bytes;
+    std::vector<Micros> arrivals;
+    if (batch.adapter.echo) {
+        bytes.assign(request, request + length);
+        arrivals.assign(length, now);
+    }
+    for (const Outgoing &out : batch.outs) {
+        const std::size_t n = out.bytes.size();
+        const Micros end = out.arrivedUs + wireTimeUs(out.requestBytes + n) + batch.turnaroundUs;
+        for (std::size_t k = 0; k < n; ++k)
+            arrivals.push_back(batch.lineTime ? end - wireTimeUs(n) + wireTimeUs(k + 1) : now);
+        bytes.insert(bytes.end(), out.bytes.begin(), out.bytes.end());
+    }
+    for (const Delivery &d :
+         packetizer.packets(arrivals, batch.adapter.latencyUs, batch.adapter.packetBytes)) {
+        sleepUntil(d.at);
+        if (!writeAll(bytes.data() + d.first, d.count))
+            return;
+    }
+}
+
+// The adapter vanishes: the device closes and its node goes; after the pause a new one
+// appears, behind which the drives kept running.
+void SimBus::Impl::unplugAndReplug()
+{
+    int replugAfterMs = -1;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        pty.close();
+        plugged = false;
+        updateLink(adapter.linkPath);
+        replugAfterMs = adapter.replugAfterMs;
+    }
+    if (replugAfterMs < 0 || !pauseMs(replugAfterMs))
+        return;
+    std::function<void(const std::string &)> listener;
+    std::string path;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        std::string error;
+        if (!pty.open(&error))
+            return;
+        parser.reset();
+        plugged = true;
+        updateLink(adapter.linkPath);
+        path = pty.path();
+        listener = pathListener;
+    }
+    if (listener)
+        listener(path);
+}
+
+bool SimBus::Impl::pauseMs(int ms)
+{
+    const Micros until = monotonicMicros() + Micros(ms) * 1000;
+    while (running) {
+        const Micros left = until - monotonicMicros();
+        if (left <= 0)
+            return true;
+        pollfd p{wake[0], POLLIN, 0};
+        poll(&p, 1, static_cast<int>(std::min<Micros>(left / 1000 + 1, 50)));
+    }
+    return false;
+}
+
+// The link follows the device: it points at it while it is there and is gone otherwise.
+void SimBus::Impl::updateLink(const std::string &linkPath)
+{
+    if (linkPath.empty())
+        return;
+    unlink(linkPath.c_str());
+    if (plugged)
+        (void)!symlink(pty.path().c_str(), linkPath.c_str());
 }
 
 void SimBus::Impl::send(const Outgoing &out)

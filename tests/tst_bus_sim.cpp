@@ -4,8 +4,10 @@
 #include "simbus.h"
 #include "transport.h"
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
+#include <atomic>
 
 namespace {
 
@@ -62,6 +64,10 @@ private slots:
     void drivesimHelp();
     void drivesimRejectsBadOptions_data();
     void drivesimRejectsBadOptions();
+    void adapterKinds_data();
+    void adapterKinds();
+    void unplugAndReplug();
+    void drivesimUnplugAndReplug();
 };
 
 void TstBusSim::writeParameterAndReadBack()
@@ -299,6 +305,9 @@ void TstBusSim::drivesimRejectsBadOptions_data()
     QTest::newRow("missing value") << QStringList{"--drive"};
     QTest::newRow("bad fault kind") << QStringList{"--fault", "smoke"};
     QTest::newRow("bad probability") << QStringList{"--fault", "noise", "--fault-probability", "2"};
+    QTest::newRow("bad adapter kind") << QStringList{"--adapter", "usb-2ms"};
+    QTest::newRow("unplug after none") << QStringList{"--adapter", "unplug-after=0"};
+    QTest::newRow("replug without unplug") << QStringList{"--adapter", "replug-after=10"};
 }
 
 void TstBusSim::drivesimRejectsBadOptions()
@@ -310,6 +319,144 @@ void TstBusSim::drivesimRejectsBadOptions()
     QCOMPARE(drivesim.exitCode(), 2);
     QVERIFY(drivesim.readAllStandardOutput().isEmpty());
     QVERIFY(drivesim.readAllStandardError().startsWith("vorlane-drivesim: "));
+}
+
+namespace {
+
+// What one run of every kind of bus operation gave: the values read and the requests sent.
+struct OperationsRun
+{
+    QList<int> results;
+    QList<QByteArray> requests;
+};
+
+OperationsRun runEveryOperation(const QString &kinds, bool lineTime)
+{
+    OperationsRun run;
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    sim::AdapterConfig adapter;
+    std::string error;
+    if (!sim::parseAdapterKinds(kinds.toStdString(), &adapter, &error))
+        qWarning("%s", error.c_str());
+    s.bus.setAdapter(adapter);
+    s.bus.setLineTimeEmulation(lineTime, 50);
+    if (!s.open(1000))
+        return run;
+    std::int32_t a = 0, b = 0, c = 0;
+    int r1 = 0, r2 = 0, clock = 0;
+    run.results << writeParameter(s.handle, 1, 202, 1234)
+                << readParameters(s.handle, 1, 202, &a, 202 | reg::kAttrMin, &b,
+                                  202 | reg::kAttrMax, &c)
+                << a << b << c << ::fastUpdateCycle(s.handle, 1, 100, 200, &r1, &r2) << r2
+                << readClock(s.handle, 1, &clock);
+    queueSubcommand(s.handle, kSetAddress, reg::kAbsoluteSetpoint);
+    for (int i = 0; i < 29; ++i)
+        queueSubcommand(s.handle, kValue32, i);
+    int left = 0;
+    run.results << executeBuffered(s.handle, 1) << returnBytesLeft(s.handle, &left) << left
+                << writeParameter(s.handle, 9, 202, 1) << statusFlags(s.handle);
+    for (const sim::LoggedFrame &f : s.bus.takeLog())
+        run.requests << QByteArray(reinterpret_cast<const char *>(f.request.data()),
+                                   int(f.request.size()));
+    return run;
+}
+
+} // namespace
+
+void TstBusSim::adapterKinds_data()
+{
+    QTest::addColumn<QString>("kinds");
+    QTest::addColumn<bool>("lineTime");
+    for (const bool lineTime : {false, true}) {
+        for (const char *kinds : {"usb-1ms", "usb-16ms", "echo", "usb-16ms,echo"})
+            QTest::addRow("%s%s", kinds, lineTime ? ", line time" : "") << kinds << lineTime;
+    }
+}
+
+// Every operation gives on a USB bridge and on a line that echoes what it gives on an ideal
+// adapter, with the same requests on the wire; a silent address costs its time-out as ever.
+void TstBusSim::adapterKinds()
+{
+    QFETCH(QString, kinds);
+    QFETCH(bool, lineTime);
+    const OperationsRun ideal = runEveryOperation(QStringLiteral("ideal"), lineTime);
+    const OperationsRun other = runEveryOperation(kinds, lineTime);
+    QCOMPARE(ideal.results.size(), 13);
+    QCOMPARE(ideal.results.at(0), 1);
+    QCOMPARE(ideal.results.at(4), 32767);
+    QCOMPARE(ideal.results.last(), 41);
+    QCOMPARE(other.results, ideal.results);
+    QCOMPARE(other.requests, ideal.requests);
+}
+
+// The adapter vanishes with the third request: the drive got it, its reply is lost, the bus
+// layer says the port is lost and nothing more reaches the line. The new device behind the
+// replug serves the same drives, which kept what was written to them.
+void TstBusSim::unplugAndReplug()
+{
+    Session s;
+    s.bus.addDrive(driveAt(1));
+    std::atomic<int> replugs{0};
+    s.bus.setPathListener([&replugs](const std::string &) { ++replugs; });
+    sim::AdapterConfig adapter;
+    adapter.unplugAfter = 3;
+    adapter.replugAfterMs = 300;
+    s.bus.setAdapter(adapter);
+    QVERIFY(s.open(5000));
+    const QString first = QString::fromStdString(s.bus.path());
+    std::int32_t value = 0;
+    QCOMPARE(writeParameter(s.handle, 1, 202, 1234), 1);
+    QCOMPARE(readParameters(s.handle, 1, 202, &value), 1);
+    QCOMPARE(writeParameter(s.handle, 1, 202, 2345), 41);
+    QVERIFY(busPortLost(s.handle));
+    QVERIFY(!s.bus.plugged());
+    QVERIFY(!QFileInfo::exists(first));
+    QCOMPARE(readParameters(s.handle, 1, 202, &value), 37);
+    QCOMPARE(int(s.bus.takeLog().size()), 3);
+    QCOMPARE(s.bus.drive(1)->value(202), 2345);
+
+    QTRY_VERIFY_WITH_TIMEOUT(s.bus.plugged(), 20000);
+    QCOMPARE(replugs.load(), 1);
+    busClose(s.handle);
+    s.handle = busOpen(s.bus.path().c_str());
+    QVERIFY(s.handle >= 0);
+    QCOMPARE(readParameters(s.handle, 1, 202, &value), 1);
+    QCOMPARE(value, 2345);
+}
+
+// The simulator as a program: the device of the replug follows as a new line of output.
+void TstBusSim::drivesimUnplugAndReplug()
+{
+    QProcess drivesim;
+    drivesim.start(QStringLiteral(VORLANE_DRIVESIM),
+                   {"--drive", "addr=1", "--adapter", "usb-1ms,echo,unplug-after=1,replug-after=100"});
+    QVERIFY(drivesim.waitForStarted(10000));
+    const auto nextLine = [&drivesim] {
+        QElapsedTimer wait;
+        wait.start();
+        while (!drivesim.canReadLine() && wait.elapsed() < 20000)
+            drivesim.waitForReadyRead(1000);
+        return drivesim.readLine().trimmed();
+    };
+    const QByteArray first = nextLine();
+    setReadTimeout(1000);
+    int h = busOpen(first.constData());
+    QVERIFY(h >= 0);
+    std::int32_t type = 0;
+    QCOMPARE(readParameters(h, 1, reg::kDeviceType, &type), 41);
+    QVERIFY(busPortLost(h));
+    busClose(h);
+    const QByteArray second = nextLine();
+    QVERIFY(second.startsWith("/dev/pts/"));
+    h = busOpen(second.constData());
+    QVERIFY(h >= 0);
+    QCOMPARE(readParameters(h, 1, reg::kDeviceType, &type), 1);
+    QCOMPARE(type, 11001);
+    busClose(h);
+    drivesim.terminate();
+    QVERIFY(drivesim.waitForFinished(20000));
+    QCOMPARE(drivesim.exitCode(), 0);
 }
 
 QTEST_APPLESS_MAIN(TstBusSim)

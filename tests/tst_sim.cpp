@@ -85,6 +85,10 @@ private slots:
     void faultOnRegister();
     void logRecordsTraffic();
     void servesOverPtyAcrossReopen();
+    void adapterKinds_data();
+    void adapterKinds();
+    void usbPackets_data();
+    void usbPackets();
 };
 
 void TstSim::checksumCheckValues()
@@ -979,6 +983,82 @@ void TstSim::servesOverPtyAcrossReopen()
     }
     bus.stop();
     QVERIFY(!bus.running());
+}
+
+void TstSim::adapterKinds_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::addColumn<int>("latencyUs");
+    QTest::addColumn<bool>("echo");
+    QTest::addColumn<int>("unplugAfter");
+    QTest::addColumn<int>("replugAfterMs");
+    QTest::newRow("ideal") << "ideal" << true << 0 << false << 0 << -1;
+    QTest::newRow("low-latency bridge") << "usb-1ms" << true << 1000 << false << 0 << -1;
+    QTest::newRow("bridge with echo") << "usb-16ms,echo" << true << 16000 << true << 0 << -1;
+    QTest::newRow("unplug and replug")
+        << "echo,unplug-after=7,replug-after=0" << true << 0 << true << 7 << 0;
+    QTest::newRow("unknown kind") << "usb-2ms" << false << 0 << false << 0 << -1;
+    QTest::newRow("empty") << "" << false << 0 << false << 0 << -1;
+    QTest::newRow("unplug without a count") << "unplug-after=" << false << 0 << false << 0 << -1;
+    QTest::newRow("replug alone") << "replug-after=5" << false << 0 << false << 0 << 5;
+}
+
+void TstSim::adapterKinds()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QFETCH(int, latencyUs);
+    QFETCH(bool, echo);
+    QFETCH(int, unplugAfter);
+    QFETCH(int, replugAfterMs);
+    sim::AdapterConfig config;
+    std::string error;
+    QCOMPARE(sim::parseAdapterKinds(text.toStdString(), &config, &error), valid);
+    QCOMPARE(error.empty(), valid);
+    if (!valid)
+        return;
+    QCOMPARE(config.latencyUs, latencyUs);
+    QCOMPARE(config.echo, echo);
+    QCOMPARE(config.unplugAfter, unplugAfter);
+    QCOMPARE(config.replugAfterMs, replugAfterMs);
+}
+
+using Deliveries = QList<QList<qint64>>; // {at, first, count} per packet
+
+void TstSim::usbPackets_data()
+{
+    QTest::addColumn<QList<qint64>>("arrivals");
+    QTest::addColumn<int>("latencyUs");
+    QTest::addColumn<Deliveries>("packets");
+    // 7 bytes at once: one packet when the timer runs out.
+    QTest::newRow("short reply, 16 ms timer")
+        << QList<qint64>(7, 1000000) << 16000 << Deliveries{{1016000, 0, 7}};
+    // 70 bytes at once: a full packet leaves at once, the rest a USB frame later, on its timer.
+    QTest::newRow("full packet first")
+        << QList<qint64>(70, 1000000) << 16000 << Deliveries{{1000000, 0, 62}, {1016000, 62, 8}};
+    QTest::newRow("full packets are a frame apart")
+        << QList<qint64>(130, 1000000) << 1000
+        << Deliveries{{1000000, 0, 62}, {1001000, 62, 62}, {1002000, 124, 6}};
+    // Bytes arriving after the packet has left wait for the next one.
+    QList<qint64> spread;
+    for (int i = 0; i < 10; ++i)
+        spread << 1000000 + i * 200;
+    QTest::newRow("bytes arriving over 2 ms, 1 ms timer")
+        << spread << 1000 << Deliveries{{1001000, 0, 6}, {1002200, 6, 4}};
+}
+
+void TstSim::usbPackets()
+{
+    QFETCH(QList<qint64>, arrivals);
+    QFETCH(int, latencyUs);
+    QFETCH(Deliveries, packets);
+    sim::UsbPacketizer packetizer;
+    const std::vector<sim::Micros> times(arrivals.begin(), arrivals.end());
+    Deliveries got;
+    for (const sim::Delivery &d : packetizer.packets(times, latencyUs, 62))
+        got << QList<qint64>{d.at, qint64(d.first), qint64(d.count)};
+    QCOMPARE(got, packets);
 }
 
 QTEST_APPLESS_MAIN(TstSim)
