@@ -6,6 +6,17 @@
 
 namespace {
 
+// Recognised bus adapters need no group where the package's device rule is installed.
+QString adapterRuleNote()
+{
+    return QLatin1String("<br>") +
+           QCoreApplication::translate(
+               "PortPermission",
+               "A recognised bus adapter (USB 0403:6001 or 0403:6015) needs no group: with the "
+               "Vorlane package installed, its device rule lets the user logged in at the desktop "
+               "open it. Unplug the adapter and plug it in again once the package is installed.");
+}
+
 PortAccess accessOf(const QString &port)
 {
     return port.isEmpty() ? PortAccess() : portAccess(port.toLocal8Bit().constData());
@@ -24,7 +35,8 @@ QString portPermissionHelp(const QString &port)
                    "PortPermission",
                    "You have no permission to open the port %1, and no group may use "
                    "it. Ask the administrator of this computer for access to it.")
-            .arg(device);
+                   .arg(device) +
+               adapterRuleNote();
     const QString group = QString::fromStdString(access.group).toHtmlEscaped();
     const QString user = QString::fromStdString(access.user).toHtmlEscaped();
     return QCoreApplication::translate(
@@ -34,7 +46,8 @@ QString portPermissionHelp(const QString &port)
                "&nbsp;&nbsp;sudo usermod -aG %2 %3<br>"
                "then log out and log in again: the new group takes effect only with "
                "a new login.")
-        .arg(device, group, user);
+               .arg(device, group, user) +
+           adapterRuleNote();
 }
 
 QString portPermissionMark(const QString &port)

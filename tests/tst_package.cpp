@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
@@ -106,6 +107,27 @@ private slots:
         QVERIFY2(entry.status == 0 && entry.out.isEmpty(), qPrintable(entry.out));
         const Result appstream = run("appstreamcli", {"validate", "--no-net", metainfo});
         QVERIFY2(appstream.status == 0, qPrintable(appstream.out));
+    }
+
+    // The rule for the recognised adapters: the desktop user may open them without the serial
+    // group, modem managers leave them alone.
+    void adapterRuleInstalled()
+    {
+        QFile rule(installed("/usr/lib/udev/rules.d/60-vorlane-adapters.rules"));
+        QVERIFY(rule.open(QIODevice::ReadOnly));
+        QStringList rules;
+        for (const QString &line : QString::fromUtf8(rule.readAll()).split('\n')) {
+            if (!line.trimmed().isEmpty() && !line.trimmed().startsWith('#'))
+                rules << line;
+        }
+        QCOMPARE(rules.size(), 1);
+        const QString r = rules.first();
+        for (const char *part : {"SUBSYSTEM==\"tty\"", "ATTRS{idVendor}==\"0403\"",
+                                 "ATTRS{idProduct}==\"6001|6015\"", "TAG+=\"uaccess\"",
+                                 "ENV{ID_MM_DEVICE_IGNORE}=\"1\""})
+            QVERIFY2(r.contains(QLatin1String(part)), part);
+        // The desktop's access rules act on the tag only for rules read before theirs (73).
+        QVERIFY(QFileInfo(rule).fileName().left(2).toInt() < 73);
     }
 
     // The Qt runtime packages come from the programs' own library needs.

@@ -130,6 +130,10 @@ private slots:
             QVERIFY(!help.contains("usermod"));
             QCOMPARE(mark, QStringLiteral("(no permission)"));
         }
+        // Recognised adapters need no group once the package's device rule is installed.
+        if (openTo != "all")
+            QVERIFY2(help.contains("0403:6001 or 0403:6015") && help.contains("device rule"),
+                     qPrintable(help));
     }
 
     // vorlanectl run by a user outside the port's group says why and what to do, besides the
