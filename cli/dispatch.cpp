@@ -1,6 +1,7 @@
 #include "cli.h"
 
 #include <QCommandLineParser>
+#include <QIODevice>
 #include <cstdio>
 
 #include "bus.h"
@@ -132,18 +133,50 @@ void printLinkStats(const Session &session, QTextStream &err)
         err << "link: no drive was connected\n";
 }
 
+// Standard error as a command writes to it. Once the adapter has gone, its one message is the
+// last word: what the command would add about the failure that follows from it is left out.
+class CommandErrors : public QIODevice
+{
+public:
+    CommandErrors(QTextStream &err, const Session &session) : err(err), session(session)
+    {
+        open(QIODevice::WriteOnly);
+    }
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 length) override
+    {
+        if (!session.adapterLost()) {
+            err << QString::fromUtf8(data, int(length));
+            err.flush();
+        }
+        return length;
+    }
+
+private:
+    QTextStream &err;
+    const Session &session;
+};
+
 int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, QTextStream &err)
 {
     QString results;
     QTextStream resultStream(&results);
-    CliIo io{resultStream, err};
     Session session(err);
+    CommandErrors commandErrorDevice(err, session);
+    QTextStream commandErrors(&commandErrorDevice);
+    session.setCommandErrors(&commandErrors);
+    CliIo io{resultStream, commandErrors};
     if (!args.isSet(QStringLiteral("verbose")))
         setTrace(0, nullptr); // before any task, so the worker is not using the bus yet
     session.worker().setReadRetries(args.value(QStringLiteral("retries")).toInt());
     int status = cliexit::kFailed;
     if (command.target == CliTarget::Port || reachDrive(session, command, args, io))
         status = command.run(session, args, io);
+    commandErrors.flush();
+    if (session.adapterLost())
+        status = cliexit::kFailed;
     session.disconnect();
     if (args.isSet(QStringLiteral("stats")))
         printLinkStats(session, err);

@@ -15,6 +15,7 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
         else
             printError(msg);
     });
+    connect(&m_worker, &Connection::adapterLost, this, [this] { m_adapterLost = true; });
     connect(&m_worker, &Connection::statusChanged, this,
             [this](bool connected, const QString &) { m_connected = connected; });
     connect(&m_worker, &Connection::parametersRetreived, this,
@@ -36,6 +37,8 @@ Session::~Session() = default;
 
 void Session::printError(const QString &msg)
 {
+    if (m_commandErr)
+        m_commandErr->flush();
     m_err << terminalText(msg) << '\n';
     m_err.flush();
 }

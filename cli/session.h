@@ -47,6 +47,11 @@ public:
 
     Connection &worker() { return m_worker; }
     bool upgradeMode() const { return m_upgradeMode; }
+    // The adapter went away while the port was in use; its one message has been written.
+    bool adapterLost() const { return m_adapterLost; }
+    // The stream the command writes its own lines to: flushed before each worker message, so
+    // the lines come out in the order they were written.
+    void setCommandErrors(QTextStream *stream) { m_commandErr = stream; }
 
 private:
     void printError(const QString &msg);
@@ -64,6 +69,8 @@ private:
     QList<int> m_spoiled;
     bool m_connected = false;
     bool m_upgradeMode = false;
+    bool m_adapterLost = false;
+    QTextStream *m_commandErr = nullptr;
     LinkFigures m_link;
     bool m_hasLink = false;
 };

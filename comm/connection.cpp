@@ -243,9 +243,14 @@ StatusReadings Connection::lastStatusReadings() const
     return lastGoodReadings;
 }
 
+// A pause with the port open watches it: an adapter that goes meanwhile ends the pause.
 void Connection::sleepMs(int ms)
 {
-    if (ms > 0)
+    if (ms <= 0)
+        return;
+    if (busHandle >= 0)
+        busPause(busHandle, ms);
+    else
         QThread::msleep(static_cast<unsigned long>(ms));
 }
 
@@ -302,6 +307,10 @@ void Connection::run()
 // report of a drive that stopped answering.
 void Connection::afterTask(int code)
 {
+    if (portLost()) {
+        endLostConnection();
+        return;
+    }
     if (errorReported && !restartPending && code != task::Disconnect && !reportedInTask)
         readDeviceStatus();
     const QString report = commErrorReport();

@@ -116,6 +116,9 @@ signals:
     // taskFinished): the link's recent exchange rate, the median round trip and the failed
     // exchanges since connecting.
     void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
+    // The adapter of the port in use went away (unplugged, without power): the worker has
+    // stopped using the port and emitted its message through error.
+    void adapterLost(QString port);
 
 public slots:
     void connectionUpdate();
@@ -136,6 +139,12 @@ private:
     int confirmAnswer(int address, qint32 type, qint32 probe);
     void connectTask();
     void disconnectTask();
+    void closeConnection();
+    // The adapter loss (connection_adapter.cpp): noticed after a task, ends the connection
+    // or the scan with one message, drops the tasks that needed the drive.
+    bool portLost() const;
+    void endLostConnection();
+    void dropConnectionTasks();
     bool identifyDrive(int probeStatus);
     bool refuseUnreliable();
     void setIdentity(const DriveIdentity &identity);
@@ -204,6 +213,7 @@ private:
     mutable QMutex queueLock;
     QWaitCondition queueSignal;
     int busHandle = -1;
+    QString busPort; // the port the bus handle was opened on
     QString portName = QStringLiteral("not set yet");
     QString settingsFileName;
     QString firmwareFileName;

@@ -18,7 +18,8 @@ int Connection::readWithRetries(const std::function<int()> &exchange)
 {
     int status = exchange();
     const int retries = std::max(readRetries.load(), retryFailedRead ? 1 : 0);
-    for (int left = retries; status != kStatusOk && left > 0; --left) {
+    // A port whose adapter has gone is not asked again.
+    for (int left = retries; status != kStatusOk && left > 0 && !portLost(); --left) {
         dropStaleInput(busHandle);
         status = exchange();
     }
@@ -118,7 +119,8 @@ QString Connection::commErrorReport(const Parameter *entry)
 {
     QString text;
     const int commFaults = takeCommFaults(busHandle);
-    if (connected)
+    // A lost adapter is reported once, after the task, instead of once per exchange.
+    if (connected && !portLost())
         text = commErrorReportText(busStatus, deviceStatus, entry, commFaults);
     if (!text.isEmpty()) {
         errorReported = true;

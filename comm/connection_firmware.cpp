@@ -32,6 +32,7 @@ public:
     }
     void readDeviceStatus() override { c.readDeviceStatus(); }
     QString commErrorReport() override { return c.commErrorReport(); }
+    bool adapterLost() override { return c.portLost(); }
     void message(const QString &text, bool done, bool failed) override
     {
         emit c.firmwareUpgradeMsg(text, done, failed);

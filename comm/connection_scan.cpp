@@ -71,6 +71,7 @@ void Connection::scanTask()
         emit error(openFailedMessage(currentPort));
         return;
     }
+    busPort = currentPort;
     emit busy(true, true);
     qint32 unused = 0;
     // Wakes the line; its value is not used.
@@ -78,6 +79,8 @@ void Connection::scanTask()
 
     QList<int> spoiled;
     for (int address : scanAddresses()) {
+        if (portLost())
+            break;
         qint32 type = 0;
         qint32 probe = 0;
         bool heard = false;
@@ -92,6 +95,8 @@ void Connection::scanTask()
             spoiled.append(address);
     }
     emit busy(false, true);
+    if (portLost())
+        return; // a partial list is never shown; the loss is reported after the task
     emit scanSpoiledReplies(spoiled);
     emit availableBusNodes(nodes);
     busClose(busHandle);
@@ -150,6 +155,7 @@ void Connection::connectTask()
         emit error(openFailedMessage(currentPort));
         return;
     }
+    busPort = currentPort;
     stimulusStreaming = false;
     qCDebug(workerLog) << "connected " << busHandle;
     capturePending = false;
@@ -163,6 +169,8 @@ void Connection::connectTask()
         firmwareUpgradeMode = probe == 0;
     }
     if (!identifyDrive(probeStatus)) {
+        if (portLost())
+            return; // ended and reported after the task
         busClose(busHandle);
         busHandle = -1;
         connected = false;
@@ -195,6 +203,8 @@ bool Connection::identifyDrive(int probeStatus)
                                     reg::kFirmwareCompat, &v.fwCompat);
     const int protocolStatus =
         readParam2(reg::kProtocolVersion, &v.protocol, reg::kProtocolCompat, &v.protocolCompat);
+    if (portLost())
+        return false; // nothing can be told about a drive behind an adapter that went away
     // A drive that answered some reads but not all is refused before anything is decided on
     // its values: a lost reply must not pass for a version and send the drive into its
     // bootloader. A drive that answered nothing is refused as the unknown device 0 below.
@@ -222,9 +232,9 @@ bool Connection::identifyDrive(int probeStatus)
     if (firmwareUpgradeMode) {
         gate = checkBootloaderVersions(v, site);
     } else {
-        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat) !=
-            kStatusOk)
-            return refuseUnreliable();
+        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat,
+                       &v.vantixCompat) != kStatusOk)
+            return portLost() ? false : refuseUnreliable();
         setIdentity(DriveIdentity::of(type, v.vantixFw));
         gate = checkFirmwareVersions(v, *row, driveIdentity.family == DriveFamily::Varo, site);
     }
@@ -274,12 +284,18 @@ void Connection::disconnectTask()
     if (!firmwareUpgradeMode && !restartPending)
         writeParam(reg::kConnectMarker, 0, true);
     qCDebug(workerLog) << "disconnecting " << busHandle;
+    closeConnection();
+    emit statusChanged(false, tr("Disconnected"));
+}
+
+// Closes the port and leaves the worker without a drive.
+void Connection::closeConnection()
+{
     busClose(busHandle);
     busHandle = -1;
     connected = false;
     stimulusStreaming = false;
     firmwareUpgradeMode = false;
-    emit statusChanged(false, tr("Disconnected"));
     restartSuggested = false;
     {
         QMutexLocker locker(&queueLock);

@@ -143,6 +143,13 @@ void FirmwareInstaller::say(const QString &text)
 
 bool FirmwareInstaller::errorCheck()
 {
+    if (host.adapterLost()) {
+        say(tr("The adapter went away during the installation: the drive stays in its bootloader "
+               "without a complete firmware and does not start it. To resume, plug the adapter in "
+               "again, connect to the drive in firmware upgrade mode and install the firmware file "
+               "again."));
+        return false;
+    }
     const QString report = host.commErrorReport();
     if (report.isEmpty())
         return true;

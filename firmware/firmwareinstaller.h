@@ -46,6 +46,8 @@ public:
     virtual void readDeviceStatus() = 0;
     // The report of everything recorded since the last one (empty: nothing went wrong).
     virtual QString commErrorReport() = 0;
+    // The adapter went away: nothing reaches the drive any more.
+    virtual bool adapterLost() = 0;
     virtual void message(const QString &text, bool done, bool failed) = 0;
     virtual void sleepMs(int ms) = 0;
 };

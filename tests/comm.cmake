@@ -15,3 +15,7 @@ vorlane_add_test(NAME tst_connection_status SOURCES tst_connection_status.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_retry SOURCES tst_connection_retry.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+# The worker behind USB bridges, an echoing transceiver and an adapter pulled out mid-task.
+vorlane_add_test(NAME tst_connection_adapter SOURCES tst_connection_adapter.cpp
+                 tst_connection_fixture.h tst_firmware_builder.h LIBS vorlane_comm vorlane_sim
+                 TIMEOUT 600)

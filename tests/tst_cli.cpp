@@ -250,6 +250,52 @@ private slots:
         QCOMPARE(r.err, "No drive answers at bus address 9\n");
     }
 
+    void adapterPulledEndsWithOneLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("countFrom");
+        QTest::addColumn<int>("request");
+        QTest::newRow("scan") << QStringList{"scan"} << -1 << 3;
+        QTest::newRow("params, while reading") << QStringList{"params", "3", "--json"} << 202 << 1;
+        QTest::newRow("set, checking the write") << QStringList{"set", "3", "KVP=10"} << 13 << 1;
+    }
+
+    // The adapter goes in the middle of the command: one line on standard error that names
+    // the port, nothing on standard output, exit status 1, nothing sent after the loss.
+    void adapterPulledEndsWithOneLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, countFrom);
+        QFETCH(int, request);
+        sim::SimBus pulled;
+        sim::DriveConfig pelton;
+        pelton.address = 3;
+        pelton.hwType = 4000;
+        pulled.addDrive(pelton);
+        sim::AdapterConfig adapter;
+        adapter.unplugAfter = request;
+        adapter.unplugCountFrom = countFrom;
+        pulled.setAdapter(adapter);
+        std::string error;
+        QVERIFY2(pulled.start(&error), error.c_str());
+        const QString path = QString::fromStdString(pulled.path());
+        args.insert(1, path);
+        const Result r = run(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().contains(path) && lines.first().contains("gone away"),
+                 qPrintable(r.err));
+        QVERIFY(!pulled.plugged());
+        const std::vector<sim::LoggedFrame> log = pulled.takeLog();
+        int first = 0;
+        while (countFrom >= 0 && first < int(log.size()) &&
+               !sim::touchesRegister(log[first].subcommands, countFrom))
+            ++first;
+        QCOMPARE(int(log.size()) - first, request);
+    }
+
     void portFailureKeepsStandardOutputClean()
     {
         const Result r = run({"params", "/dev/pts/999999", "1", "--json"});

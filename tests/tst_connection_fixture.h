@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <QtTest>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -288,6 +289,18 @@ inline bool settle(Connection &c, int marker = task::NoOperation, int timeoutMs 
         [&done, marker](int code) { done = done || code == marker; }, Qt::QueuedConnection);
     c.addTask(marker);
     return QTest::qWaitFor([&done] { return done; }, timeoutMs);
+}
+
+// Queues through `queue` and waits until the worker reports the task finished.
+inline bool runTask(Connection &c, int code, const std::function<void()> &queue,
+                    int timeoutMs = 60000)
+{
+    bool finished = false;
+    QObject context;
+    QObject::connect(&c, &Connection::taskFinished, &context,
+                     [&](int t) { finished = finished || t == code; });
+    queue();
+    return QTest::qWaitFor([&] { return finished; }, timeoutMs);
 }
 
 // Connects the worker and waits until the connect task has finished.

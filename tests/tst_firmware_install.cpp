@@ -40,17 +40,6 @@ FirmwareWaits shortWaits()
     return w;
 }
 
-// Queues through `queue` and waits until the worker reports the task finished.
-bool runTask(Connection &c, int code, const std::function<void()> &queue, int timeoutMs = 60000)
-{
-    bool finished = false;
-    QObject context;
-    QObject::connect(&c, &Connection::taskFinished, &context,
-                     [&](int t) { finished = finished || t == code; });
-    queue();
-    return QTest::qWaitFor([&] { return finished; }, timeoutMs);
-}
-
 bool connectBootloader(Connection &c, TestBus &bus)
 {
     return runTask(c, task::Connect, [&] { c.connectNode(bus.path(), kNode); }) && c.isConnected();

@@ -8,7 +8,7 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
           tst_mwmonitor tst_mwcompare)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 180)
   endforeach()
-  foreach(t tst_mwconnect tst_mwapply)
+  foreach(t tst_mwconnect tst_mwapply tst_mwadapter)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
   endforeach()
   # Faults of the simulated bus at chosen exchanges, through the window.

@@ -69,6 +69,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
         hideDeveloperWidgets();
     setUpUnitLabels();
     fillPortList();
+    setUpPortWatcher();
     restoreWindowSettings();
     lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     finishConstruction();

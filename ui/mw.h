@@ -14,6 +14,7 @@
 #include "parameters.h"
 #include "portlist.h"
 #include "readingsrecorder.h"
+#include "portwatcher.h"
 #include "unitconversion.h"
 #include "updatechecker.h"
 
@@ -44,6 +45,8 @@ public:
 
     void fillPortList();
     void fillPortList(const QList<PortRecord> &ports);
+    // Follows the machine's ports while no drive is connected (tests give it their ports).
+    PortWatcher &portWatcher() { return *portWatch; }
 
     void collectWidgetValues();
     void updateWidgetVisibility();
@@ -92,6 +95,9 @@ public slots:
     void availableBusNodesListReceived(QList<NodeType> list);
     void connectionStatusChanged(bool connected, QString text);
     void workerTaskFinished(int task);
+    // Rebuilds the port list for the ports present now, unless a drive is connected or being
+    // chosen.
+    void followPorts(QList<PortRecord> ports);
 
     // Parameter binding.
     void paramsRetreived(Parameters newParams, bool loadedFromFile);
@@ -197,6 +203,10 @@ private:
     void setUpLinkHealth();
     void setUpMonitor();
     void setUpLanguageChoice();
+    void setUpPortWatcher();
+    PortItems portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const;
+    void showPortItems(const PortItems &items);
+    void scanEnded();
     void connectWorker();
     void createShortcuts();
     void initPageSelector();
@@ -258,6 +268,11 @@ private:
     FaultHistoryDialog *historyDlg = nullptr;
     SettingsDiffDialog *diffDlg = nullptr;
     bool historyConnected = false;
+    PortWatcher *portWatch = nullptr;
+    QList<PortRecord> shownPorts; // the ports the list was built from
+    QStringList shownExtraPorts;  // and the extra ports
+    bool scanInFlight = false;    // from Connect until the scan has ended
+    bool choosingNode = false;    // the node dialog is open
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;

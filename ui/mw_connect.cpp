@@ -20,13 +20,63 @@ void MW::fillPortList()
 
 void MW::fillPortList(const QList<PortRecord> &ports)
 {
+    const QStringList extra = extraPortPaths(qEnvironmentVariable("VORLANE_EXTRA_PORTS"));
+    showPortItems(portItemsOf(ports, extra));
+    shownPorts = ports;
+    shownExtraPorts = extra;
+}
+
+PortItems MW::portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const
+{
     PortItems items = portItemsFor(ports);
-    appendExtraPorts(items, qEnvironmentVariable("VORLANE_EXTRA_PORTS"));
+    appendExtraPorts(items, extraPorts);
     markPorts(items, portPermissionMark);
+    return items;
+}
+
+void MW::showPortItems(const PortItems &items)
+{
     ui->communicationInterface->clear();
     ui->communicationInterface->addItems(items.items);
     if (items.current >= 0)
         ui->communicationInterface->setCurrentIndex(items.current);
+}
+
+// While disconnected the port list follows adapters being plugged in and pulled out.
+void MW::setUpPortWatcher()
+{
+    portWatch = new PortWatcher(this);
+    connect(portWatch, &PortWatcher::portsChanged, this, &MW::followPorts);
+    connect(&connection, &Connection::taskFinished, this, [this](int task) {
+        if (task == task::ScanBus)
+            scanEnded();
+    });
+    // A vanished adapter leaves the list at once, not at the next look.
+    connect(&connection, &Connection::adapterLost, portWatch, &PortWatcher::check);
+}
+
+void MW::followPorts(QList<PortRecord> ports)
+{
+    const QStringList extra = portWatch->extraPorts();
+    if (connection.isConnected() || scanInFlight || choosingNode ||
+        (ports == shownPorts && extra == shownExtraPorts))
+        return;
+    const QString chosen = portNameOfItem(ui->communicationInterface->currentText());
+    PortItems items = portItemsOf(ports, extra);
+    items.current = currentAfterChange(items, shownPorts, ports, chosen);
+    showPortItems(items);
+    shownPorts = ports;
+    shownExtraPorts = extra;
+}
+
+// A scan that ended without a list of drives (its port did not open or went away) leaves
+// nothing to choose from: the button says so again.
+void MW::scanEnded()
+{
+    scanInFlight = false;
+    if (!choosingNode && ui->connect_button->text() == tr("Searching devices..."))
+        ui->connect_button->setText(tr("Connect to drive"));
+    followPorts(portWatch->ports());
 }
 
 void MW::on_connect_button_clicked()
@@ -38,6 +88,7 @@ void MW::on_connect_button_clicked()
     connection.addTask(task::Disconnect);
     connection.scanBus(portNameOfItem(ui->communicationInterface->currentText()));
     ui->connect_button->setText(tr("Searching devices..."));
+    scanInFlight = true;
 }
 
 void MW::availableBusNodesListReceived(QList<NodeType> list)
@@ -55,8 +106,13 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
         form.nodeList->addItem(nodeDescription(node));
     }
     connect(form.nodeList, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
-    if (dialog.exec() != QDialog::Accepted)
+    choosingNode = true;
+    const int answer = dialog.exec();
+    choosingNode = false;
+    if (answer != QDialog::Accepted) {
+        followPorts(portWatch->ports());
         return;
+    }
     const int row = form.nodeList->currentRow();
     if (row < 0 || row >= list.size() || form.nodeList->selectedItems().isEmpty())
         return;
@@ -121,5 +177,7 @@ void MW::connectionStatusChanged(bool connected, QString text)
              {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER, ui->BUILDREVISION})
             label->clear();
         shownFamily = DriveFamily::Unknown;
+        if (portWatch)
+            followPorts(portWatch->ports());
     }
 }

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QFileInfo>
 #include <QSerialPortInfo>
 
 QList<PortRecord> enumerateSerialPorts()
@@ -73,9 +74,21 @@ PortItems portItemsFor(const QList<PortRecord> &ports)
     return out;
 }
 
-void appendExtraPorts(PortItems &items, const QString &extraPorts)
+QStringList extraPortPaths(const QString &extraPorts)
 {
-    const QStringList paths = extraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    QStringList paths;
+    for (const QString &path : extraPorts.split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
+        const QFileInfo info(path);
+        if (!info.isSymLink())
+            paths << path;
+        else if (info.exists())
+            paths << info.canonicalFilePath();
+    }
+    return paths;
+}
+
+void appendExtraPorts(PortItems &items, const QStringList &paths)
+{
     for (const QString &path : paths)
         addItem(items, path + QCoreApplication::translate("PortList", " Virtual port"), true);
 }
@@ -83,6 +96,40 @@ void appendExtraPorts(PortItems &items, const QString &extraPorts)
 QString portNameOfItem(const QString &itemText)
 {
     return itemText.section(QLatin1Char(' '), 0, 0);
+}
+
+// The port name of a recognised adapter's item; empty for other ports.
+static QString recognisedAdapterPort(const PortRecord &port)
+{
+    if (port.portName.contains(QLatin1String("ttyUSB")))
+        return port.physName;
+    if (port.portName.contains(QLatin1String("COM")) && isBusAdapter(port))
+        return port.portName;
+    return QString();
+}
+
+static int itemOfPort(const PortItems &items, const QString &portName)
+{
+    for (int i = 0; i < items.items.size(); ++i) {
+        if (portNameOfItem(items.items.at(i)) == portName)
+            return i;
+    }
+    return -1;
+}
+
+int currentAfterChange(const PortItems &items, const QList<PortRecord> &before,
+                       const QList<PortRecord> &now, const QString &chosenPort)
+{
+    int plugged = -1;
+    for (const PortRecord &port : now) {
+        const QString name = recognisedAdapterPort(port);
+        if (!name.isEmpty() && !before.contains(port) && itemOfPort(items, name) >= 0)
+            plugged = itemOfPort(items, name);
+    }
+    if (plugged >= 0)
+        return plugged;
+    const int chosen = chosenPort.isEmpty() ? -1 : itemOfPort(items, chosenPort);
+    return chosen >= 0 ? chosen : items.current;
 }
 
 void markPorts(PortItems &items, const std::function<QString(const QString &port)> &markOf)

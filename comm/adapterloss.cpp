@@ -1,0 +1,9 @@
+#include "adapterloss.h"
+
+QString adapterLostText(const QString &port)
+{
+    return QStringLiteral("The serial adapter on %1 has gone away (unplugged or without power). "
+                          "The connection to the drive has ended and nothing was sent to the "
+                          "drive after that. Plug the adapter in again and connect again.")
+        .arg(port.toHtmlEscaped());
+}

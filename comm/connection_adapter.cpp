@@ -1,0 +1,40 @@
+// A serial adapter that goes away while its port is open: the bus layer notices at once (a
+// hang-up, a read or write error of a device that is gone, its node removed) and lets nothing
+// through after that; the worker ends the connection with one message.
+#include "connection.h"
+
+#include <QDebug>
+#include <QMutexLocker>
+
+#include "adapterloss.h"
+#include "bus.h"
+#include "tasks.h"
+#include "workerlog.h"
+
+bool Connection::portLost() const
+{
+    return busHandle >= 0 && busPortLost(busHandle);
+}
+
+// Closes the lost port, leaves the worker disconnected and says so once.
+void Connection::endLostConnection()
+{
+    const bool wasConnected = connected;
+    const QString port = busPort;
+    qCDebug(workerLog) << "adapter lost" << port;
+    closeConnection();
+    busStatus = 0;
+    deviceStatus = 0;
+    dropConnectionTasks();
+    emit statusChanged(false, wasConnected ? tr("Disconnected") : tr("Connect failed"));
+    emit error(adapterLostText(port));
+    emit adapterLost(port);
+}
+
+// Tasks that need the drive would only be refused one by one now.
+void Connection::dropConnectionTasks()
+{
+    QMutexLocker locker(&queueLock);
+    taskQueue.erase(std::remove_if(taskQueue.begin(), taskQueue.end(), task::needsConnection),
+                    taskQueue.end());
+}

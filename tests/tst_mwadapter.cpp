@@ -1,0 +1,237 @@
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QErrorMessage>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+#include <QtTest>
+
+#include "adapterloss.h"
+#include "mw.h"
+#include "tasks.h"
+#include "tst_mwsupport.h"
+
+using mwtest::widget;
+
+Q_DECLARE_METATYPE(QList<PortRecord>)
+
+namespace {
+
+constexpr int kWaitMs = 30000;
+
+PortRecord usbPort(const QString &name, const QString &path)
+{
+    PortRecord p;
+    p.portName = name;
+    p.physName = path;
+    p.friendlyName = QStringLiteral("USB Serial Port");
+    p.vendorId = 0x0403;
+    p.productId = 0x6001;
+    return p;
+}
+
+PortRecord plainPort(const QString &name)
+{
+    PortRecord p;
+    p.portName = name;
+    p.physName = QStringLiteral("/dev/") + name;
+    return p;
+}
+
+} // namespace
+
+// The window with adapters that come and go: the port list follows them while no drive is
+// connected, a pulled adapter ends the connection with one message and the window connects
+// again once it is back.
+class TestMwAdapter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void portListFollowsAdaptersWhileDisconnected();
+    void portListStaysWhileConnected();
+    void adapterPulledMidTask_data();
+    void adapterPulledMidTask();
+
+private:
+    QStringList items() const;
+    QString currentPort() const;
+    void connectToDrive();
+
+    std::unique_ptr<sim::SimBus> bus;
+    MW *window = nullptr;
+    QComboBox *selector = nullptr;
+    QList<PortRecord> machinePorts; // the ports the window sees besides the simulator's
+};
+
+void TestMwAdapter::initTestCase()
+{
+    mwtest::isolateSettings();
+    bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
+    qunsetenv("VORLANE_EXTRA_PORTS"); // the simulator's port comes and goes as an adapter
+    window = new MW(true);
+    window->worker().setBlockingDelays(0, 0);
+    window->show();
+    selector = widget<QComboBox>(window, "communicationInterface");
+    // The simulator's device shows as a recognised adapter while it is plugged in.
+    window->portWatcher().setEnumerator([this] {
+        QList<PortRecord> ports = machinePorts;
+        if (bus->plugged())
+            ports.prepend(usbPort(QStringLiteral("ttyUSB9"), QString::fromStdString(bus->path())));
+        return ports;
+    });
+}
+
+void TestMwAdapter::cleanupTestCase()
+{
+    delete window;
+    bus.reset();
+}
+
+void TestMwAdapter::init()
+{
+    machinePorts.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(
+        items(), QStringList{QString::fromStdString(bus->path()) + " Possibly Ombus V2 adapter"},
+        kWaitMs);
+}
+
+QStringList TestMwAdapter::items() const
+{
+    QStringList out;
+    for (int i = 0; i < selector->count(); ++i)
+        out << selector->itemText(i);
+    return out;
+}
+
+QString TestMwAdapter::currentPort() const
+{
+    return portNameOfItem(selector->currentText());
+}
+
+void TestMwAdapter::connectToDrive()
+{
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QLabel>(window, "HWMODEL")->text() ==
+                                 Connection::modelName(11001, true),
+                             kWaitMs);
+}
+
+// Adapters plugged in one after the other each become the chosen port; a port that is not an
+// adapter leaves the choice alone, as does a port that goes away unless it was the chosen one.
+void TestMwAdapter::portListFollowsAdaptersWhileDisconnected()
+{
+    const QString sim = QString::fromStdString(bus->path());
+    machinePorts << plainPort(QStringLiteral("ttyS0"));
+    QTRY_COMPARE_WITH_TIMEOUT(items(),
+                              QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0"}),
+                              kWaitMs);
+    QCOMPARE(currentPort(), sim);
+
+    machinePorts << usbPort(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
+    QTRY_COMPARE_WITH_TIMEOUT(currentPort(), QStringLiteral("/dev/ttyUSB0"), kWaitMs);
+    machinePorts << usbPort(QStringLiteral("ttyUSB1"), QStringLiteral("/dev/ttyUSB1"));
+    QTRY_COMPARE_WITH_TIMEOUT(currentPort(), QStringLiteral("/dev/ttyUSB1"), kWaitMs);
+    QCOMPARE(items().size(), 4);
+
+    selector->setCurrentIndex(items().indexOf("/dev/ttyUSB0 Possibly Ombus V2 adapter"));
+    machinePorts << plainPort(QStringLiteral("ttyS1"));
+    QTRY_COMPARE_WITH_TIMEOUT(items().size(), 5, kWaitMs);
+    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB0"));
+
+    machinePorts.removeAt(2); // ttyUSB1 goes
+    QTRY_COMPARE_WITH_TIMEOUT(items().size(), 4, kWaitMs);
+    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB0"));
+    machinePorts.removeAt(1); // the chosen ttyUSB0 goes: the rules choose again
+    QTRY_COMPARE_WITH_TIMEOUT(items(),
+                              QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0",
+                                           "/dev/ttyS1"}),
+                              kWaitMs);
+    QCOMPARE(currentPort(), sim);
+}
+
+// While a drive is connected the list is left as it is, whatever is plugged in; after the
+// disconnect it catches up.
+void TestMwAdapter::portListStaysWhileConnected()
+{
+    connectToDrive();
+    const QStringList before = items();
+    QSignalSpy seen(&window->portWatcher(), &PortWatcher::portsChanged);
+    machinePorts << usbPort(QStringLiteral("ttyUSB3"), QStringLiteral("/dev/ttyUSB3"));
+    QVERIFY(seen.wait(kWaitMs));
+    QCOMPARE(items(), before);
+    QCOMPARE(currentPort(), QString::fromStdString(bus->path()));
+
+    window->worker().addTask(task::Disconnect);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(items().size(), before.size() + 1, kWaitMs);
+    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB3"));
+}
+
+void TestMwAdapter::adapterPulledMidTask_data()
+{
+    QTest::addColumn<bool>("duringApply");
+    QTest::newRow("status poll") << false;
+    QTest::newRow("apply") << true;
+}
+
+// The adapter goes in the middle of a task: one message naming the port, the window
+// disconnected and usable, the edits in the form kept, nothing written after the loss. The
+// adapter comes back as another device; the port list shows it and the same window connects.
+void TestMwAdapter::adapterPulledMidTask()
+{
+    QFETCH(bool, duringApply);
+    const QString port = QString::fromStdString(bus->path());
+    connectToDrive();
+    QSignalSpy errors(&window->worker(), &Connection::error);
+    QSignalSpy lost(&window->worker(), &Connection::adapterLost);
+    auto *kvp = widget<QSpinBox>(window, "KVP");
+    kvp->setValue(kvp->value() + 1);
+    const int edited = kvp->value();
+
+    sim::AdapterConfig adapter;
+    adapter.unplugCountFrom = duringApply ? 202 : 553; // a write of the apply, a poll's read
+    adapter.unplugAfter = 3;
+    adapter.replugAfterMs = 500;
+    bus->takeLog();
+    bus->setAdapter(adapter);
+    if (duringApply)
+        widget<QPushButton>(window, "apply_button")->click();
+    QVERIFY(lost.wait(kWaitMs));
+
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
+    QVERIFY(!widget<QPushButton>(window, "disconnect_button")->isEnabled());
+    QCOMPARE(widget<QLabel>(window, "statusLabel")->text(), QStringLiteral("Disconnected"));
+    QErrorMessage *dialog = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), kWaitMs);
+    QCOMPARE(dialog->findChild<QTextEdit *>()->toPlainText(),
+             QTextDocumentFragment::fromHtml(adapterLostText(port)).toPlainText());
+    QCOMPARE(kvp->value(), edited);
+    dialog->hide();
+
+    // Back as another device: the list shows it and the same window connects to it.
+    QTRY_VERIFY_WITH_TIMEOUT(bus->plugged(), kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPort(), QString::fromStdString(bus->path()), kWaitMs);
+    QCOMPARE(errors.count(), 1);
+    // Nothing after the request the adapter went with reached the drive.
+    const std::vector<sim::LoggedFrame> log = bus->takeLog();
+    int first = 0;
+    while (first < int(log.size()) &&
+           !sim::touchesRegister(log[first].subcommands, adapter.unplugCountFrom))
+        ++first;
+    QCOMPARE(int(log.size()) - first, 3);
+
+    connectToDrive();
+    QCOMPARE(errors.count(), 1);
+    window->worker().addTask(task::Disconnect);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
+}
+
+QTEST_MAIN(TestMwAdapter)
+#include "tst_mwadapter.moc"
