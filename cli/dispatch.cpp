@@ -123,14 +123,19 @@ bool reachDrive(Session &session, const CliCommand &command, const CliArgs &args
     return true;
 }
 
-// The link's health as the window's status bar shows it, on standard error with diagnostics.
-void printLinkStats(const Session &session, QTextStream &err)
+// The link's health as the window's status bar shows it, on standard error with diagnostics,
+// and what to do about an adapter that holds every reply back.
+void printLinkStats(const Session &session, QTextStream &err, const QString &port)
 {
     LinkFigures figures;
-    if (session.linkFigures(&figures))
-        err << "link: " << linkHealthText(figures) << '\n';
-    else
+    if (!session.linkFigures(&figures)) {
         err << "link: no drive was connected\n";
+        return;
+    }
+    err << "link: " << linkHealthText(figures) << '\n';
+    const QString advice = latencyAdviceText(figures, port);
+    if (!advice.isEmpty())
+        err << "link: " << advice << '\n';
 }
 
 // Standard error as a command writes to it. Once the adapter has gone, its one message is the
@@ -179,7 +184,7 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
         status = cliexit::kFailed;
     session.disconnect();
     if (args.isSet(QStringLiteral("stats")))
-        printLinkStats(session, err);
+        printLinkStats(session, err, args.port);
     resultStream.flush();
     if (status == cliexit::kOk || status == cliexit::kDiffer)
         out << results;

@@ -1,6 +1,7 @@
 #include "linkhealth.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <vector>
@@ -56,4 +57,29 @@ QString linkHealthText(const LinkFigures &figures)
         .arg(figures.exchangesPerSecond, 0, 'f', 1)
         .arg(roundTrip)
         .arg(figures.failed);
+}
+
+QString adapterLatencyNote(const LinkFigures &figures)
+{
+    if (!(figures.roundTripMs > kSlowAdapterRoundTripMs))
+        return QString();
+    return QStringLiteral("The adapter adds about %1 ms to every exchange.")
+        .arg(qRound(figures.roundTripMs));
+}
+
+QString latencyAdviceText(const LinkFigures &figures, const QString &port)
+{
+    const QString note = adapterLatencyNote(figures);
+    if (note.isEmpty())
+        return QString();
+    // The commands name the adapter's device; a port that is not one gets an example name.
+    QString device = QFileInfo(port).fileName();
+    if (!device.startsWith(QLatin1String("tty")))
+        device = QStringLiteral("ttyUSB0");
+    return note + QStringLiteral(
+               " On Linux, lower it with the driver's low-latency mode (Vorlane asks for it on "
+               "every connect; also: setserial /dev/%1 low_latency) or by setting the adapter's "
+               "latency timer to 1 ms: echo 1 | sudo tee "
+               "/sys/bus/usb-serial/devices/%1/latency_timer")
+                      .arg(device);
 }

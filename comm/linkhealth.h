@@ -38,3 +38,14 @@ private:
 // One line for the status bar and for vorlanectl --stats, e.g.
 // "42.0 exchanges/s, round trip 2.10 ms, 0 failed".
 QString linkHealthText(const LinkFigures &figures);
+
+// Above this median round trip the adapter sets the pace, not the bus: the longest exchange
+// the program makes needs about 2 ms on the wire.
+constexpr double kSlowAdapterRoundTripMs = 4.0;
+
+// For a median round trip above kSlowAdapterRoundTripMs, how much the adapter adds to every
+// exchange; empty otherwise.
+QString adapterLatencyNote(const LinkFigures &figures);
+// The note followed by how to lower the delay on Linux (plain text); empty when the round
+// trip is short. port: the port in use, whose device the commands name.
+QString latencyAdviceText(const LinkFigures &figures, const QString &port);

@@ -296,6 +296,25 @@ private slots:
         QCOMPARE(int(log.size()) - first, request);
     }
 
+    // An adapter that holds every reply back is named in the statistics, with the way to make
+    // it answer sooner.
+    void statsAdviseOnASlowAdapter()
+    {
+        sim::SimBus slow;
+        sim::DriveConfig varo;
+        slow.addDrive(varo);
+        sim::AdapterConfig adapter;
+        adapter.latencyUs = 16000;
+        slow.setAdapter(adapter);
+        std::string error;
+        QVERIFY2(slow.start(&error), error.c_str());
+        const Result r = run({"info", QString::fromStdString(slow.path()), "1", "--stats"});
+        QCOMPARE(r.status, 0);
+        const QRegularExpression advice("\nlink: The adapter adds about \\d+ ms to every "
+                                        "exchange\\. On Linux, lower it .*latency_timer\\n$");
+        QVERIFY2(advice.match(r.err).hasMatch(), qPrintable(r.err));
+    }
+
     void portFailureKeepsStandardOutputClean()
     {
         const Result r = run({"params", "/dev/pts/999999", "1", "--json"});

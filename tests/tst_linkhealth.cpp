@@ -44,6 +44,43 @@ private slots:
         QCOMPARE(health.figures(20000).failed, qint64(0));
     }
 
+    void latencyAdvice_data()
+    {
+        QTest::addColumn<double>("roundTripMs");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("note");
+        QTest::addColumn<QString>("device");
+        QTest::newRow("a quick line") << 1.9 << "/dev/ttyUSB0" << "" << "";
+        QTest::newRow("at the limit") << 4.0 << "/dev/ttyUSB0" << "" << "";
+        QTest::newRow("no replies") << 0.0 << "/dev/ttyUSB0" << "" << "";
+        QTest::newRow("default latency timer")
+            << 16.6 << "/dev/ttyUSB2" << "The adapter adds about 17 ms to every exchange."
+            << "ttyUSB2";
+        QTest::newRow("a port that names no adapter")
+            << 4.2 << "/dev/pts/3" << "The adapter adds about 4 ms to every exchange."
+            << "ttyUSB0";
+    }
+
+    // Above a 4 ms median round trip the adapter is named with its delay and the two ways to
+    // lower it, for the adapter's own device.
+    void latencyAdvice()
+    {
+        QFETCH(double, roundTripMs);
+        QFETCH(QString, port);
+        QFETCH(QString, note);
+        QFETCH(QString, device);
+        const LinkFigures f{40, roundTripMs, 0};
+        QCOMPARE(adapterLatencyNote(f), note);
+        const QString advice = latencyAdviceText(f, port);
+        QCOMPARE(advice.isEmpty(), note.isEmpty());
+        if (note.isEmpty())
+            return;
+        QVERIFY(advice.startsWith(note + ' '));
+        QVERIFY2(advice.contains("setserial /dev/" + device + " low_latency"), qPrintable(advice));
+        QVERIFY2(advice.contains("/sys/bus/usb-serial/devices/" + device + "/latency_timer"),
+                 qPrintable(advice));
+    }
+
     // The worker's figures come from the exchanges on the bus: every unanswered request the
     // simulator logged is one failed exchange, and the last figures follow the disconnect.
     void workerCountsItsExchanges()

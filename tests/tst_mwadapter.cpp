@@ -58,6 +58,7 @@ private slots:
     void portListStaysWhileConnected();
     void adapterPulledMidTask_data();
     void adapterPulledMidTask();
+    void slowAdapterNamedInTheLinkHealth();
 
 private:
     QStringList items() const;
@@ -231,6 +232,23 @@ void TestMwAdapter::adapterPulledMidTask()
     QCOMPARE(errors.count(), 1);
     window->worker().addTask(task::Disconnect);
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
+}
+
+// Behind a USB bridge with its default latency timer the link health says how much the adapter
+// adds to every exchange, and its tool tip how to lower it.
+void TestMwAdapter::slowAdapterNamedInTheLinkHealth()
+{
+    sim::AdapterConfig slow;
+    slow.latencyUs = 16000;
+    bus->setAdapter(slow);
+    connectToDrive();
+    auto *link = widget<QLabel>(window, "linkHealthLabel");
+    QTRY_VERIFY_WITH_TIMEOUT(link->text().contains("The adapter adds about"), kWaitMs);
+    QVERIFY2(link->toolTip().contains("latency_timer") && link->toolTip().contains("low_latency"),
+             qPrintable(link->toolTip()));
+    window->worker().addTask(task::Disconnect);
+    QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
+    bus->setAdapter(sim::AdapterConfig());
 }
 
 QTEST_MAIN(TestMwAdapter)

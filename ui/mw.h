@@ -204,6 +204,7 @@ private:
     void setUpMonitor();
     void setUpLanguageChoice();
     void setUpPortWatcher();
+    QString linkHealthToolTip() const;
     PortItems portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const;
     void showPortItems(const PortItems &items);
     void scanEnded();

@@ -2,6 +2,7 @@
 #include "mw.h"
 
 #include "linkhealth.h"
+#include "portlist.h"
 #include "ui_mw.h"
 
 #include <QLabel>
@@ -11,10 +12,8 @@ void MW::setUpLinkHealth()
     linkHealthLabel = new QLabel(this);
     linkHealthLabel->setObjectName(QStringLiteral("linkHealthLabel"));
     linkHealthLabel->setMargin(2);
-    linkHealthLabel->setToolTip(
-        tr("Exchanges with the drive per second, the median time from request to reply over the "
-           "last few seconds, and the exchanges without a good reply since connecting. Failed "
-           "exchanges point at the line: termination, grounding, cable length."));
+    linkHealthLabel->setTextFormat(Qt::PlainText);
+    linkHealthLabel->setToolTip(linkHealthToolTip());
     linkHealthLabel->hide();
     ui->statusBar->addPermanentWidget(linkHealthLabel);
     connect(&connection, &Connection::linkHealthUpdated, this, &MW::linkHealthUpdated);
@@ -24,11 +23,30 @@ void MW::setUpLinkHealth()
     });
 }
 
+QString MW::linkHealthToolTip() const
+{
+    return tr("Exchanges with the drive per second, the median time from request to reply over "
+              "the last few seconds, and the exchanges without a good reply since connecting. "
+              "Failed exchanges point at the line: termination, grounding, cable length.");
+}
+
 void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed)
 {
     if (!connection.isConnected())
         return;
-    linkHealthLabel->setText(tr("Link: %1").arg(linkHealthText({exchangesPerSecond, roundTripMs, failed})));
+    const LinkFigures figures{exchangesPerSecond, roundTripMs, failed};
+    QString text = tr("Link: %1").arg(linkHealthText(figures));
+    // An adapter that holds every reply back is named with its delay; the tool tip says how to
+    // lower it.
+    const QString slow = adapterLatencyNote(figures);
+    if (!slow.isEmpty())
+        text += QStringLiteral(". ") + slow;
+    linkHealthLabel->setText(text);
+    const QString port = portNameOfItem(ui->communicationInterface->currentText());
+    const QString advice = latencyAdviceText(figures, port);
+    linkHealthLabel->setToolTip(advice.isEmpty() ? linkHealthToolTip()
+                                                 : linkHealthToolTip() + QStringLiteral("\n\n") +
+                                                       advice);
     // Failures make the label stand out; a clean line stays quiet.
     linkHealthLabel->setStyleSheet(failed > 0 ? QStringLiteral("color:#a04000;font-weight:bold;")
                                               : QString());
