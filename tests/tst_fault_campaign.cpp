@@ -103,7 +103,8 @@ bool isCommunicationMessage(const QString &text)
 } // namespace
 
 // Every fault of the simulated bus at chosen exchanges of the connect, the read of all
-// parameters, the apply and the status poll, on a Varo Pro and a Pelton, through the window.
+// parameters, the apply and the status poll, on a Varo Pro and a Pelton, through the window,
+// on a plain line and on one that echoes every request.
 // The drive never gets a restart or a value that was not asked for, nothing hangs, and the same
 // window connects again for the next case. A read asked once more rides out a single spoiled
 // reply: no report, the window carries on polling and the link's health counts the failed
@@ -229,11 +230,17 @@ void TestFaultCampaign::faults_data()
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("model");
-    for (int m = 0; m < int(std::size(kModels)); ++m) {
-        for (int p = 0; p < int(std::size(kPositions)); ++p) {
-            for (int k = 0; k < int(std::size(kKinds)); ++k)
-                QTest::addRow("%s, %s, %s", kModels[m].name, kPositions[p].name, kKinds[k].name)
-                    << p << k << m;
+    QTest::addColumn<bool>("echo");
+    // The echo column runs on the first model: the echo is dropped in the bus layer, the same
+    // for every drive.
+    for (const bool echo : {false, true}) {
+        for (int m = 0; m < (echo ? 1 : int(std::size(kModels))); ++m) {
+            for (int p = 0; p < int(std::size(kPositions)); ++p) {
+                for (int k = 0; k < int(std::size(kKinds)); ++k)
+                    QTest::addRow("%s, %s, %s%s", kModels[m].name, kPositions[p].name,
+                                  kKinds[k].name, echo ? ", echo" : "")
+                        << p << k << m << echo;
+            }
         }
     }
 }
@@ -243,7 +250,12 @@ void TestFaultCampaign::faults()
     QFETCH(int, position);
     QFETCH(int, kind);
     QFETCH(int, model);
+    QFETCH(bool, echo);
     const Position &where = kPositions[position];
+    // A transceiver that hears itself: every request comes back ahead of the (spoiled) reply.
+    sim::AdapterConfig adapter;
+    adapter.echo = echo;
+    bus->setAdapter(adapter);
     const Model &drive = kModels[model];
     sim::FaultConfig fault;
     fault.kind = kKinds[kind].kind;
