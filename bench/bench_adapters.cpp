@@ -113,15 +113,18 @@ bool measureDriveTasks(const Adapter &adapter, Timings *read, Timings *apply, Ti
         return false;
     std::vector<sim::LoggedFrame> readLog, applyLog, scopeLog;
     for (int run = 0; run < kRuns; ++run) {
-        read->programUs.push_back(timeTask(*bus, worker, task::ReadAll,
-                                           [&] { worker.queueReadParameters(); }, &readLog));
-        apply->programUs.push_back(timeTask(*bus, worker, task::Apply, [&] {
-            worker.setParameters(set);
-            worker.addTask(task::Apply);
-        }, &applyLog));
-        scope->programUs.push_back(timeTask(*bus, worker, task::DownloadCapture,
-                                            [&] { worker.addTask(task::DownloadCapture); },
-                                            &scopeLog));
+        read->programUs.push_back(timeTask(
+            *bus, worker, task::ReadAll, [&] { worker.queueReadParameters(); }, &readLog));
+        apply->programUs.push_back(timeTask(
+            *bus, worker, task::Apply,
+            [&] {
+                worker.setParameters(set);
+                worker.addTask(task::Apply);
+            },
+            &applyLog));
+        scope->programUs.push_back(timeTask(
+            *bus, worker, task::DownloadCapture, [&] { worker.addTask(task::DownloadCapture); },
+            &scopeLog));
     }
     bench::runAndWait(worker, task::Disconnect, [&] { worker.addTask(task::Disconnect); });
     read->wireUs = bench::lowerBoundUs(readLog, kTurnaroundUs);
@@ -168,10 +171,13 @@ bool measureFirmware(const Adapter &adapter, const QString &file, Timings *uploa
         const int node = kFirstBootloader + run;
         bench::runAndWait(worker, task::Connect, [&] { worker.connectNode(port, node); });
         std::vector<sim::LoggedFrame> log;
-        upload->programUs.push_back(timeTask(*bus, worker, task::InstallFirmware, [&] {
-            worker.setFirmwareFile(file, false);
-            worker.addTask(task::InstallFirmware);
-        }, &log));
+        upload->programUs.push_back(timeTask(
+            *bus, worker, task::InstallFirmware,
+            [&] {
+                worker.setFirmwareFile(file, false);
+                worker.addTask(task::InstallFirmware);
+            },
+            &log));
         bench::runAndWait(worker, task::Disconnect, [&] { worker.addTask(task::Disconnect); });
         upload->wireUs = bench::lowerBoundUs(log, kTurnaroundUs);
         sim::DriveConfig fresh = boot;
@@ -188,13 +194,14 @@ void report(const Adapter &adapter, const char *task, const Timings &t)
 {
     const double program = bench::median(t.programUs);
     const double floor = bench::median(t.floorUs); // negative: a reply did not come
-    std::printf("%-24s %-16s program %9.1f ms, floor %9.1f ms, of floor %.3f\n",
-                adapter.label, task, program / 1000, floor / 1000, floor / program);
+    std::printf("%-24s %-16s program %9.1f ms, floor %9.1f ms, of floor %.3f\n", adapter.label,
+                task, program / 1000, floor / 1000, floor / program);
     const std::string key = std::string("adapter_") + adapter.key + "_" + task;
     bench::report(key.c_str(), floor > 0 ? floor / program : 0, "of_floor");
     if (adapter.latencyUs == 0) {
         std::printf("                         %-16s program %.3f of the wire-time bound, floor "
-                    "%.3f\n", task, t.wireUs / program, t.wireUs / floor);
+                    "%.3f\n",
+                    task, t.wireUs / program, t.wireUs / floor);
         bench::report((key + "_wire").c_str(), t.wireUs / program, "ratio");
         bench::report((key + "_floor_wire").c_str(), t.wireUs / floor, "ratio");
     }

@@ -20,9 +20,9 @@ struct EchoWatch
     std::uint8_t request[kPortBufferSize] = {}; // the frame as it was sent
     int length = 0;
     bool watching = false;
-    int matched = 0;    // bytes of the request seen coming back so far
-    int replayPos = 0;  // a near-echo that was the start of something else is handed on:
-    int replayEnd = 0;  //   request[replayPos..replayEnd), then the held byte
+    int matched = 0;   // bytes of the request seen coming back so far
+    int replayPos = 0; // a near-echo that was the start of something else is handed on:
+    int replayEnd = 0; //   request[replayPos..replayEnd), then the held byte
     bool holding = false;
     std::uint8_t held = 0;
 };

@@ -88,7 +88,7 @@ bool goneErrno(int error)
 // The device node was removed while the port was open (udev removes it with the adapter).
 bool nodeRemoved(int fd)
 {
-    struct stat st{};
+    struct stat st = {};
     return ::fstat(fd, &st) != 0 || st.st_nlink == 0;
 }
 

@@ -76,10 +76,11 @@ QString latencyAdviceText(const LinkFigures &figures, const QString &port)
     QString device = QFileInfo(port).fileName();
     if (!device.startsWith(QLatin1String("tty")))
         device = QStringLiteral("ttyUSB0");
-    return note + QStringLiteral(
+    return note +
+           QStringLiteral(
                " On Linux, lower it with the driver's low-latency mode (Vorlane asks for it on "
                "every connect; also: setserial /dev/%1 low_latency) or by setting the adapter's "
                "latency timer to 1 ms: echo 1 | sudo tee "
                "/sys/bus/usb-serial/devices/%1/latency_timer")
-                      .arg(device);
+               .arg(device);
 }

@@ -138,8 +138,8 @@ Batch SimBus::Impl::handle(const std::uint8_t *data, std::size_t length, Micros 
         }
         if (!unplugCounting)
             unplugCounting = touchesRegister(entry.subcommands, adapter.unplugCountFrom);
-        batch.unplug = adapter.unplugAfter > 0 && unplugCounting &&
-                       ++adapterRequests == adapter.unplugAfter;
+        batch.unplug =
+            adapter.unplugAfter > 0 && unplugCounting && ++adapterRequests == adapter.unplugAfter;
         if (!entry.reply.empty() && !batch.unplug)
             outs.push_back(Outgoing{entry.reply, now, frame.bytes.size()});
         entry.request = std::move(frame.bytes);

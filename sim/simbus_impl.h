@@ -61,8 +61,7 @@ struct SimBus::Impl
 
     // Server thread.
     void serve();
-    void deliver(const std::uint8_t *request, std::size_t length, Micros now,
-                 const Batch &batch);
+    void deliver(const std::uint8_t *request, std::size_t length, Micros now, const Batch &batch);
     void deliverThroughUsb(const std::uint8_t *request, std::size_t length, Micros now,
                            const Batch &batch);
     void send(const Outgoing &out);

@@ -1,8 +1,8 @@
 #include "simbus_impl.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <ctime>
-#include <algorithm>
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/prctl.h>

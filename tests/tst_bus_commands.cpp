@@ -668,8 +668,7 @@ void TestBusCommands::echoOfTheRequestIsDropped_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<int>("value");
     QTest::newRow("no echo") << QList<Bytes>{reply} << 1 << 0x6F;
-    QTest::newRow("echo and reply together") << QList<Bytes>{concat({request, reply})} << 1
-                                             << 0x6F;
+    QTest::newRow("echo and reply together") << QList<Bytes>{concat({request, reply})} << 1 << 0x6F;
     QTest::newRow("echo and reply apart") << QList<Bytes>{request, reply} << 1 << 0x6F;
     QTest::newRow("echo in pieces")
         << QList<Bytes>{Bytes(request.begin(), request.begin() + 3),
@@ -680,10 +679,8 @@ void TestBusCommands::echoOfTheRequestIsDropped_data()
     QTest::newRow("half an echo") << QList<Bytes>{Bytes(request.begin(), request.begin() + 8),
                                                   reply}
                                   << int(kStatusOk | kStatusCommError | kStatusDataLength) << 0;
-    QTest::newRow("echo without a reply") << QList<Bytes>{request}
-                                          << int(kStatusOk | kStatusCommError |
-                                                 kStatusDataLength)
-                                          << 0;
+    QTest::newRow("echo without a reply")
+        << QList<Bytes>{request} << int(kStatusOk | kStatusCommError | kStatusDataLength) << 0;
 }
 
 // A transceiver that hears itself sends every request back ahead of the reply; the bus layer

@@ -429,8 +429,9 @@ void TstBusSim::unplugAndReplug()
 void TstBusSim::drivesimUnplugAndReplug()
 {
     QProcess drivesim;
-    drivesim.start(QStringLiteral(VORLANE_DRIVESIM),
-                   {"--drive", "addr=1", "--adapter", "usb-1ms,echo,unplug-after=1,replug-after=100"});
+    drivesim.start(
+        QStringLiteral(VORLANE_DRIVESIM),
+        {"--drive", "addr=1", "--adapter", "usb-1ms,echo,unplug-after=1,replug-after=100"});
     QVERIFY(drivesim.waitForStarted(10000));
     const auto nextLine = [&drivesim] {
         QElapsedTimer wait;

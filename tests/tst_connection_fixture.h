@@ -4,9 +4,9 @@
 // the simulated bus and the writes decoded from its frame log.
 
 #include <QMutex>
+#include <QObject>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QObject>
 #include <QStringList>
 #include <QVariantList>
 #include <QtTest>

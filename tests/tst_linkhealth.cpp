@@ -50,14 +50,21 @@ private slots:
         QTest::addColumn<QString>("port");
         QTest::addColumn<QString>("note");
         QTest::addColumn<QString>("device");
-        QTest::newRow("a quick line") << 1.9 << "/dev/ttyUSB0" << "" << "";
-        QTest::newRow("at the limit") << 4.0 << "/dev/ttyUSB0" << "" << "";
-        QTest::newRow("no replies") << 0.0 << "/dev/ttyUSB0" << "" << "";
-        QTest::newRow("default latency timer")
-            << 16.6 << "/dev/ttyUSB2" << "The adapter adds about 17 ms to every exchange."
-            << "ttyUSB2";
+        QTest::newRow("a quick line") << 1.9 << "/dev/ttyUSB0"
+                                      << ""
+                                      << "";
+        QTest::newRow("at the limit") << 4.0 << "/dev/ttyUSB0"
+                                      << ""
+                                      << "";
+        QTest::newRow("no replies") << 0.0 << "/dev/ttyUSB0"
+                                    << ""
+                                    << "";
+        QTest::newRow("default latency timer") << 16.6 << "/dev/ttyUSB2"
+                                               << "The adapter adds about 17 ms to every exchange."
+                                               << "ttyUSB2";
         QTest::newRow("a port that names no adapter")
-            << 4.2 << "/dev/pts/3" << "The adapter adds about 4 ms to every exchange."
+            << 4.2 << "/dev/pts/3"
+            << "The adapter adds about 4 ms to every exchange."
             << "ttyUSB0";
     }
 

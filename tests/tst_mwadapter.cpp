@@ -119,9 +119,8 @@ QString TestMwAdapter::currentPort() const
 void TestMwAdapter::connectToDrive()
 {
     QVERIFY(mwtest::connectRowWithRetries(window, 0));
-    QTRY_VERIFY_WITH_TIMEOUT(widget<QLabel>(window, "HWMODEL")->text() ==
-                                 Connection::modelName(11001, true),
-                             kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        widget<QLabel>(window, "HWMODEL")->text() == Connection::modelName(11001, true), kWaitMs);
 }
 
 // Adapters plugged in one after the other each become the chosen port; a port that is not an
@@ -130,9 +129,8 @@ void TestMwAdapter::portListFollowsAdaptersWhileDisconnected()
 {
     const QString sim = QString::fromStdString(bus->path());
     machinePorts << plainPort(QStringLiteral("ttyS0"));
-    QTRY_COMPARE_WITH_TIMEOUT(items(),
-                              QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0"}),
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        items(), QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0"}), kWaitMs);
     QCOMPARE(currentPort(), sim);
 
     machinePorts << usbPort(QStringLiteral("ttyUSB0"), QStringLiteral("/dev/ttyUSB0"));
@@ -150,10 +148,9 @@ void TestMwAdapter::portListFollowsAdaptersWhileDisconnected()
     QTRY_COMPARE_WITH_TIMEOUT(items().size(), 4, kWaitMs);
     QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB0"));
     machinePorts.removeAt(1); // the chosen ttyUSB0 goes: the rules choose again
-    QTRY_COMPARE_WITH_TIMEOUT(items(),
-                              QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0",
-                                           "/dev/ttyS1"}),
-                              kWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(
+        items(), QStringList({sim + " Possibly Ombus V2 adapter", "/dev/ttyS0", "/dev/ttyS1"}),
+        kWaitMs);
     QCOMPARE(currentPort(), sim);
 }
 

@@ -122,9 +122,9 @@ private slots:
         }
         QCOMPARE(rules.size(), 1);
         const QString r = rules.first();
-        for (const char *part : {"SUBSYSTEM==\"tty\"", "ATTRS{idVendor}==\"0403\"",
-                                 "ATTRS{idProduct}==\"6001|6015\"", "TAG+=\"uaccess\"",
-                                 "ENV{ID_MM_DEVICE_IGNORE}=\"1\""})
+        for (const char *part :
+             {"SUBSYSTEM==\"tty\"", "ATTRS{idVendor}==\"0403\"", "ATTRS{idProduct}==\"6001|6015\"",
+              "TAG+=\"uaccess\"", "ENV{ID_MM_DEVICE_IGNORE}=\"1\""})
             QVERIFY2(r.contains(QLatin1String(part)), part);
         // The desktop's access rules act on the tag only for rules read before theirs (73).
         QVERIFY(QFileInfo(rule).fileName().left(2).toInt() < 73);

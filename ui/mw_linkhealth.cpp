@@ -44,9 +44,9 @@ void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64
     linkHealthLabel->setText(text);
     const QString port = portNameOfItem(ui->communicationInterface->currentText());
     const QString advice = latencyAdviceText(figures, port);
-    linkHealthLabel->setToolTip(advice.isEmpty() ? linkHealthToolTip()
-                                                 : linkHealthToolTip() + QStringLiteral("\n\n") +
-                                                       advice);
+    linkHealthLabel->setToolTip(advice.isEmpty()
+                                    ? linkHealthToolTip()
+                                    : linkHealthToolTip() + QStringLiteral("\n\n") + advice);
     // Failures make the label stand out; a clean line stays quiet.
     linkHealthLabel->setStyleSheet(failed > 0 ? QStringLiteral("color:#a04000;font-weight:bold;")
                                               : QString());

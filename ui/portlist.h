@@ -17,9 +17,8 @@ struct PortRecord
 
     bool operator==(const PortRecord &o) const
     {
-        return portName == o.portName && physName == o.physName &&
-               friendlyName == o.friendlyName && enumName == o.enumName &&
-               vendorId == o.vendorId && productId == o.productId;
+        return portName == o.portName && physName == o.physName && friendlyName == o.friendlyName &&
+               enumName == o.enumName && vendorId == o.vendorId && productId == o.productId;
     }
     bool operator!=(const PortRecord &o) const { return !(*this == o); }
 };
