@@ -1,4 +1,5 @@
 #include "adapter.h"
+#include "simbus.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -70,6 +71,14 @@ bool parseAdapterKinds(const std::string &text, AdapterConfig *out, std::string 
         return false;
     }
     return true;
+}
+
+std::size_t requestsCountedFrom(const std::vector<LoggedFrame> &log, int reg)
+{
+    std::size_t first = 0;
+    while (reg >= 0 && first < log.size() && !touchesRegister(log[first].subcommands, reg))
+        ++first;
+    return log.size() - first;
 }
 
 std::vector<Delivery> UsbPacketizer::packets(const std::vector<Micros> &arrivals, int latencyUs,

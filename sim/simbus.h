@@ -30,6 +30,10 @@ struct LoggedFrame
 // Whether a request's subcommands read or write the drive register.
 bool touchesRegister(const std::vector<Subcommand> &request, int reg);
 
+// The requests of a log counted the way an unplug counts them: from the first that reads or
+// writes the register on (all of them for a register below 0).
+std::size_t requestsCountedFrom(const std::vector<LoggedFrame> &log, int reg);
+
 // Faults injected into replies, either on every N-th reply or with a probability.
 struct FaultConfig
 {

@@ -289,11 +289,7 @@ private slots:
                  qPrintable(r.err));
         QVERIFY(!pulled.plugged());
         const std::vector<sim::LoggedFrame> log = pulled.takeLog();
-        int first = 0;
-        while (countFrom >= 0 && first < int(log.size()) &&
-               !sim::touchesRegister(log[first].subcommands, countFrom))
-            ++first;
-        QCOMPARE(int(log.size()) - first, request);
+        QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
     }
 
     // An adapter that holds every reply back is named in the statistics, with the way to make

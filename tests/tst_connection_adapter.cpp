@@ -299,11 +299,7 @@ void TstConnectionAdapter::unplugged()
     QCOMPARE(rec.count("availableBusNodes"), 0);
     // The request the adapter went with was the last one the drives saw.
     const std::vector<sim::LoggedFrame> &log = bus.log();
-    int first = 0;
-    while (countFrom >= 0 && first < int(log.size()) &&
-           !sim::touchesRegister(log[first].subcommands, countFrom))
-        ++first;
-    QCOMPARE(int(log.size()) - first, request);
+    QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
     QVERIFY(c.queuedTasks().isEmpty());
     if (stage == "firmware") {
         const QStringList lines = rec.texts("firmwareUpgradeMsg");

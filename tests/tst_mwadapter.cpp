@@ -219,11 +219,7 @@ void TestMwAdapter::adapterPulledMidTask()
     QCOMPARE(errors.count(), 1);
     // Nothing after the request the adapter went with reached the drive.
     const std::vector<sim::LoggedFrame> log = bus->takeLog();
-    int first = 0;
-    while (first < int(log.size()) &&
-           !sim::touchesRegister(log[first].subcommands, adapter.unplugCountFrom))
-        ++first;
-    QCOMPARE(int(log.size()) - first, 3);
+    QCOMPARE(int(sim::requestsCountedFrom(log, adapter.unplugCountFrom)), 3);
 
     connectToDrive();
     QCOMPARE(errors.count(), 1);
