@@ -37,6 +37,8 @@ int main(int argc, char **argv)
     bus.setAdapter(options.adapter);
     // After a replug the new device's path follows as a line of its own.
     bus.setPathListener([](const std::string &path) {
+        if (path.empty())
+            return; // pulled out: the next line is the device of the replug
         std::printf("%s\n", path.c_str());
         std::fflush(stdout);
     });

@@ -85,7 +85,8 @@ public:
     // The adapter the program reaches the bus through (ideal until set). Setting it starts
     // the count of requests towards an unplug.
     void setAdapter(const AdapterConfig &adapter);
-    // Called on the server thread with the path of the new device after each replug.
+    // Called on the server thread when the adapter is pulled out (with an empty path, once its
+    // device has gone) and with the path of the new device after each replug.
     void setPathListener(std::function<void(const std::string &path)> listener);
     // False while the adapter is unplugged (path() is then empty).
     bool plugged() const;

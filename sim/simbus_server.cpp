@@ -175,16 +175,19 @@ void SimBus::Impl::deliverThroughUsb(const std::uint8_t *request, std::size_t le
 void SimBus::Impl::unplugAndReplug()
 {
     int replugAfterMs = -1;
+    std::function<void(const std::string &)> listener;
     {
         std::lock_guard<std::mutex> lock(mutex);
         pty.close();
         plugged = false;
         updateLink(adapter.linkPath);
         replugAfterMs = adapter.replugAfterMs;
+        listener = pathListener;
     }
+    if (listener)
+        listener(std::string());
     if (replugAfterMs < 0 || !pauseMs(replugAfterMs))
         return;
-    std::function<void(const std::string &)> listener;
     std::string path;
     {
         std::lock_guard<std::mutex> lock(mutex);

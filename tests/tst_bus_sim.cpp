@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QtTest>
-#include <atomic>
+#include <mutex>
 
 namespace {
 
@@ -397,27 +397,44 @@ void TstBusSim::unplugAndReplug()
 {
     Session s;
     s.bus.addDrive(driveAt(1));
-    std::atomic<int> replugs{0};
-    s.bus.setPathListener([&replugs](const std::string &) { ++replugs; });
+    // What the simulator told, in order: the unplug (with whether the first device was gone
+    // by then) and the path of each new device.
+    std::mutex lock;
+    QString first;
+    QStringList told;
+    s.bus.setPathListener([&](const std::string &path) {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!path.empty())
+            told << QString::fromStdString(path);
+        else
+            told << (!s.bus.plugged() && !QFileInfo::exists(first) ? "gone" : "still there");
+    });
     sim::AdapterConfig adapter;
     adapter.unplugAfter = 3;
     adapter.replugAfterMs = 300;
     s.bus.setAdapter(adapter);
     QVERIFY(s.open(5000));
-    const QString first = QString::fromStdString(s.bus.path());
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        first = QString::fromStdString(s.bus.path());
+    }
     std::int32_t value = 0;
     QCOMPARE(writeParameter(s.handle, 1, 202, 1234), 1);
     QCOMPARE(readParameters(s.handle, 1, 202, &value), 1);
     QCOMPARE(writeParameter(s.handle, 1, 202, 2345), 41);
     QVERIFY(busPortLost(s.handle));
-    QVERIFY(!s.bus.plugged());
-    QVERIFY(!QFileInfo::exists(first));
     QCOMPARE(readParameters(s.handle, 1, 202, &value), 37);
     QCOMPARE(int(s.bus.takeLog().size()), 3);
     QCOMPARE(s.bus.drive(1)->value(202), 2345);
 
-    QTRY_VERIFY_WITH_TIMEOUT(s.bus.plugged(), 20000);
-    QCOMPARE(replugs.load(), 1);
+    const auto toldSoFar = [&] {
+        std::lock_guard<std::mutex> guard(lock);
+        return told;
+    };
+    QTRY_COMPARE_WITH_TIMEOUT(toldSoFar().size(), 2, 20000);
+    QCOMPARE(toldSoFar().first(), QStringLiteral("gone"));
+    QVERIFY(s.bus.plugged());
+    QCOMPARE(toldSoFar().last(), QString::fromStdString(s.bus.path()));
     busClose(s.handle);
     s.handle = busOpen(s.bus.path().c_str());
     QVERIFY(s.handle >= 0);
