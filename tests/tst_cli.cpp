@@ -255,18 +255,26 @@ private slots:
         QTest::addColumn<QStringList>("args");
         QTest::addColumn<int>("countFrom");
         QTest::addColumn<int>("request");
-        QTest::newRow("scan") << QStringList{"scan"} << -1 << 3;
-        QTest::newRow("params, while reading") << QStringList{"params", "3", "--json"} << 202 << 1;
-        QTest::newRow("set, checking the write") << QStringList{"set", "3", "KVP=10"} << 13 << 1;
+        // What the command's own lines before the loss begin with (none when empty).
+        QTest::addColumn<QString>("ownLines");
+        QTest::newRow("scan") << QStringList{"scan"} << -1 << 3 << QString();
+        QTest::newRow("params, while reading")
+            << QStringList{"params", "3", "--json"} << 202 << 1 << QString();
+        QTest::newRow("set, checking the write")
+            << QStringList{"set", "3", "KVP=10"} << 13 << 1 << QString();
+        QTest::newRow("monitor, polling")
+            << QStringList{"monitor", "3", "--duration", "3600"} << 553 << 3 << "monitor: ";
     }
 
     // The adapter goes in the middle of the command: one line on standard error that names
-    // the port, nothing on standard output, exit status 1, nothing sent after the loss.
+    // the port and nothing after it, nothing on standard output, exit status 1, nothing sent
+    // after the loss.
     void adapterPulledEndsWithOneLine()
     {
         QFETCH(QStringList, args);
         QFETCH(int, countFrom);
         QFETCH(int, request);
+        QFETCH(QString, ownLines);
         sim::SimBus pulled;
         sim::DriveConfig pelton;
         pelton.address = 3;
@@ -283,10 +291,12 @@ private slots:
         const Result r = run(args);
         QCOMPARE(r.status, 1);
         QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
-        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
-        QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines.first().contains(path) && lines.first().contains("gone away"),
-                 qPrintable(r.err));
+        QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        QVERIFY(!lines.isEmpty());
+        const QString last = lines.takeLast();
+        QVERIFY2(last.contains(path) && last.contains("gone away"), qPrintable(r.err));
+        for (const QString &line : lines)
+            QVERIFY2(!ownLines.isEmpty() && line.startsWith(ownLines), qPrintable(r.err));
         QVERIFY(!pulled.plugged());
         const std::vector<sim::LoggedFrame> log = pulled.takeLog();
         QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
