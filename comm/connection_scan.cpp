@@ -232,8 +232,8 @@ bool Connection::identifyDrive(int probeStatus)
     if (firmwareUpgradeMode) {
         gate = checkBootloaderVersions(v, site);
     } else {
-        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat,
-                       &v.vantixCompat) != kStatusOk)
+        if (readParam2(reg::kVantixVersion, &v.vantixFw, reg::kVantixCompat, &v.vantixCompat) !=
+            kStatusOk)
             return portLost() ? false : refuseUnreliable();
         setIdentity(DriveIdentity::of(type, v.vantixFw));
         gate = checkFirmwareVersions(v, *row, driveIdentity.family == DriveFamily::Varo, site);

@@ -63,7 +63,8 @@ QString adapterLatencyNote(const LinkFigures &figures)
 {
     if (!(figures.roundTripMs > kSlowAdapterRoundTripMs))
         return QString();
-    return QStringLiteral("The adapter adds about %1 ms to every exchange.")
+    return QCoreApplication::translate("LinkHealth",
+                                       "The adapter adds about %1 ms to every exchange.")
         .arg(qRound(figures.roundTripMs));
 }
 
@@ -76,11 +77,11 @@ QString latencyAdviceText(const LinkFigures &figures, const QString &port)
     QString device = QFileInfo(port).fileName();
     if (!device.startsWith(QLatin1String("tty")))
         device = QStringLiteral("ttyUSB0");
-    return note +
-           QStringLiteral(
-               " On Linux, lower it with the driver's low-latency mode (Vorlane asks for it on "
-               "every connect; also: setserial /dev/%1 low_latency) or by setting the adapter's "
+    return QCoreApplication::translate(
+               "LinkHealth",
+               "%1 On Linux, lower it with the driver's low-latency mode (Vorlane asks for it on "
+               "every connect; also: setserial /dev/%2 low_latency) or by setting the adapter's "
                "latency timer to 1 ms: echo 1 | sudo tee "
-               "/sys/bus/usb-serial/devices/%1/latency_timer")
-               .arg(device);
+               "/sys/bus/usb-serial/devices/%2/latency_timer")
+        .arg(note, device);
 }

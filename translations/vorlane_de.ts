@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AdapterLoss</name>
+    <message>
+        <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
+        <translation>Der serielle Adapter an %1 ist nicht mehr da (ausgesteckt oder ohne Strom). Die Verbindung zum Antrieb ist beendet, und danach wurde nichts mehr an den Antrieb gesendet. Stecken Sie den Adapter wieder ein und verbinden Sie erneut.</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
@@ -423,6 +430,10 @@
         <source>The installed firmware did not pass device&apos;s verification (possible checksum error or icompatible FW)! Flashing failed.</source>
         <translation>Die installierte Firmware hat die Prüfung des Geräts nicht bestanden (möglicherweise Prüfsummenfehler oder unpassende Firmware)! Flashen fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>The adapter went away during the installation: the drive stays in its bootloader without a complete firmware and does not start it. To resume, plug the adapter in again, connect to the drive in firmware upgrade mode and install the firmware file again.</source>
+        <translation>Der Adapter ist während der Installation verschwunden: Der Antrieb bleibt ohne vollständige Firmware in seinem Bootloader und startet sie nicht. Zum Fortsetzen stecken Sie den Adapter wieder ein, verbinden Sie sich mit dem Antrieb im Firmware-Aktualisierungsmodus und installieren Sie die Firmware-Datei erneut.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExport</name>
@@ -479,6 +490,14 @@
     <message>
         <source>%1 exchanges/s, %2, %3 failed</source>
         <translation>%1 Austausche/s, %2, %3 fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>The adapter adds about %1 ms to every exchange.</source>
+        <translation>Der Adapter fügt jedem Austausch etwa %1 ms hinzu.</translation>
+    </message>
+    <message>
+        <source>%1 On Linux, lower it with the driver&apos;s low-latency mode (Vorlane asks for it on every connect; also: setserial /dev/%2 low_latency) or by setting the adapter&apos;s latency timer to 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</source>
+        <translation>%1 Unter Linux senken Sie das mit dem Low-Latency-Modus des Treibers (Vorlane fordert ihn bei jedem Verbinden an; auch: setserial /dev/%2 low_latency) oder indem Sie den Latenz-Timer des Adapters auf 1 ms setzen: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1973,10 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <message>
         <source>(no permission: group %1)</source>
         <translation>(keine Berechtigung: Gruppe %1)</translation>
+    </message>
+    <message>
+        <source>A recognised bus adapter (USB 0403:6001 or 0403:6015) needs no group: with the Vorlane package installed, its device rule lets the user logged in at the desktop open it. Unplug the adapter and plug it in again once the package is installed.</source>
+        <translation>Ein erkannter Busadapter (USB 0403:6001 oder 0403:6015) braucht keine Gruppe: Ist das Vorlane-Paket installiert, lässt seine Geräteregel den am Desktop angemeldeten Benutzer ihn öffnen. Stecken Sie den Adapter nach der Installation des Pakets aus und wieder ein.</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="en">
 <context>
+    <name>AdapterLoss</name>
+    <message>
+        <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
+        <translation>Sarjaportin sovitin %1 on kadonnut (irrotettu tai ilman virtaa). Yhteys servo-ohjaimeen on katkaistu, eikä servo-ohjaimelle lähetetty sen jälkeen mitään. Kytke sovitin uudelleen ja yhdistä uudelleen.</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
@@ -423,6 +430,10 @@
         <source>The installed firmware did not pass device&apos;s verification (possible checksum error or icompatible FW)! Flashing failed.</source>
         <translation>Asennettu laiteohjelmisto ei läpäissyt laitteen tarkistusta (mahdollinen tarkistussummavirhe tai yhteensopimaton laiteohjelmisto)! Ohjelmointi epäonnistui.</translation>
     </message>
+    <message>
+        <source>The adapter went away during the installation: the drive stays in its bootloader without a complete firmware and does not start it. To resume, plug the adapter in again, connect to the drive in firmware upgrade mode and install the firmware file again.</source>
+        <translation>Sovitin katosi asennuksen aikana: servo-ohjain jää käynnistyslataimeensa ilman täydellistä laiteohjelmistoa eikä käynnistä sitä. Jatka kytkemällä sovitin uudelleen, yhdistä servo-ohjaimeen laiteohjelmiston päivitystilassa ja asenna laiteohjelmistotiedosto uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>GraphExport</name>
@@ -479,6 +490,14 @@
     <message>
         <source>%1 exchanges/s, %2, %3 failed</source>
         <translation>%1 viestinvaihtoa/s, %2, %3 epäonnistunut</translation>
+    </message>
+    <message>
+        <source>The adapter adds about %1 ms to every exchange.</source>
+        <translation>Sovitin lisää jokaiseen viestinvaihtoon noin %1 ms.</translation>
+    </message>
+    <message>
+        <source>%1 On Linux, lower it with the driver&apos;s low-latency mode (Vorlane asks for it on every connect; also: setserial /dev/%2 low_latency) or by setting the adapter&apos;s latency timer to 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</source>
+        <translation>%1 Linuxissa viivettä voi pienentää ajurin matalan viiveen tilalla (Vorlane pyytää sitä jokaisella yhdistämisellä; myös: setserial /dev/%2 low_latency) tai asettamalla sovittimen viiveajastimeksi 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</translation>
     </message>
 </context>
 <context>
@@ -1954,6 +1973,10 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     <message>
         <source>(no permission: group %1)</source>
         <translation>(ei oikeutta: ryhmä %1)</translation>
+    </message>
+    <message>
+        <source>A recognised bus adapter (USB 0403:6001 or 0403:6015) needs no group: with the Vorlane package installed, its device rule lets the user logged in at the desktop open it. Unplug the adapter and plug it in again once the package is installed.</source>
+        <translation>Tunnistettu väyläsovitin (USB 0403:6001 tai 0403:6015) ei tarvitse ryhmää: kun Vorlane-paketti on asennettu, sen laitesääntö antaa työpöydälle kirjautuneen käyttäjän avata sen. Irrota sovitin ja kytke se uudelleen, kun paketti on asennettu.</translation>
     </message>
 </context>
 <context>
