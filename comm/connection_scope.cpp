@@ -123,7 +123,8 @@ void Connection::downloadCaptureTask()
         read += count;
     }
     qCDebug(workerLog) << "SCOPE DONE SCOPE DONE SCOPE DONE SCOPE DONE";
-    if (read < kCaptureSamples)
+    // An adapter that went away gets its own one message when the connection ends.
+    if (read < kCaptureSamples && !portLost())
         emit error(withReport(incompleteCaptureText(read), commErrorReport()));
     emit plotReady(channels);
     emit updateCaptureButtonText(tr("Start capture"));
