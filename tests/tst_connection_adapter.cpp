@@ -291,7 +291,8 @@ void TstConnectionAdapter::unplugged()
 
     QCOMPARE(lost.count(), 1);
     QCOMPARE(lost.first().first().toString(), port);
-    QCOMPARE(rec.texts("error"), QStringList{adapterLostText(port)});
+    const QStringList errors = rec.texts("error");
+    QVERIFY2(errors == QStringList{adapterLostText(port)}, qPrintable(errors.join('\n')));
     QVERIFY(adapterLostText(port).contains(port));
     QVERIFY(!c.isConnected());
     const bool wasConnected = stage != "scan" && stage != "connect";
