@@ -26,9 +26,10 @@ void Connection::endLostConnection()
     busStatus = 0;
     deviceStatus = 0;
     dropConnectionTasks();
-    emit statusChanged(false, wasConnected ? tr("Disconnected") : tr("Connect failed"));
+    // The message and the loss go first: whoever stops waiting at the disconnect has them.
     emit error(adapterLostText(port));
     emit adapterLost(port);
+    emit statusChanged(false, wasConnected ? tr("Disconnected") : tr("Connect failed"));
 }
 
 // Tasks that need the drive would only be refused one by one now.
