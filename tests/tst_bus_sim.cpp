@@ -43,6 +43,16 @@ struct Session
     }
 };
 
+// Waits for the simulator program to print its next line (a device path).
+bool waitForLine(QProcess &drivesim)
+{
+    QElapsedTimer wait;
+    wait.start();
+    while (!drivesim.canReadLine() && wait.elapsed() < 20000)
+        drivesim.waitForReadyRead(1000);
+    return drivesim.canReadLine();
+}
+
 } // namespace
 
 class TstBusSim : public QObject
@@ -247,11 +257,7 @@ void TstBusSim::drivesimExecutable()
                     "--drive", "addr=3,type=4000,fw=1090,faults=0x6,faultloc1=1203,permstop",
                     "--drive", "addr=255,bootloader"});
     QVERIFY(drivesim.waitForStarted(10000));
-    QElapsedTimer wait;
-    wait.start();
-    while (!drivesim.canReadLine() && wait.elapsed() < 20000)
-        drivesim.waitForReadyRead(1000);
-    QVERIFY(drivesim.canReadLine());
+    QVERIFY(waitForLine(drivesim));
     const QByteArray path = drivesim.readLine().trimmed();
     QVERIFY(path.startsWith("/dev/pts/"));
     setReadTimeout(1000);
@@ -451,10 +457,7 @@ void TstBusSim::drivesimUnplugAndReplug()
         {"--drive", "addr=1", "--adapter", "usb-1ms,echo,unplug-after=1,replug-after=100"});
     QVERIFY(drivesim.waitForStarted(10000));
     const auto nextLine = [&drivesim] {
-        QElapsedTimer wait;
-        wait.start();
-        while (!drivesim.canReadLine() && wait.elapsed() < 20000)
-            drivesim.waitForReadyRead(1000);
+        waitForLine(drivesim);
         return drivesim.readLine().trimmed();
     };
     const QByteArray first = nextLine();
