@@ -5,12 +5,14 @@
 // is what the simulator, the terminal and the adapter allow without the program.
 //   of floor = floor time / program time        (1.0: the program adds nothing)
 //   of wire  = wire-time lower bound / time     (ideal adapter only)
-// Medians of a few runs.
+// Best of five runs for program and floor alike: the simulator and the terminal only ever add
+// time, now and then a whole packet timer's worth, in the program's runs and the floor's.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 
@@ -25,7 +27,7 @@
 
 namespace {
 
-constexpr int kRuns = 3;
+constexpr int kRuns = 5;
 constexpr int kTurnaroundUs = 50;
 constexpr int kDrive = 1;
 constexpr int kFirstBootloader = 7;
@@ -192,8 +194,9 @@ bool measureFirmware(const Adapter &adapter, const QString &file, Timings *uploa
 
 void report(const Adapter &adapter, const char *task, const Timings &t)
 {
-    const double program = bench::median(t.programUs);
-    const double floor = bench::median(t.floorUs); // negative: a reply did not come
+    const double program = *std::min_element(t.programUs.begin(), t.programUs.end());
+    // negative: a reply did not come
+    const double floor = *std::min_element(t.floorUs.begin(), t.floorUs.end());
     std::printf("%-24s %-16s program %9.1f ms, floor %9.1f ms, of floor %.3f\n", adapter.label,
                 task, program / 1000, floor / 1000, floor / program);
     const std::string key = std::string("adapter_") + adapter.key + "_" + task;
@@ -217,7 +220,7 @@ int main(int argc, char *argv[])
     const QString file = writeFirmwareFile(dir);
     if (file.isEmpty())
         return 1;
-    std::printf("line time, turnaround %d us, medians of %d runs; floor: the same frames written "
+    std::printf("line time, turnaround %d us, best of %d runs; floor: the same frames written "
                 "bare on the terminal through the same adapter\n",
                 kTurnaroundUs, kRuns);
     for (const Adapter &adapter : kAdapters) {
