@@ -47,10 +47,6 @@ void MW::setUpPortWatcher()
 {
     portWatch = new PortWatcher(this);
     connect(portWatch, &PortWatcher::portsChanged, this, &MW::followPorts);
-    connect(&connection, &Connection::taskFinished, this, [this](int task) {
-        if (task == task::ScanBus)
-            scanEnded();
-    });
     // A vanished adapter leaves the list at once, not at the next look.
     connect(&connection, &Connection::adapterLost, portWatch, &PortWatcher::check);
 }
@@ -69,13 +65,12 @@ void MW::followPorts(QList<PortRecord> ports)
     shownExtraPorts = extra;
 }
 
-// A scan that ended without a list of drives (its port did not open or went away) leaves
-// nothing to choose from: the button says so again.
+// The search is over, with a list of drives or without one (its port did not open or went
+// away): the button says Connect again and the port list catches up.
 void MW::scanEnded()
 {
     scanInFlight = false;
-    if (!choosingNode && ui->connect_button->text() == tr("Searching devices..."))
-        ui->connect_button->setText(tr("Connect to drive"));
+    ui->connect_button->setText(tr("Connect to drive"));
     followPorts(portWatch->ports());
 }
 
@@ -126,12 +121,10 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     updateUnitLabels();
 }
 
-// A scan ends with a node list, or without one when the port did not open: either way the
-// search is over.
 void MW::workerTaskFinished(int task)
 {
     if (task == task::ScanBus)
-        ui->connect_button->setText(tr("Connect to drive"));
+        scanEnded();
 }
 
 void MW::on_disconnect_button_clicked()
