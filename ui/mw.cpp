@@ -68,8 +68,8 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     if (!developerMode)
         hideDeveloperWidgets();
     setUpUnitLabels();
-    fillPortList();
     setUpPortWatcher();
+    fillPortList();
     restoreWindowSettings();
     lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     finishConstruction();

@@ -13,9 +13,10 @@
 #include <QListWidget>
 #include <QPushButton>
 
+// The ports the watcher found when it started: the machine is enumerated once at start-up.
 void MW::fillPortList()
 {
-    fillPortList(enumerateSerialPorts());
+    fillPortList(portWatch->ports());
 }
 
 void MW::fillPortList(const QList<PortRecord> &ports)
