@@ -125,11 +125,20 @@ constexpr ActingRegister kActingRegisters[] = {
      VORLANE_TRANSLATABLE("RegisterEffect", "homing: starts or aborts the homing sequence")},
 };
 
-// What a write to the address makes the drive do; nullptr for an address without such effect.
-constexpr const char *actingRegisterEffect(int address)
+// The register a write to the address reaches: the bus carries an address in 16 bits, of
+// which the drive takes the top two as attribute bits (kAttrMin, kAttrMax) and the rest as
+// the register, so 16938 (554 with bit 14 set) reaches 554.
+constexpr int reachedRegister(long long address)
+{
+    return static_cast<int>(static_cast<unsigned long long>(address) & 0x3FFF);
+}
+
+// What a write to the address makes the drive do, judged by the register it reaches; nullptr
+// for an address without such effect.
+constexpr const char *actingRegisterEffect(long long address)
 {
     for (const ActingRegister &r : kActingRegisters) {
-        if (r.address == address)
+        if (r.address == reachedRegister(address))
             return r.effect;
     }
     return nullptr;

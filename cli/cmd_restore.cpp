@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "actingoverrides.h"
 #include "modelname.h"
 #include "numbers.h"
 #include "plaintext.h"
@@ -64,6 +65,22 @@ void addDifferences(const Parameters &wanted, const Parameters &after, const QSt
     }
 }
 
+// Overrides stored in the drive that make it act (a file never brings one) would be executed
+// by the apply: restored only with --yes.
+bool actingOverridesConfirmed(const Parameters &restored, const CliArgs &args, CliIo &io)
+{
+    const QList<ActingOverride> acting = actingOverrides(restored);
+    if (acting.isEmpty() || args.isSet(QStringLiteral("yes")))
+        return true;
+    for (const ActingOverride &o : acting)
+        io.err << "Override " << o.slot << " stored in the drive aims at drive address "
+               << actingAddressText(o) << ", " << o.effect << ".\n";
+    io.err << "A restore applies every override, and the drive acts on it. Run again with --yes "
+              "to restore with it, or clear it first (vorlanectl set PORT NODE "
+              "overrideAddrN=0).\n";
+    return false;
+}
+
 } // namespace
 
 // Loads a settings file with every check of the window's load, applies it, reads it back and
@@ -87,6 +104,8 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
     Parameters restored = wanted;
     NotRestored report;
     keepOutOfRange(restored, drive, model, report);
+    if (!actingOverridesConfirmed(restored, args, io))
+        return cliexit::kFailed;
     Parameters after;
     if (!session.applyAndReadBack(restored, &after))
         return cliexit::kFailed;

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "actingoverrides.h"
 #include "numbers.h"
 #include "session.h"
 
@@ -13,9 +14,22 @@ bool takesWholeNumbers(const Parameter &p)
     return p.scaling == 1.0 && p.offset == std::trunc(p.offset);
 }
 
+// An override address that reaches a register which makes the drive act is stored only when
+// confirmed: every later apply writes it, and the drive acts each time.
+QString actingOverrideProblem(const Parameter &p, double value, bool confirmed)
+{
+    const ActingOverride acting = actingOverride(p.name, value);
+    if (acting.slot == 0 || confirmed)
+        return QString();
+    return QStringLiteral("%1=%2 aims at drive address %3, %4. Every apply of the window or of "
+                          "restore writes the override, and the drive acts on it each time. Run "
+                          "again with --yes to store it.")
+        .arg(p.name, formatNumber(value), actingAddressText(acting), acting.effect);
+}
+
 // Checks and stores NAME=VALUE edits; an empty result means every edit is acceptable.
 QString applyAssignments(Parameters &params, const QStringList &assignments, const QString &model,
-                         QStringList *names)
+                         bool confirmed, QStringList *names)
 {
     for (const QString &a : assignments) {
         const int eq = a.indexOf(QLatin1Char('='));
@@ -39,6 +53,9 @@ QString applyAssignments(Parameters &params, const QStringList &assignments, con
         if (value < p.min || value > p.max)
             return QStringLiteral("Value %1 for %2 is outside the drive's range %3 to %4")
                 .arg(formatNumber(value), p.name, formatNumber(p.min), formatNumber(p.max));
+        const QString acting = actingOverrideProblem(p, value, confirmed);
+        if (!acting.isEmpty())
+            return acting;
         p.value = value;
         params.replaceByName(p);
         *names << p.name;
@@ -71,7 +88,8 @@ int runSet(Session &session, const CliArgs &args, CliIo &io)
         return cliexit::kFailed;
     QStringList names;
     const QString problem =
-        applyAssignments(params, args.arguments, session.worker().identity().model, &names);
+        applyAssignments(params, args.arguments, session.worker().identity().model,
+                         args.isSet(QStringLiteral("yes")), &names);
     if (!problem.isEmpty() || names.isEmpty()) { // no names would mean every parameter
         io.err << (problem.isEmpty() ? QStringLiteral("Nothing to set") : problem) << '\n';
         return cliexit::kUsage;

@@ -35,8 +35,9 @@ const QList<CliCommand> &cliCommands()
         {"params", "PORT NODE [--json] [--retries N]",
          "every parameter with value, minimum and maximum", CliTarget::Drive, 0, 0,
          {"json", "retries"}, runParams},
-        {"set", "PORT NODE NAME=VALUE...", "change parameters, apply them and read them back",
-         CliTarget::Drive, 1, -1, {}, runSet, checkSet},
+        {"set", "PORT NODE NAME=VALUE... [--yes]",
+         "change parameters, apply them and read them back", CliTarget::Drive, 1, -1, {"yes"},
+         runSet, checkSet},
         {"save", "PORT NODE", "store the applied parameters in the drive", CliTarget::Drive, 0, 0,
          {}, runSave},
         {"enable", "PORT NODE", "enable the drive", CliTarget::Drive, 0, 0, {}, runEnable},
@@ -66,9 +67,9 @@ const QList<CliCommand> &cliCommands()
          CliTarget::Port, 1, 2, {"json"}, runDiff},
         {"backup", "PORT NODE FILE.drc", "read every parameter and save them in a settings file",
          CliTarget::Drive, 1, 1, {}, runBackup},
-        {"restore", "PORT NODE FILE.drc [--save]",
+        {"restore", "PORT NODE FILE.drc [--save] [--yes]",
          "load a settings file, apply it, read it back and list what did not take",
-         CliTarget::Drive, 1, 1, {"save"}, runRestore},
+         CliTarget::Drive, 1, 1, {"save", "yes"}, runRestore},
         // flash connects by itself: it checks the file before it touches the bus.
         {"flash", "PORT NODE FILE.qmf [--yes] [--factory-reset] [--backup FILE|--no-backup]",
          "install a firmware file (a running drive saves its settings and restarts into its "
@@ -87,7 +88,10 @@ const QList<CliOption> &cliOptions()
          "try a failed read up to N more times, for noisy lines (default: reads of parameters, "
          "status and captures once more, the others not)",
          false, isRetryCount},
-        {"yes", nullptr, "flash: restart a drive that runs its firmware into its bootloader",
+        {"yes", nullptr,
+         "flash: restart a drive that runs its firmware into its bootloader; set: store an "
+         "override address whose register makes the drive act; restore: apply such an override "
+         "stored in the drive",
          false, nullptr},
         {"factory-reset", nullptr,
          "flash: reset the parameters of a Varo drive to factory state", false, nullptr},

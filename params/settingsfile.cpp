@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "registers.h"
+#include "actingoverrides.h"
 #include "savefile.h"
 
 namespace {
@@ -68,21 +68,16 @@ bool entryFromFile(const QSettings &file, Parameter *p)
 
 // An override pair of the file that would write to a register with an effect at every apply:
 // the message refusing the file, or an empty text.
-QString actingOverride(const Parameter &fromFile)
+QString actingOverrideRefusal(const Parameter &fromFile)
 {
-    const QString prefix = QStringLiteral("overrideAddr");
-    if (!fromFile.name.startsWith(prefix))
-        return QString();
-    const qint32 address = truncateToInt32(fromFile.value);
-    const char *effect = reg::actingRegisterEffect(address);
-    if (!effect)
+    const ActingOverride acting = actingOverride(fromFile.name, fromFile.value);
+    if (acting.slot == 0)
         return QString();
     return QCoreApplication::translate("SettingsFile",
                                        "Parameter override %1 in the file aims at drive address "
                                        "%2 (%3). A settings file may not command the drive: "
                                        "nothing was loaded.")
-        .arg(fromFile.name.mid(prefix.size()), QString::number(address),
-             QCoreApplication::translate("RegisterEffect", effect));
+        .arg(QString::number(acting.slot), actingAddressText(acting), acting.effect);
 }
 
 // The set's names in order, each with its place in the set (table order among equal names):
@@ -266,7 +261,7 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
                                                "version.")
                        .arg(fromFile.name) +
                    note;
-        const QString acting = actingOverride(fromFile);
+        const QString acting = actingOverrideRefusal(fromFile);
         if (!acting.isEmpty())
             return acting;
         takeEntry(work, set, index, fromFile, mismatch);

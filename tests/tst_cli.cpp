@@ -365,10 +365,13 @@ private slots:
         QCOMPARE(bus.drive(1)->value(200), kvi);
     }
 
-    // Overrides stored in the drive stay stored: a later set never writes them again.
+    // Overrides stored in the drive stay stored: a later set never writes them again, not even
+    // one aimed at the system command (stored only with --yes).
     void setNeverReplaysOverrides()
     {
-        QCOMPARE(run({"set", port(), "3", "overrideAddr1=565", "overrideVal1=1234"}).status, 0);
+        QCOMPARE(run({"set", port(), "3", "overrideAddr1=554", "overrideVal1=2", "--yes"}).status,
+                 0);
+        QCOMPARE(bus.drive(3)->value(8120), 554);
         bus.takeLog();
         const Result r = run({"set", port(), "3", "FBR=2000"});
         const QStringList written = parameterWrites();
@@ -414,6 +417,15 @@ private slots:
         QTest::newRow("-inf") << "FBR=-inf" << "not a finite number";
         QTest::newRow("overflow") << "FBR=1e400" << "not a finite number";
         QTest::newRow("fraction of an integer") << "CM=1.5" << "must be a whole number";
+        // Stored, it would restart the drive at every apply of the window: only with --yes.
+        QTest::newRow("override at the system command")
+            << "overrideAddr1=554"
+            << "overrideAddr1=554 aims at drive address 554, the system command: saves, "
+               "restarts, restarts into the bootloader or measures the motor. Every apply of the "
+               "window or of restore writes the override, and the drive acts on it each time. "
+               "Run again with --yes to store it.";
+        QTest::newRow("override at the enable")
+            << "overrideAddr3=2533" << "aims at drive address 2533, the enable";
     }
     void setRefusesBadEditsWithoutWriting()
     {

@@ -215,6 +215,28 @@ private slots:
         QVERIFY(parameterWrites(1).isEmpty());
     }
 
+    // An override stored in the drive (a file never brings one) that makes the drive act would
+    // be executed by the restore's apply, including one aimed there through attribute bits:
+    // nothing is written without --yes.
+    void restoreAsksAboutActingOverridesOfTheDrive()
+    {
+        const QString path = dir.filePath("kvp-only.drc");
+        QVERIFY(DrcBuilder().named("KVP", 321).write(path));
+        drive(1)->setValue(8121, 16938); // 554, the system command, with bit 14 set
+        drive(1)->setValue(8126, 2);
+        bus.clearLog();
+        const Result r = run({"restore", port(), "1", path});
+        drive(1)->setValue(8121, 0);
+        drive(1)->setValue(8126, 0);
+        QCOMPARE(r.status, 1);
+        QVERIFY(r.out.isEmpty());
+        QVERIFY2(r.err.startsWith("Override 2 stored in the drive aims at drive address 16938 "
+                                  "(register 554), the system command: saves, restarts"),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains("Run again with --yes"), qPrintable(r.err));
+        QVERIFY(parameterWrites(1).isEmpty());
+    }
+
     void backupToAnUnwritablePlace()
     {
         const QString path = dir.path(); // a folder, not a file

@@ -10,6 +10,7 @@
 #include <QtTest>
 
 #include "mw.h"
+#include "tasks.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -66,6 +67,8 @@ private slots:
     void autoApplyWithinATick();
     void measurementMarksDriveUnsaved();
     void closingWithoutEditsStoresGeometry();
+    void storedActingOverrideAsksBeforeTheApply_data();
+    void storedActingOverrideAsksBeforeTheApply();
 
 private:
     int kvpInRange(int offset);
@@ -307,6 +310,86 @@ void TestMwApply::abortedPromptStopsItsAction()
     QCoreApplication::processEvents();   // the window takes in the set before the next edit
     QVERIFY(window->worker().isConnected());
     QCOMPARE(drive->value(homingStart), 0);
+}
+
+// An override pair stored in the drive by another tool, aimed at a register that makes the
+// drive act, would be executed by every apply: the first apply after the drive's set was read
+// asks, naming what the register does (the register reached, attribute bits included).
+void TestMwApply::storedActingOverrideAsksBeforeTheApply_data()
+{
+    QTest::addColumn<int>("address");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("stored"); // the drive's override address after the answer
+    QTest::addColumn<bool>("applied");
+    QTest::newRow("enable, cancelled")
+        << 2533 << 0 << "Cancel"
+        << "Override 1: drive address 2533, the enable: enables or disables the drive." << 2533
+        << false;
+    QTest::newRow("system command, applied without it")
+        << 554 << 2 << "Apply without them"
+        << "Override 1: drive address 554, the system command" << 0 << true;
+    QTest::newRow("buffered-command rate, applied with it")
+        << 8 << 200 << "Apply with them"
+        << "Override 1: drive address 8, the buffered-command rate" << 8 << true;
+}
+
+void TestMwApply::storedActingOverrideAsksBeforeTheApply()
+{
+    QFETCH(int, address);
+    QFETCH(int, value);
+    QFETCH(QString, answer);
+    QFETCH(QString, named);
+    QFETCH(int, stored);
+    QFETCH(bool, applied);
+    sim::Drive *drive = bus->drive(1);
+    drive->setValue(8120, address);
+    drive->setValue(8125, value);
+    QSignalSpy read(&window->worker(), &Connection::parametersRetreived);
+    window->worker().queueReadParameters();
+    QTRY_COMPARE_WITH_TIMEOUT(read.count(), 1, 30000);
+    QCoreApplication::processEvents();
+    const int kvp = kvpInRange(5);
+    widget<QSpinBox>(window, "KVP")->setValue(kvp);
+    const int kvpBefore = drive->value(kKvpAddr);
+
+    bus->takeLog();
+    auto record = mwtest::answerMessageBox(answer);
+    widget<QPushButton>(window, "apply_button")->click();
+    QVERIFY(record->seen);
+    QVERIFY2(
+        record->text.startsWith("The drive holds parameter overrides that make it act:\n" + named),
+        qPrintable(record->text));
+    if (applied)
+        QTRY_COMPARE_WITH_TIMEOUT(drive->value(kKvpAddr), kvp, 30000);
+    QSignalSpy status(&window->worker(), &Connection::taskFinished);
+    window->worker().addTask(task::ReadDeviceStatus); // runs after anything the apply queued
+    QTRY_VERIFY_WITH_TIMEOUT(status.contains({int(task::ReadDeviceStatus)}), 30000);
+    QCOMPARE(drive->value(8120), stored);
+    QCOMPARE(drive->value(kKvpAddr), applied ? kvp : kvpBefore);
+    bool reached = false;
+    for (const sim::LoggedFrame &f : bus->takeLog())
+        reached = reached || frameTouches(f, address & 0x3FFF);
+    QCOMPARE(reached, answer == "Apply with them");
+    QVERIFY(window->worker().isConnected());
+
+    // Answered, the question is not asked again until the drive's set is read once more.
+    if (applied) {
+        auto again = mwtest::answerMessageBox(QStringLiteral("Cancel"));
+        widget<QSpinBox>(window, "KVP")->setValue(kvpInRange(9));
+        widget<QPushButton>(window, "apply_button")->click();
+        QCoreApplication::processEvents();
+        QVERIFY(!again->seen);
+        mwtest::disarm(again);
+    }
+    drive->setValue(8120, 0);
+    drive->setValue(8125, 0);
+    QSignalSpy reread(&window->worker(), &Connection::parametersRetreived);
+    window->worker().queueReadParameters();
+    QTRY_COMPARE_WITH_TIMEOUT(reread.count(), 1, 30000);
+    QCoreApplication::processEvents();
+    connectedSet = window->parameterCopy();
 }
 
 void TestMwApply::escDisablesAheadOfQueuedTasks()

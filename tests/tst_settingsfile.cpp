@@ -279,21 +279,36 @@ private slots:
         QTest::addColumn<int>("slot");
         QTest::addColumn<double>("address");
         QTest::addColumn<QString>("effect");
-        QTest::newRow("system command") << 1 << 554.0
-                                        << "the system command: saves, restarts, restarts into "
-                                           "the bootloader or measures the motor";
-        QTest::newRow("enable") << 2 << 2533.0 << "the enable: enables or disables the drive";
+        QTest::addColumn<QString>("named"); // the address as the message names it
+        const QString command = "the system command: saves, restarts, restarts into the "
+                                "bootloader or measures the motor";
+        QTest::newRow("system command") << 1 << 554.0 << command << "554";
+        QTest::newRow("enable") << 2 << 2533.0 << "the enable: enables or disables the drive"
+                                << "2533";
         QTest::newRow("bootloader command, fraction")
-            << 3 << 191.6 << "the bootloader command: erases, programs and starts the firmware";
+            << 3 << 191.6 << "the bootloader command: erases, programs and starts the firmware"
+            << "191";
         QTest::newRow("return mode")
-            << 2 << 10.0 << "the return mode: changes the width of the drive's replies";
-        QTest::newRow("plain setting") << 1 << 573.0 << "";
+            << 2 << 10.0 << "the return mode: changes the width of the drive's replies"
+            << "10";
+        QTest::newRow("plain setting") << 1 << 573.0 << ""
+                                       << "";
+        // The bus carries 16 bits and the drive takes the top two as attribute bits: the
+        // register reached decides, not the value.
+        QTest::newRow("system command with attribute bit 14")
+            << 1 << 16938.0 << command << "16938 (register 554)";
+        QTest::newRow("enable beyond 16 bits")
+            << 3 << double(65536 + 0x8000 + 2533) << "the enable: enables or disables the drive"
+            << "100837 (register 2533)";
+        QTest::newRow("plain setting with attribute bit 15") << 2 << double(0x8000 + 573) << ""
+                                                             << "";
     }
     void overrideAimedAtAnActingRegister()
     {
         QFETCH(int, slot);
         QFETCH(double, address);
         QFETCH(QString, effect);
+        QFETCH(QString, named);
         const QString n = QString::number(slot);
         const QString path = file("override.drc");
         QVERIFY(DrcBuilder()
@@ -312,7 +327,7 @@ private slots:
                                         "%2 (%3). A settings file may not command the drive: "
                                         "nothing was loaded.")
                              .arg(slot)
-                             .arg(int(address))
+                             .arg(named)
                              .arg(effect));
         QCOMPARE(set.byName("KVP").value, 0.0);
         QCOMPARE(set.byName("overrideAddr" + n).value, 0.0);

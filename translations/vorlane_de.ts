@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>ActingOverride</name>
+    <message>
+        <source>%1 (register %2)</source>
+        <translation>%1 (Register %2)</translation>
+    </message>
+</context>
+<context>
     <name>AdapterLoss</name>
     <message>
         <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
@@ -1917,6 +1924,28 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <message>
         <source>Recording to %1</source>
         <translation>Aufzeichnung in %1</translation>
+    </message>
+    <message>
+        <source>Override %1: drive address %2, %3.</source>
+        <translation>Überschreibung %1: Parameteradresse %2 des Antriebs, %3.</translation>
+    </message>
+    <message>
+        <source>The drive holds parameter overrides that make it act:
+%1</source>
+        <translation>Im Antrieb sind Parameterüberschreibungen gespeichert, die ihn handeln lassen:
+%1</translation>
+    </message>
+    <message>
+        <source>An apply writes every override, and the drive acts on it each time. Apply without them (their addresses are written as 0), apply with them, or cancel the apply?</source>
+        <translation>Jedes Übernehmen schreibt alle Überschreibungen, und der Antrieb reagiert jedes Mal darauf. Ohne sie übernehmen (ihre Adressen werden als 0 geschrieben), mit ihnen übernehmen oder das Übernehmen abbrechen?</translation>
+    </message>
+    <message>
+        <source>Apply without them</source>
+        <translation>Ohne sie übernehmen</translation>
+    </message>
+    <message>
+        <source>Apply with them</source>
+        <translation>Mit ihnen übernehmen</translation>
     </message>
 </context>
 <context>

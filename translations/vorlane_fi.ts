@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fi_FI" sourcelanguage="en">
 <context>
+    <name>ActingOverride</name>
+    <message>
+        <source>%1 (register %2)</source>
+        <translation>%1 (rekisteri %2)</translation>
+    </message>
+</context>
+<context>
     <name>AdapterLoss</name>
     <message>
         <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
@@ -1917,6 +1924,28 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     <message>
         <source>Recording to %1</source>
         <translation>Tallennetaan tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>Override %1: drive address %2, %3.</source>
+        <translation>Ylikirjoitus %1: servo-ohjaimen parametriosoite %2, %3.</translation>
+    </message>
+    <message>
+        <source>The drive holds parameter overrides that make it act:
+%1</source>
+        <translation>Servo-ohjaimeen on tallennettu parametrien ylikirjoituksia, jotka saavat sen toimimaan:
+%1</translation>
+    </message>
+    <message>
+        <source>An apply writes every override, and the drive acts on it each time. Apply without them (their addresses are written as 0), apply with them, or cancel the apply?</source>
+        <translation>Jokainen vienti ohjaimeen kirjoittaa kaikki ylikirjoitukset, ja servo-ohjain toimii niiden mukaan joka kerta. Viedäänkö ohjaimeen ilman niitä (niiden osoitteiksi kirjoitetaan 0), niiden kanssa, vai perutaanko vienti?</translation>
+    </message>
+    <message>
+        <source>Apply without them</source>
+        <translation>Vie ohjaimeen ilman niitä</translation>
+    </message>
+    <message>
+        <source>Apply with them</source>
+        <translation>Vie ohjaimeen niiden kanssa</translation>
     </message>
 </context>
 <context>

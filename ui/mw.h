@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "actingoverrides.h"
 #include "capturedata.h"
 #include "connection.h"
 #include "faulthistory.h"
@@ -195,6 +196,7 @@ private:
     void setUpDialogs();
     void setUpOverrideChecks();
     void confirmOverrideAddress(QSpinBox *box, int address);
+    bool confirmStoredOverrides();
     void runChangeHandlers();
     void setUpHelpView();
     void setUpUnitLabels();
@@ -269,6 +271,9 @@ private:
     FaultHistoryDialog *historyDlg = nullptr;
     SettingsDiffDialog *diffDlg = nullptr;
     bool historyConnected = false;
+    // Override pairs of the drive's own set, as last read, that make it act: asked about
+    // before the next apply, then forgotten.
+    QList<ActingOverride> storedActingOverrides;
     PortWatcher *portWatch = nullptr;
     QList<PortRecord> shownPorts; // the ports the list was built from
     QStringList shownExtraPorts;  // and the extra ports

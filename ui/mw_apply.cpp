@@ -17,6 +17,8 @@ void MW::on_apply_button_clicked()
     sanityCheck();
     connection.setCustomDisplayAddress(overridesUi->customParamDisplay->value());
     collectWidgetValues();
+    if (!confirmStoredOverrides())
+        return;
     unappliedChanges = false;
     savedToDrive = false;
     connection.setParameters(params);
@@ -86,7 +88,7 @@ bool MW::askApplyChanges(int mode)
     if (box.clickedButton() == apply) {
         qDebug() << "apply";
         on_apply_button_clicked();
-        return false;
+        return unappliedChanges; // an apply cancelled at its own question goes back
     }
     if (box.clickedButton() == skip) {
         qDebug() << "dont apply";
