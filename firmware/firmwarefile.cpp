@@ -24,6 +24,28 @@ const char *const kCorrupted = QT_TRANSLATE_NOOP("FirmwareFile", "File corrupted
 const char *const kNotAFile = QT_TRANSLATE_NOOP("FirmwareFile", "Not a regular file");
 const char *const kNoFirmware =
     QT_TRANSLATE_NOOP("FirmwareFile", "File contains no firmware (its image is empty)");
+const char *const kIoTooSmall =
+    QT_TRANSLATE_NOOP("FirmwareFile", "The firmware image is only %1 bytes long, less than one "
+                                      "upload block of %2 bytes: too small to be a drive's "
+                                      "firmware");
+const char *const kCoreTooSmall =
+    QT_TRANSLATE_NOOP("FirmwareFile", "The Vantix image is only %1 bytes long, less than one "
+                                      "upload block of %2 bytes: too small to be a drive's "
+                                      "firmware");
+
+// The drive's bootloader programs whole blocks of 32 words, filling the last one up: an image
+// shorter than one block would be mostly fill words, and no drive's firmware is that small.
+constexpr int kMinImageWords = 32;
+
+// The message refusing an image of fewer words, or an empty text.
+QString tooSmall(const char *message, const QList<quint16> &image)
+{
+    if (image.size() >= kMinImageWords)
+        return QString();
+    return QCoreApplication::translate("FirmwareFile", message)
+        .arg(2 * image.size())
+        .arg(2 * kMinImageWords);
+}
 
 // Reads up to `bytes` bytes; what lies past the end of the file reads as zeros.
 QByteArray readPadded(QIODevice &device, qint64 bytes)
@@ -130,5 +152,6 @@ QString FirmwareFile::load(QIODevice &device, qint32 connectedDeviceTypeId)
     // Installing nothing would still erase the drive's firmware.
     if (ioImage.isEmpty())
         return QCoreApplication::translate("FirmwareFile", kNoFirmware);
-    return QString();
+    const QString small = tooSmall(kIoTooSmall, ioImage);
+    return !small.isEmpty() || coreImage.isEmpty() ? small : tooSmall(kCoreTooSmall, coreImage);
 }

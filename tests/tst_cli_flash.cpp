@@ -217,6 +217,11 @@ void TestCliFlash::refusedBeforeTheBus_data()
     empty.deviceTypeId = 11001;
     QTest::newRow("empty image") << empty.bytes()
                                  << "File contains no firmware (its image is empty)";
+    QmfBuilder few;
+    few.deviceTypeId = 11001;
+    few.ioImage = {1, 2, 3};
+    QTest::newRow("image of 3 words")
+        << few.bytes() << "The firmware image is only 6 bytes long, less than one upload block";
 }
 
 // A file that cannot be installed is refused before anything is written to the drive, with

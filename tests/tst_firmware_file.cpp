@@ -25,7 +25,7 @@ QList<quint16> countingWords(int n, quint16 first = 0x1200)
 QmfBuilder shiftedSumFile()
 {
     QmfBuilder b;
-    b.ioImage = countingWords(10);
+    b.ioImage = countingWords(40);
     b.ioImage[0] += quint16((256 - QmfBuilder::byteSum(b.body()) % 256) % 256);
     b.checksum = QmfBuilder::byteSum(b.body()) + 7;
     return b;
@@ -64,7 +64,7 @@ void TestFirmwareFile::load_data()
         << pelton.bytes() << 4000 << "" << pelton.ioImage << *pelton.coreImage;
 
     QmfBuilder varo;
-    varo.ioImage = countingWords(3);
+    varo.ioImage = countingWords(33);
     QTest::newRow("no core image: checksum right after the I/O image")
         << varo.bytes() << 11400 << "" << varo.ioImage << none;
     QmfBuilder zeroCore = varo;
@@ -80,6 +80,24 @@ void TestFirmwareFile::load_data()
     oneByteIo.ioLength = 1;
     QTest::newRow("I/O length 1: no word")
         << oneByteIo.bytes() << 11000 << kNoFirmware << none << none;
+    // An image shorter than one upload block (32 words) is no drive's firmware: it would
+    // erase the drive and leave it without one.
+    const QString tooSmall = "The firmware image is only %1 bytes long, less than one upload "
+                             "block of 64 bytes: too small to be a drive's firmware";
+    for (int words : {3, 31, 32}) {
+        QmfBuilder small = varo;
+        small.ioImage = countingWords(words);
+        QTest::addRow("I/O image of %d words", words)
+            << small.bytes() << 11000 << (words < 32 ? tooSmall.arg(2 * words) : QString())
+            << small.ioImage << none;
+    }
+    QmfBuilder smallCore = pelton;
+    smallCore.coreImage = countingWords(3, 0xA000);
+    QTest::newRow("Vantix image of 3 words")
+        << smallCore.bytes() << 4000
+        << "The Vantix image is only 6 bytes long, less than one upload block of 64 bytes: too "
+           "small to be a drive's firmware"
+        << pelton.ioImage << *smallCore.coreImage;
     QTest::newRow("family, not model: 11000 on 11400")
         << varo.bytes() << 11400 << "" << varo.ioImage << none;
     QTest::newRow("Varo file on a Pelton")

@@ -270,6 +270,13 @@ void TestFirmwareInstall::refusedFileNeverTouchesTheBus_data()
     oversize.ioLength = 0xFFFFFFF0;
     QTest::newRow("length beyond the file") << oversize.bytes() << "File corrupted";
     QTest::newRow("missing file") << QByteArray() << "Can't open file";
+    // Three words would erase the drive and leave it without a firmware.
+    QmfBuilder few;
+    few.ioImage = QmfBuilder::driveImage(11000, 1086, 7).mid(0, 3);
+    QTest::newRow("image of 3 words")
+        << few.bytes()
+        << "The firmware image is only 6 bytes long, less than one upload block of 64 bytes: "
+           "too small to be a drive's firmware";
 }
 
 void TestFirmwareInstall::refusedFileNeverTouchesTheBus()

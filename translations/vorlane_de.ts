@@ -342,6 +342,14 @@
         <source>File contains no firmware (its image is empty)</source>
         <translation>Die Datei enthält keine Firmware (ihr Abbild ist leer)</translation>
     </message>
+    <message>
+        <source>The firmware image is only %1 bytes long, less than one upload block of %2 bytes: too small to be a drive&apos;s firmware</source>
+        <translation>Das Firmware-Abbild ist nur %1 Byte lang, weniger als ein Übertragungsblock von %2 Byte: zu klein für die Firmware eines Antriebs</translation>
+    </message>
+    <message>
+        <source>The Vantix image is only %1 bytes long, less than one upload block of %2 bytes: too small to be a drive&apos;s firmware</source>
+        <translation>Das Vantix-Abbild ist nur %1 Byte lang, weniger als ein Übertragungsblock von %2 Byte: zu klein für die Firmware eines Antriebs</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareInstaller</name>

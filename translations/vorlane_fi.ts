@@ -342,6 +342,14 @@
         <source>File contains no firmware (its image is empty)</source>
         <translation>Tiedostossa ei ole laiteohjelmistoa (sen ohjelmakuva on tyhjä)</translation>
     </message>
+    <message>
+        <source>The firmware image is only %1 bytes long, less than one upload block of %2 bytes: too small to be a drive&apos;s firmware</source>
+        <translation>Laiteohjelmiston ohjelmakuva on vain %1 tavua, vähemmän kuin yksi %2 tavun siirtolohko: liian pieni ollakseen servo-ohjaimen laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>The Vantix image is only %1 bytes long, less than one upload block of %2 bytes: too small to be a drive&apos;s firmware</source>
+        <translation>Vantix-ohjelmakuva on vain %1 tavua, vähemmän kuin yksi %2 tavun siirtolohko: liian pieni ollakseen servo-ohjaimen laiteohjelmisto</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareInstaller</name>
