@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -128,6 +129,53 @@ private slots:
             QVERIFY2(r.contains(QLatin1String(part)), part);
         // The desktop's access rules act on the tag only for rules read before theirs (73).
         QVERIFY(QFileInfo(rule).fileName().left(2).toInt() < 73);
+    }
+
+    // cmake --install puts the rule where udev reads it whatever the prefix: the system's
+    // rules folder for /usr, the administrator's for any other; where that cannot be written
+    // the install goes on and says how to put the rule in place.
+    void adapterRuleFollowsThePrefix_data()
+    {
+        QTest::addColumn<QString>("prefix");
+        QTest::addColumn<QString>("folder"); // empty: the folder cannot be written
+        QTest::newRow("/usr") << "/usr" << "/usr/lib/udev/rules.d";
+        QTest::newRow("/usr/local") << "/usr/local" << "/etc/udev/rules.d";
+        QTest::newRow("/opt/vorlane/") << "/opt/vorlane/" << "/etc/udev/rules.d";
+        QTest::newRow("not writable") << "/opt/vorlane" << "";
+    }
+    void adapterRuleFollowsThePrefix()
+    {
+        QFETCH(QString, prefix);
+        QFETCH(QString, folder);
+        QTemporaryDir destdir;
+        if (folder.isEmpty()) { // /etc is a file: nothing can go below it
+            QFile blocker(destdir.filePath("etc"));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("DESTDIR", destdir.path());
+        install.setProcessEnvironment(env);
+        install.start(QStringLiteral(CMAKE_COMMAND), {"--install", QStringLiteral(BUILD_DIR),
+                                                      "--component", "udev", "--prefix", prefix});
+        QVERIFY(install.waitForFinished(60000));
+        const QString out = QString::fromUtf8(install.readAll());
+        QCOMPARE(install.exitCode(), 0);
+        QStringList files;
+        QDirIterator it(destdir.path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next().mid(destdir.path().size());
+        if (folder.isEmpty()) {
+            QCOMPARE(files, QStringList{"/etc"});
+            QVERIFY2(out.contains("The udev rule for the bus adapters was not installed"),
+                     qPrintable(out));
+            return;
+        }
+        QCOMPARE(files, QStringList{folder + "/60-vorlane-adapters.rules"});
+        const QFileInfo rule(destdir.path() + files.first());
+        QVERIFY(rule.permission(QFile::ReadOther) && !rule.permission(QFile::WriteOther) &&
+                !rule.permission(QFile::ExeOwner));
     }
 
     // The Qt runtime packages come from the programs' own library needs.
