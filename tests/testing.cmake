@@ -1,21 +1,46 @@
-# vorlane_add_test(NAME tst_x SOURCES a.cpp LIBS lib1 lib2 [GUI])
+# vorlane_add_test(NAME tst_x SOURCES a.cpp LIBS lib1 lib2 [GUI] [TIMING] [TIMEOUT s]
+#                  [PARTS p1 p2 ...])
 # Tests run headless; web engine tests need the sandbox off when run as root.
+#   GUI     the test shows windows or web views.
+#   TIMING  the test measures real time: it is labelled `timing` and runs alone (RUN_SERIAL),
+#           so that no other test shares the machine with it. Keep these few.
+#   PARTS   one CTest entry per part, tst_x.p1, tst_x.p2, ..., each run with
+#           VORLANE_TEST_PART set to its part; the test takes only its part's cases
+#           (testparts::selected in tests/tst_parts.h). Run by hand without the variable, the
+#           program runs every part. Splits a long test so that CTest spreads it over the cores.
+# The time limit (TIMEOUT, default 300 s) holds for each part.
 function(vorlane_add_test)
-  cmake_parse_arguments(T "GUI" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TIMING" "NAME;TIMEOUT" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
-  add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set(env "QT_QPA_PLATFORM=offscreen" "QTWEBENGINE_DISABLE_SANDBOX=1")
   if(T_GUI)
     # Findings inside the web engine library itself are not ours to fix.
     list(APPEND env "ASAN_OPTIONS=detect_leaks=0:new_delete_type_mismatch=0")
     vorlane_flot_beside(${T_NAME})
   endif()
-  set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "${env}")
-  if(T_TIMEOUT)
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT ${T_TIMEOUT})
-  else()
-    set_tests_properties(${T_NAME} PROPERTIES TIMEOUT 300)
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
   endif()
+  set(entries ${T_NAME})
+  if(T_PARTS)
+    set(entries "")
+    foreach(part ${T_PARTS})
+      list(APPEND entries ${T_NAME}.${part})
+    endforeach()
+  endif()
+  foreach(entry ${entries})
+    set(entry_env ${env})
+    if(T_PARTS)
+      string(REPLACE "${T_NAME}." "" part ${entry})
+      list(APPEND entry_env "VORLANE_TEST_PART=${part}")
+    endif()
+    add_test(NAME ${entry} COMMAND ${T_NAME})
+    set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_env}" TIMEOUT ${T_TIMEOUT})
+    if(T_TIMING)
+      set_tests_properties(${entry} PROPERTIES LABELS timing RUN_SERIAL TRUE)
+    endif()
+  endforeach()
 endfunction()
+

@@ -9,12 +9,33 @@
 #include "parametertable.h"
 #include "tasks.h"
 #include "tst_mwsupport.h"
+#include "tst_parts.h"
 
 using mwtest::widget;
 
 namespace {
 
 enum Phase { Connect, ReadAll, Apply, Poll };
+
+// The campaign runs in parts, one CTest entry each: a phase on one column (a model, or the
+// echoing line), each with a simulator and a window of its own.
+const char *const kPhaseParts[] = {"connect", "readall", "apply", "poll"};
+const char *const kColumnParts[] = {"varo", "pelton", "echo"};
+
+QString partOf(Phase phase, int column)
+{
+    return QStringLiteral("%1-%2").arg(kPhaseParts[phase], kColumnParts[column]);
+}
+
+QStringList campaignParts()
+{
+    QStringList parts;
+    for (const char *phase : kPhaseParts) {
+        for (const char *column : kColumnParts)
+            parts << QStringLiteral("%1-%2").arg(phase, column);
+    }
+    return parts;
+}
 
 // Where a fault goes: the reply to the request that reads or writes a drive register, counted
 // from the moment the fault is armed (touch 1: the first such request), and the replies after
@@ -68,6 +89,25 @@ struct Model
 };
 
 const Model kModels[] = {{"Varo Pro", 1}, {"Pelton", 3}};
+
+// Every other address a scan probes answers too, so that a scan costs no read time-outs: the
+// faults go to the drive under test alone, and the window lists its neighbours beside it.
+QList<sim::DriveConfig> campaignDrives()
+{
+    QList<sim::DriveConfig> drives;
+    QList<int> addresses;
+    for (int a = 1; a <= 20; ++a)
+        addresses << a;
+    for (int a = 251; a <= 255; ++a)
+        addresses << a;
+    for (const int a : addresses) {
+        if (a == kModels[0].address)
+            drives << mwtest::driveAt(a, 11001);
+        else
+            drives << mwtest::driveAt(a, 4000);
+    }
+    return drives;
+}
 
 constexpr int kWaitMs = 30000;
 
@@ -137,8 +177,10 @@ private:
 
 void TestFaultCampaign::initTestCase()
 {
+    const QString unknown = testparts::unknownPart(campaignParts());
+    QVERIFY2(unknown.isEmpty(), qPrintable(unknown));
     mwtest::isolateSettings();
-    bus = mwtest::startBus({mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000)});
+    bus = mwtest::startBus(campaignDrives());
     window = new MW(true);
     window->worker().setBlockingDelays(0, 0);
     window->show();
@@ -235,7 +277,10 @@ void TestFaultCampaign::faults_data()
     // for every drive.
     for (const bool echo : {false, true}) {
         for (int m = 0; m < (echo ? 1 : int(std::size(kModels))); ++m) {
+            const int column = echo ? 2 : m;
             for (int p = 0; p < int(std::size(kPositions)); ++p) {
+                if (!testparts::selected(partOf(kPositions[p].phase, column)))
+                    continue;
                 for (int k = 0; k < int(std::size(kKinds)); ++k)
                     QTest::addRow("%s, %s, %s%s", kModels[m].name, kPositions[p].name,
                                   kKinds[k].name, echo ? ", echo" : "")

@@ -251,11 +251,26 @@ QStringList TestMwLanguage::applyIn(const QString &code, mwtest::ModalRecord *pr
 {
     auto bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     auto window = windowIn(code);
+    QSignalSpy connecting(&window->worker(), &Connection::taskFinished);
     if (!mwtest::connectRowWithRetries(window.get(), 0))
         return {QStringLiteral("not connected")};
     auto *kvp = widget<QSpinBox>(window.get(), "KVP");
-    if (!QTest::qWaitFor([&] { return kvp->maximum() > 0 && !window->hasUnappliedChanges(); },
-                         30000))
+    // The last connect's own read of the error flags (which clears them) has run too.
+    const auto flagsReadAfterLastConnect = [&connecting] {
+        bool read = false;
+        for (const QList<QVariant> &args : connecting) {
+            const int code = args.at(0).toInt();
+            if (code == task::Connect || code == task::ReadDeviceStatus)
+                read = code == task::ReadDeviceStatus;
+        }
+        return read;
+    };
+    if (!QTest::qWaitFor(
+            [&] {
+                return kvp->maximum() > 0 && !window->hasUnappliedChanges() &&
+                       flagsReadAfterLastConnect();
+            },
+            30000))
         return {QStringLiteral("no parameters")};
 
     kvp->setValue(kvp->value() + 7);
@@ -276,10 +291,15 @@ QStringList TestMwLanguage::applyIn(const QString &code, mwtest::ModalRecord *pr
     QSignalSpy finished(&window->worker(), &Connection::taskFinished);
     bus->takeLog();
     window->on_apply_button_clicked();
+    // The window's apply ends with the read of the drive's error flags, which clears them (a
+    // write): the log is taken once that has run, not at the end of the writes alone.
     if (!QTest::qWaitFor(
             [&] {
+                bool applied = false;
                 for (const QList<QVariant> &args : finished) {
-                    if (args.at(0).toInt() == task::Apply)
+                    const int code = args.at(0).toInt();
+                    applied = applied || code == task::Apply;
+                    if (applied && code == task::ReadDeviceStatus)
                         return true;
                 }
                 return false;

@@ -11,9 +11,16 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
   foreach(t tst_mwconnect tst_mwapply tst_mwadapter)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
   endforeach()
-  # Faults of the simulated bus at chosen exchanges, through the window.
+  # Faults of the simulated bus at chosen exchanges, through the window: one entry for each
+  # phase on each column (a model, or the echoing line).
+  set(campaign_parts "")
+  foreach(phase connect readall apply poll)
+    foreach(column varo pelton echo)
+      list(APPEND campaign_parts ${phase}-${column})
+    endforeach()
+  endforeach()
   vorlane_add_test(NAME tst_fault_campaign SOURCES tst_fault_campaign.cpp tst_mwsupport.h
-    LIBS vorlane_ui vorlane_sim GUI TIMEOUT 900)
+    tst_parts.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300 PARTS ${campaign_parts})
 endif()
 # The window in German and Finnish, with the translations built beside the program.
 if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_translations)
