@@ -56,6 +56,10 @@ struct DriveConfig
     bool permanentStop = false;            // status 0x8000 until the next restart
     bool safeTorqueOff = false;            // STO input active: status 0x0080, the motor stays off
     int busVolts = 48;                     // DC supply; "Voltages good" between FUV and FOV
+
+    // The mechanics behind the motor (inertia, friction, a resonance, encoder noise): the gains
+    // KVP, KVI, KPP, VFF, AFF and PFF act on them, FPT, FVT and FFT judge the deviations.
+    MotorPlant motor;
 };
 
 // The config with every left-open field filled in.

@@ -16,6 +16,9 @@ constexpr double kCurrentScale = 560;  // output current register units per ampe
 constexpr double kSetpointFullScale = 16384;
 constexpr double kAccelerationUnit = 1.0 / 1024; // counts per cycle squared of CAL's unit
 
+// Fault register bit the goal deviation raises.
+constexpr std::int32_t kTrackingErrorFault = 0x0002;
+
 // Status register bits.
 constexpr std::int32_t kTargetReached = 0x0002;
 constexpr std::int32_t kRun = 0x0008;
@@ -133,14 +136,39 @@ MotorCommand Drive::State::motorCommand() const
     c.polePairs = std::max(1, regs.value(566));                 // MPC
     c.supplyVoltage = config.busVolts;
     c.windingResistance = std::max(1, regs.value(405)) / 1000.0; // MR
+    c.loops = loopSettings();
     return c;
+}
+
+// The gains and the goal deviation limits as the registers hold them.
+LoopSettings Drive::State::loopSettings() const
+{
+    LoopSettings g;
+    g.kvp = regs.value(202);                // KVP
+    g.kvi = regs.value(200);                // KVI
+    g.kpp = regs.value(201);                // KPP
+    g.vff = regs.value(220);                // VFF
+    g.aff = regs.value(221);                // AFF
+    g.pff = regs.value(222);                // PFF
+    g.positionErrorLimit = regs.value(555); // FPT
+    g.velocityErrorLimit = regs.value(556); // FVT
+    g.faultFilterCycles = regs.value(495);  // FFT
+    return g;
 }
 
 void Drive::State::stepMotor(Micros t)
 {
     if (mode != Mode::Firmware)
         return;
-    motor.advance(t, motorCommand(), [this](const MotorState &m) { recordScope(m); });
+    // A goal deviation fault stops the stage in the step it happens, so the scope's fault
+    // trigger sees it there.
+    motor.advance(t, motorCommand(), [this](const MotorState &m) {
+        if (m.trackingFault && !(regs.value(reg::kFaults) & kTrackingErrorFault))
+            regs.set(reg::kFaults, regs.value(reg::kFaults) | kTrackingErrorFault);
+        recordScope(m);
+    });
+    if (motor.state().trackingFault)
+        motor.clearTrackingFault();
     const MotorState &m = motor.state();
     if (m.voltageLimited)
         limitReason = kLimitVoltage;
@@ -173,7 +201,7 @@ void Drive::State::publishReadings()
 std::int32_t Drive::State::digitalInputs() const
 {
     const MotorState &m = motor.state();
-    const auto count = static_cast<long long>(std::floor(m.position));
+    const auto count = static_cast<long long>(std::floor(m.shaftPosition));
     const int phase = static_cast<int>(((count % 4) + 4) % 4);
     std::int32_t bits = config.inputs;
     if (phase == 1 || phase == 2)
@@ -227,8 +255,7 @@ void Drive::State::refreshStatus()
         status |= kSafeTorqueOff;
     if (homing)
         status |= kHomingActive;
-    const double error = std::fabs(m.trackingError());
-    if (on && error > std::max(1, regs.value(555)) / 2.0) // FPT
+    if (on && m.trackingWarning)
         status |= kTrackingWarning;
     if (on && !homing && onTarget())
         status |= kTargetReached;

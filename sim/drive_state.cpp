@@ -9,7 +9,7 @@ namespace sim {
 
 Drive::State::State(const DriveConfig &cfg)
     : config(resolvedConfig(cfg)), busAddress(config.address),
-      motor(isPeltonType(config.hwType) ? 17500 : 20000)
+      motor(isPeltonType(config.hwType) ? 17500 : 20000, config.motor)
 {
     const bool bootloader = config.bootloader || config.address == 255;
     if (bootloader) {

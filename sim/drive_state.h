@@ -85,6 +85,7 @@ struct Drive::State
     // Living state (drive_live.cpp).
     void applyInitialState();
     MotorCommand motorCommand() const;
+    LoopSettings loopSettings() const;
     void stepMotor(Micros t);
     void publishReadings();
     bool enabled() const;

@@ -21,13 +21,58 @@ bool toInt(const std::string &text, long min, long max, int *out)
     return true;
 }
 
-bool toDouble(const std::string &text, double *out)
+bool toDouble(const std::string &text, double min, double max, double *out)
 {
     char *end = nullptr;
     const double v = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(v >= 0.0 && v <= 1.0))
+    if (text.empty() || *end != '\0' || !(v >= min && v <= max))
         return false;
     *out = v;
+    return true;
+}
+
+// "inertia=20,friction=0.1,resonance=300,damping=0.05,noise=0.5,seed=7"
+bool parseMotor(const std::string &settings, MotorPlant *motor, std::string *error)
+{
+    std::istringstream in(settings);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        const auto eq = item.find('=');
+        const std::string key = item.substr(0, eq);
+        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
+        struct Field
+        {
+            const char *name;
+            double *target;
+            double min;
+            double max;
+        };
+        const Field fields[] = {
+            {"inertia", &motor->inertia, MotorPlant::kMinInertia, MotorPlant::kMaxInertia},
+            {"friction", &motor->friction, 0, MotorPlant::kMaxFriction},
+            {"damping", &motor->damping, 0, 1},
+            {"noise", &motor->noise, 0, MotorPlant::kMaxNoise},
+        };
+        bool ok = false;
+        for (const Field &f : fields)
+            if (key == f.name)
+                ok = toDouble(value, f.min, f.max, f.target);
+        double hz = 0;
+        if (key == "resonance" && toDouble(value, 0, MotorPlant::kMaxResonanceHz, &hz) &&
+            (hz == 0 || hz >= MotorPlant::kMinResonanceHz)) {
+            motor->resonanceHz = hz;
+            ok = true;
+        }
+        int seed = 0;
+        if (key == "seed" && toInt(value, 0, 0x7FFFFFFF, &seed)) {
+            motor->seed = static_cast<unsigned>(seed);
+            ok = true;
+        }
+        if (!ok) {
+            *error = "invalid motor setting \"" + item + "\" in --motor " + settings;
+            return false;
+        }
+    }
     return true;
 }
 
@@ -124,7 +169,7 @@ bool parseOption(const std::string &opt, const std::string &value, DrivesimOptio
     if (opt == "--fault-every")
         return toInt(value, 1, 1000000, &out->faults.everyNth);
     if (opt == "--fault-probability")
-        return toDouble(value, &out->faults.probability);
+        return toDouble(value, 0, 1, &out->faults.probability);
     if (opt == "--fault-address" && toInt(value, 1, 255, &n)) {
         out->faults.address = n;
         return true;
@@ -143,6 +188,10 @@ bool parseOption(const std::string &opt, const std::string &value, DrivesimOptio
 bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions *out,
                           std::string *error)
 {
+    // A --motor belongs to the --drive before it; one before any --drive is every drive's
+    // that has none of its own.
+    MotorPlant everyMotor;
+    std::vector<bool> ownMotor;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string &opt = args[i];
         if (opt == "--help" || opt == "-h") {
@@ -160,6 +209,16 @@ bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions 
         const std::string &value = args[++i];
         if (opt == "--drive" && !parseDrive(value, &out->drives.emplace_back(), error))
             return false;
+        if (opt == "--drive")
+            ownMotor.push_back(false);
+        if (opt == "--motor") {
+            MotorPlant *motor = out->drives.empty() ? &everyMotor : &out->drives.back().motor;
+            if (!parseMotor(value, motor, error))
+                return false;
+            if (!out->drives.empty())
+                ownMotor.back() = true;
+            continue;
+        }
         if (opt == "--adapter" && !parseAdapterKinds(value, &out->adapter, error))
             return false;
         if (opt == "--adapter-link") {
@@ -174,8 +233,13 @@ bool parseDrivesimOptions(const std::vector<std::string> &args, DrivesimOptions 
     if (out->faults.kind != FaultConfig::None && out->faults.everyNth == 0 &&
         out->faults.probability == 0.0 && out->faults.onRegister < 0)
         out->faults.everyNth = 1;
-    if (out->drives.empty())
+    if (out->drives.empty()) {
         out->drives.push_back(DriveConfig());
+        ownMotor.push_back(false);
+    }
+    for (std::size_t d = 0; d < out->drives.size(); ++d)
+        if (!ownMotor[d])
+            out->drives[d].motor = everyMotor;
     return true;
 }
 
@@ -217,6 +281,28 @@ const char *drivesimUsage()
            "                          e.g. --drive addr=3,type=4000,faults=0x4,faultloc1=1203\n"
            "                               --drive addr=255,bootloader\n"
            "                          Without --drive: one Varo Pro at address 1.\n"
+           "  --motor SETTINGS        the mechanics behind the motor of the --drive before it\n"
+           "                          (given before any --drive: of every drive without one of "
+           "its own);\n"
+           "                          SETTINGS is a comma-separated list of\n"
+           "                          inertia=F     factor of the default inertia, 0.05 to 50 "
+           "(default 1)\n"
+           "                          friction=F    Coulomb friction as a fraction of the rated "
+           "current,\n"
+           "                                        0 to 0.5 (default 0)\n"
+           "                          resonance=HZ  a two-mass resonance at HZ, 5 to 3000 "
+           "(default 0: rigid)\n"
+           "                          damping=Z     its damping ratio, 0 to 1 (default 0.05)\n"
+           "                          noise=F       encoder noise in counts, standard deviation "
+           "(default 0)\n"
+           "                          seed=N        seed of that noise (default 1): the same seed, "
+           "the same run\n"
+           "                          the gains KVP, KVI, KPP, VFF, AFF and PFF act on it; "
+           "FPT, FVT\n"
+           "                          and FFT set when a lasting deviation raises the tracking "
+           "error\n"
+           "                          fault, e.g. --drive addr=1,enabled --motor "
+           "inertia=20,friction=0.1\n"
            "  --line-time             replies take the wire time of 460800 baud\n"
            "  --turnaround-us N       drive turnaround added with --line-time (default 50)\n"
            "  --fault KIND            silent, checksum, truncate, noise or short (a reply\n"

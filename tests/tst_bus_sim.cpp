@@ -297,7 +297,8 @@ void TstBusSim::drivesimHelp()
     QCOMPARE(drivesim.exitCode(), 0);
     const QByteArray text = drivesim.readAllStandardOutput();
     for (const char *option : {"--drive", "addr=", "type=", "bootloader", "--line-time",
-                               "--turnaround-us", "--fault", "--seed", "faults=", "permstop", "enabled"})
+                               "--turnaround-us", "--fault", "--seed", "faults=", "permstop", "enabled",
+                               "--motor", "inertia=", "resonance="})
         QVERIFY2(text.contains(option), option);
 }
 
@@ -314,6 +315,8 @@ void TstBusSim::drivesimRejectsBadOptions_data()
     QTest::newRow("bad adapter kind") << QStringList{"--adapter", "usb-2ms"};
     QTest::newRow("unplug after none") << QStringList{"--adapter", "unplug-after=0"};
     QTest::newRow("replug without unplug") << QStringList{"--adapter", "replug-after=10"};
+    QTest::newRow("inertia out of range") << QStringList{"--motor", "inertia=99"};
+    QTest::newRow("unknown motor key") << QStringList{"--drive", "addr=1", "--motor", "mass=2"};
 }
 
 void TstBusSim::drivesimRejectsBadOptions()
