@@ -1,7 +1,8 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
 // node dialog, with the offline user guide in the help pane, of the graph page with its step
 // figures and the previous capture beside it, of the fault history and settings comparison
-// dialogs, of every guide page, and of the Goals page in German and in Finnish:
+// dialogs, of every guide page, and of every page and dialog in German and in Finnish at the
+// window's first size; prints a "cut:" line for each text of those that its widget cuts:
 // vorlane-screenshots OUTDIR
 
 #include "graphimage.h"
@@ -9,6 +10,7 @@
 #include "mw.h"
 #include "settingsfile.h"
 #include "simbus.h"
+#include "textfit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QErrorMessage>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +62,8 @@ bool save(QWidget *widget, const QString &path)
 {
     const bool ok = widget->grab().save(path);
     QTextStream(stdout) << (ok ? "saved " : "failed ") << path << Qt::endl;
+    for (const QString &cut : cutTexts(widget))
+        QTextStream(stdout) << "cut: " << QFileInfo(path).fileName() << ": " << cut << Qt::endl;
     return ok;
 }
 
@@ -145,18 +150,30 @@ bool connectFirstDrive(MW &window, const QString &dialogPath)
     return true;
 }
 
-int takeScreenshots(MW &window, const QString &outDir)
+// The file names of the pages, from their English names: page-2-goals.
+QStringList pageFileNames(MW &window)
 {
-    if (!connectFirstDrive(window, outDir + QStringLiteral("/node-dialog.png")))
+    auto *pages = window.findChild<QListWidget *>(QStringLiteral("pageSelector"));
+    QStringList names;
+    for (int i = 0; i < pages->count(); ++i) {
+        QString name = pages->item(i)->text().toLower();
+        name.remove(QLatin1Char('!')).replace(QLatin1Char(' '), QLatin1Char('-'));
+        names << QStringLiteral("page-%1-%2").arg(i).arg(name);
+    }
+    return names;
+}
+
+// Every page, connected: OUTDIR/NAME<suffix>.png.
+int savePages(MW &window, const QString &outDir, const QStringList &names, const QString &suffix)
+{
+    if (!connectFirstDrive(window, QStringLiteral("%1/node-dialog%2.png").arg(outDir, suffix)))
         return 1;
     auto *pages = window.findChild<QListWidget *>(QStringLiteral("pageSelector"));
     int failures = 0;
     for (int i = 0; i < pages->count(); ++i) {
         pages->setCurrentRow(i);
         settle(700);
-        QString name = pages->item(i)->text().toLower();
-        name.remove(QLatin1Char('!')).replace(QLatin1Char(' '), QLatin1Char('-'));
-        if (!save(&window, QStringLiteral("%1/page-%2-%3.png").arg(outDir).arg(i).arg(name)))
+        if (!save(&window, QStringLiteral("%1/%2%3.png").arg(outDir, names.value(i), suffix)))
             ++failures;
     }
     return failures == 0 ? 0 : 1;
@@ -268,13 +285,13 @@ bool saveComparedGraphPage(MW &window, sim::SimBus &bus, const QString &outDir)
 
 // The dialogs beside the specified controls: the fault history of this connection, and a
 // settings file compared with the pages.
-int saveAddedDialogs(MW &window, const QString &outDir)
+int saveAddedDialogs(MW &window, const QString &outDir, const QString &suffix = QString())
 {
     int failures = 0;
     child<QPushButton>(&window, "showFaultHistory")->click();
     auto *history = child<QDialog>(&window, "faultHistoryDialog");
     settle(500);
-    if (!history || !save(history, outDir + QStringLiteral("/fault-history.png")))
+    if (!history || !save(history, QStringLiteral("%1/fault-history%2.png").arg(outDir, suffix)))
         ++failures;
     if (history)
         history->close();
@@ -300,7 +317,7 @@ int saveAddedDialogs(MW &window, const QString &outDir)
         },
         10000);
     settle(500);
-    if (!shown || !save(compare, outDir + QStringLiteral("/compare-settings.png")))
+    if (!shown || !save(compare, QStringLiteral("%1/compare-settings%2.png").arg(outDir, suffix)))
         ++failures;
     if (compare)
         compare->close();
@@ -378,8 +395,27 @@ int saveGuidePages(const QString &helpDir, const QString &outDir)
     return failures;
 }
 
-// The Goals page connected, in a language other than English: page-2-goals-CODE.png.
-int saveTranslatedPage(const QString &code, const QString &outDir)
+// The parameter overrides and firmware upgrade dialogs, as they open.
+int saveToolDialogs(MW &window, const QString &outDir, const QString &suffix)
+{
+    window.on_actionRaw_parameters_triggered();
+    int failures = 0;
+    const std::pair<QDialog *, const char *> dialogs[] = {
+        {window.findChild<QDialog *>(QStringLiteral("overrideParams")), "parameter-overrides"},
+        {window.firmwareDialogWidget(), "firmware-upgrade"}};
+    for (const auto &[dialog, name] : dialogs) {
+        dialog->show();
+        settle(500);
+        if (!save(dialog, QStringLiteral("%1/%2%3.png").arg(outDir, QLatin1String(name), suffix)))
+            ++failures;
+        dialog->hide();
+    }
+    return failures;
+}
+
+// Every page and dialog connected, in a language other than English, at the window's first
+// size: NAME-CODE.png.
+int saveTranslatedWindow(const QString &code, const QString &outDir, const QStringList &names)
 {
     const QString problem = language::install(code, QCoreApplication::applicationDirPath() +
                                                         QStringLiteral("/translations"));
@@ -389,16 +425,13 @@ int saveTranslatedPage(const QString &code, const QString &outDir)
         result = 1;
     } else {
         MW window(true);
-        window.resize(1600, 1000);
         window.show();
         settle(1000);
-        if (connectFirstDrive(window, QString())) {
-            window.findChild<QListWidget *>(QStringLiteral("pageSelector"))->setCurrentRow(2);
-            settle(700);
-            if (!save(&window, QStringLiteral("%1/page-2-goals-%2.png").arg(outDir, code)))
-                result = 1;
-        } else {
-            result = 1;
+        const QString suffix = QLatin1Char('-') + code;
+        result = savePages(window, outDir, names, suffix);
+        if (result == 0) {
+            result |= saveAddedDialogs(window, outDir, suffix) == 0 ? 0 : 1;
+            result |= saveToolDialogs(window, outDir, suffix) == 0 ? 0 : 1;
         }
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
@@ -434,13 +467,15 @@ int main(int argc, char *argv[])
     settings.setValue(QStringLiteral("messageServer"), QStringLiteral("http://127.0.0.1:9"));
     settings.sync();
     int result = 0;
+    QStringList pageNames;
     {
         MW window(true);
         window.resize(1600, 1000);
         window.show();
         settle(1000);
         result = saveOfflineNotice(window, outDir);
-        result |= takeScreenshots(window, outDir);
+        pageNames = pageFileNames(window);
+        result |= savePages(window, outDir, pageNames, QString());
         if (result == 0 &&
             (!saveGraphPage(window, *bus, outDir) || !saveComparedGraphPage(window, *bus, outDir)))
             result = 1;
@@ -453,7 +488,7 @@ int main(int argc, char *argv[])
         settle(500);
     }
     for (const char *code : {"de", "fi"})
-        result |= saveTranslatedPage(QLatin1String(code), outDir);
+        result |= saveTranslatedWindow(QLatin1String(code), outDir, pageNames);
     result |= saveGuidePages(QCoreApplication::applicationDirPath() + QStringLiteral("/help"),
                              outDir) == 0
                   ? 0
