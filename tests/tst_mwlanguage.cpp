@@ -17,7 +17,10 @@
 #include "language.h"
 #include "mw.h"
 #include "parametertable.h"
+#include "readings.h"
+#include "registers.h"
 #include "tasks.h"
+#include "textfit.h"
 #include "tst_drc_builder.h"
 #include "tst_keyboard.h"
 #include "tst_mwsupport.h"
@@ -27,6 +30,7 @@ using mwtest::widget;
 namespace {
 
 const int kKvpAddr = 202;
+const int kTestingPage = 6;
 
 // A window built with the language's translations installed, as the program starts it.
 std::unique_ptr<MW> windowIn(const QString &code, bool developerMode = true)
@@ -64,6 +68,91 @@ QStringList writesIn(const std::vector<sim::LoggedFrame> &log)
     return writes;
 }
 
+// Looks for the texts a window cuts, and keeps each once, saying where it was seen first.
+struct CutTextFinder
+{
+    QStringList cuts;
+
+    void look(QWidget *w, const QString &where)
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+        for (const QString &cut : cutTexts(w)) {
+            if (!cuts.contains(cut)) {
+                cuts << cut;
+                qWarning("%s: %s", qPrintable(where), qPrintable(cut));
+            }
+        }
+    }
+
+    // The Testing page offers to apply what was changed: not now.
+    void showPage(MW *window, int page)
+    {
+        auto prompt =
+            mwtest::onNextModal([](QDialog *dialog, mwtest::ModalRecord &) { dialog->reject(); });
+        widget<QListWidget>(window, "pageSelector")->setCurrentRow(page);
+        mwtest::disarm(prompt);
+    }
+
+    void walkPages(MW *window, const QString &state)
+    {
+        const int count = widget<QListWidget>(window, "pageSelector")->count();
+        for (int i = 0; i < count; ++i) {
+            showPage(window, i);
+            look(window, QStringLiteral("%1, page %2").arg(state).arg(i));
+        }
+    }
+
+    // Connects the drive of a row of the node dialog, looking at the dialog on the way, and
+    // waits for its parameters and for a status poll to fill in the device state.
+    bool connect(MW *window, int row)
+    {
+        auto record = mwtest::onNextModal([this, row](QDialog *dialog, mwtest::ModalRecord &) {
+            look(dialog, QStringLiteral("node dialog"));
+            dialog->findChild<QListWidget *>(QStringLiteral("nodeList"))->setCurrentRow(row);
+            dialog->accept();
+        });
+        widget<QPushButton>(window, "connect_button")->click();
+        auto *kvp = widget<QSpinBox>(window, "KVP");
+        auto *readings = widget<QLabel>(window, "readings1");
+        return QTest::qWaitFor(
+            [&] {
+                return kvp->maximum() > 0 && !window->hasUnappliedChanges() &&
+                       readings->text().contains(QLatin1String("<br>"));
+            },
+            30000);
+    }
+
+    // The dialogs of a connected window, each as it opens.
+    bool lookAtDialogs(MW *window)
+    {
+        widget<QPushButton>(window, "showFaultHistory")->click();
+        look(window->findChild<QDialog *>(QStringLiteral("faultHistoryDialog")),
+             QStringLiteral("fault history"));
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("tuned.drc"));
+        Parameters tuned = window->parameterCopy();
+        mwtest::setValue(tuned, QStringLiteral("KVP"), 1500);
+        if (!DrcBuilder().entries(tuned).write(path))
+            return false;
+        auto answer = mwtest::answerFileDialog(path);
+        widget<QPushButton>(window, "compare_settings_with_file")->click();
+        auto *compare = window->findChild<QDialog *>(QStringLiteral("settingsDiffDialog"));
+        if (!compare || !compare->isVisible())
+            return false;
+        look(compare, QStringLiteral("settings comparison"));
+        window->on_actionRaw_parameters_triggered();
+        look(window->findChild<QDialog *>(QStringLiteral("overrideParams")),
+             QStringLiteral("parameter overrides"));
+        for (QDialog *dialog : {window->firmwareDialogWidget(), window->busyDialogWidget()}) {
+            dialog->show();
+            look(dialog, dialog->objectName());
+            dialog->hide();
+        }
+        return true;
+    }
+};
+
 } // namespace
 
 // The window in German and Finnish: its texts and Qt's own translated, what goes to the drive
@@ -88,6 +177,8 @@ private slots:
     void faultHistoryTranslated_data();
     void faultHistoryTranslated();
     void languageChoiceTakesEffectAtNextStart();
+    void noTextIsCut_data();
+    void noTextIsCut();
 
 private:
     QStringList applyIn(const QString &code, mwtest::ModalRecord *prompt);
@@ -172,9 +263,8 @@ void TestMwLanguage::windowTexts_data()
                         << "[KVP] Velocity P gain"
                         << "Not connected"
                         << "Cancel";
-    QTest::newRow("de") << "de"
-                        << QStringList{"Willkommen!", "Verbinden",       "Ziele", "Maschine",
-                                       "Optimierung", "Störungsgrenzen", "Test"}
+    QTest::newRow("de") << "de" << QStringList{"Start",  "Verbinden", "Ziele", "Maschine",
+                                               "Regler", "Grenzen",   "Test"}
                         << "[KVP] P-Verstärkung Geschwindigkeit"
                         << "Nicht verbunden"
                         << "Abbrechen";
@@ -492,6 +582,56 @@ void TestMwLanguage::languageChoiceTakesEffectAtNextStart()
     QCOMPARE(choice->currentData().toString(), QStringLiteral("de"));
     QCOMPARE(choice->itemText(0), QStringLiteral("Systemsprache"));
     QVERIFY(widget<QLabel>(window.get(), "languageNote")->isHidden());
+}
+
+void TestMwLanguage::noTextIsCut_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::newRow("en") << "en";
+    QTest::newRow("de") << "de";
+    QTest::newRow("fi") << "fi";
+}
+
+// Every page in the states that show different rows, and every dialog, at the window's first
+// size and the default font: no text wider or taller than the room its widget gives it.
+// Every page in the states that show different rows (three control modes with the advanced
+// settings, a stepping motor, a PELTON), the device state with each limit reason, and every
+// dialog, at the window's first size and the default font: no text wider or taller than the
+// room its widget gives it, and no page to scroll sideways.
+void TestMwLanguage::noTextIsCut()
+{
+    QFETCH(QString, code);
+    auto bus = mwtest::startBus({mwtest::driveAt(1, 11001), mwtest::driveAt(3, 4000)});
+    CutTextFinder finder;
+    auto window = windowIn(code);
+    finder.walkPages(window.get(), QStringLiteral("not connected"));
+    QVERIFY(finder.connect(window.get(), 0));
+    window->on_showAdvancedSettings_clicked();
+    auto *mode = widget<QComboBox>(window.get(), "CM");
+    for (int cm = 0; cm < mode->count(); ++cm) {
+        mode->setCurrentIndex(cm);
+        finder.walkPages(window.get(), QStringLiteral("VARO Pro, control mode %1").arg(cm));
+    }
+    widget<QComboBox>(window.get(), "MT")->setCurrentIndex(4);
+    finder.walkPages(window.get(), QStringLiteral("VARO Pro, stepping motor"));
+
+    finder.showPage(window.get(), kTestingPage);
+    auto *readings = widget<QLabel>(window.get(), "readings1");
+    for (int reason = 1; reason <= 6; ++reason) {
+        bus->drive(1)->setValue(reg::kLimitReason, reason);
+        QTRY_VERIFY_WITH_TIMEOUT(readings->text().contains(limitReasonText(reason)), 30000);
+        finder.look(window.get(), QStringLiteral("limit reason %1").arg(reason));
+    }
+    QVERIFY(finder.lookAtDialogs(window.get()));
+
+    window.reset();
+    window = windowIn(code);
+    QVERIFY(finder.connect(window.get(), 1));
+    finder.walkPages(window.get(), QStringLiteral("PELTON"));
+    QVERIFY2(finder.cuts.isEmpty(),
+             qPrintable(QString::number(finder.cuts.size()) +
+                        QStringLiteral(" texts cut (listed above), the first: ") +
+                        finder.cuts.value(0)));
 }
 
 QTEST_MAIN(TestMwLanguage)

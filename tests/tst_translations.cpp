@@ -155,6 +155,16 @@ QStringList tsFiles()
     return QString::fromUtf8(TS_FILES).split(QLatin1Char('|'), Qt::SkipEmptyParts);
 }
 
+// The translations of one language: "de" for vorlane_de.ts.
+QList<Message> messagesIn(const QString &language)
+{
+    for (const QString &file : tsFiles()) {
+        if (QFileInfo(file).completeBaseName().endsWith(QLatin1Char('_') + language))
+            return readTs(file);
+    }
+    return {};
+}
+
 QString report(const QStringList &problems)
 {
     return QString::number(problems.size()) + QStringLiteral(" problem(s):\n") +
@@ -177,6 +187,10 @@ private slots:
     void acceleratorsDoNotClash_data() { complete_data(); }
     void acceleratorsDoNotClash();
     void checksNoticeFaults();
+    void termsKeptApart_data();
+    void termsKeptApart();
+    void errorFlagsExplained_data();
+    void errorFlagsExplained();
 };
 
 void TestTranslations::complete_data()
@@ -294,6 +308,176 @@ void TestTranslations::checksNoticeFaults()
     counted.pluralForms[0] = QStringLiteral("eine Datei");
     QVERIFY(!unfaithful(counted).isEmpty());
     QCOMPARE(accelerators(QStringLiteral("&File && &Edit &amp; & more")), QStringLiteral("FE"));
+}
+
+void TestTranslations::termsKeptApart_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("source");    // the texts this row is about, by their English
+    QTest::addColumn<QString>("required");  // what each of their translations says
+    QTest::addColumn<QString>("forbidden"); // and what none of them says
+
+    // Finnish: "Ota käyttöön" turns a function on; applying settings has a verb of its own.
+    const QString vieda =
+        QStringLiteral("\\b[Vv]i(e|edä|edään|emättä|etäessä|etiin|ennin|entiä|ennillä|ety)\\b");
+    QTest::newRow("fi apply") << "fi"
+                              << "\\bappl(y|ied|ying)\\b" << vieda << "käyttöön";
+    QTest::newRow("fi enable") << "fi"
+                               << "\\bEnable (test stimulus|direction input)"
+                               << "käyttöön" << vieda;
+    QTest::newRow("fi capture") << "fi"
+                                << "\\bcaptur"
+                                << "[Kk]aap"
+                                << "[Tt]allen|[Kk]irja";
+    QTest::newRow("fi record") << "fi"
+                               << "\\brecord(?! of)"
+                               << "[Kk]irja"
+                               << "[Tt]allen|[Kk]aap";
+    QTest::newRow("fi save") << "fi"
+                             << "\\bsav(e|ed|es)\\b"
+                             << "[Tt]allen"
+                             << "[Kk]aap|[Kk]irja";
+    QTest::newRow("fi actual value")
+        << "fi"
+        << "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)"
+        << "oloarvo"
+        << "[Ss]aavutettu";
+    QTest::newRow("fi brake delays") << "fi"
+                                     << "\\bbrake (engage|release) delay"
+                                     << "sulkeutumisviive|avautumisviive"
+                                     << "kytkeytymis";
+    QTest::newRow("fi debug") << "fi"
+                              << "^Debug"
+                              << "^Debug"
+                              << "Vianetsintä";
+    QTest::newRow("fi busy") << "fi"
+                             << "^Busy$"
+                             << "."
+                             << "Varattu";
+    // German: a capture is recorded (aufzeichnen), readings are logged (protokollieren).
+    QTest::newRow("de capture") << "de"
+                                << "\\bcaptur"
+                                << "uf(zu)?zeichn"
+                                << "rotokoll";
+    QTest::newRow("de record") << "de"
+                               << "\\brecord(?! of)"
+                               << "rotokoll"
+                               << "ufzeichn";
+    QTest::newRow("de actual value")
+        << "de"
+        << "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)"
+        << "Istwert"
+        << "^$";
+    QTest::newRow("de velocity deviation") << "de"
+                                           << "Velocity tracking error"
+                                           << "Geschwindigkeitsabweichung"
+                                           << "Schleppfehler";
+    QTest::newRow("de fault gone") << "de"
+                                   << "fault cleared"
+                                   << "nicht mehr aktiv"
+                                   << "behoben";
+    QTest::newRow("de permanent stop") << "de"
+                                       << "[Pp]ermanent stop"
+                                       << "Dauerstopp"
+                                       << "dauerhaft";
+    QTest::newRow("de exchanges") << "de"
+                                  << "\\b[Ee]xchanges?\\b"
+                                  << "Telegramm"
+                                  << "Austausch";
+    // An override aims at a register of the drive (a parameter address), never at its bus
+    // address: a safety text.
+    QTest::newRow("de override address") << "de"
+                                         << "(?s)override.*address|address.*override"
+                                         << "Register|Parameteradresse"
+                                         << "Antriebsadresse|Busadresse|Ihre Adresse";
+    QTest::newRow("fi override address") << "fi"
+                                         << "(?s)override.*address|address.*override"
+                                         << "rekisteri|parametriosoit"
+                                         << "väyläosoit|servo-ohjaimen osoit";
+}
+
+// The words of the glossary (translations/README.md): one thing, one word.
+void TestTranslations::termsKeptApart()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, source);
+    QFETCH(QString, required);
+    QFETCH(QString, forbidden);
+    const auto unicode = QRegularExpression::UseUnicodePropertiesOption;
+    const QRegularExpression about(source, unicode | QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression says(required, unicode);
+    const QRegularExpression mustNot(forbidden, unicode);
+    QVERIFY(about.isValid() && says.isValid() && mustNot.isValid());
+    const QList<Message> messages = messagesIn(language);
+    QVERIFY(!messages.isEmpty());
+    int seen = 0;
+    QStringList problems;
+    for (const Message &m : messages) {
+        if (!about.match(m.source).hasMatch())
+            continue;
+        ++seen;
+        const QString translation =
+            m.numerus ? m.pluralForms.join(QLatin1Char('\n')) : m.translation;
+        if (!says.match(translation).hasMatch())
+            problems << QStringLiteral("lacks \"%1\": ").arg(required) + m.where() +
+                            QStringLiteral(" -> \"") + translation + QLatin1Char('"');
+        if (mustNot.match(translation).hasMatch())
+            problems << QStringLiteral("says \"%1\": ").arg(forbidden) + m.where() +
+                            QStringLiteral(" -> \"") + translation + QLatin1Char('"');
+    }
+    QVERIFY2(seen > 0, "no text of the sources is about this");
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
+}
+
+void TestTranslations::errorFlagsExplained_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("flag");
+    QTest::addColumn<QString>("meaning");
+
+    const std::pair<const char *, const char *> german[] = {
+        {"NoDevice", "kein Gerät"},
+        {"InvalidParameter", "ungültiger Parameter"},
+        {"Communication", "Kommunikationsfehler"},
+        {"DataLegth", "Datenlänge"},
+        {"BusError", "Busfehler"}};
+    const std::pair<const char *, const char *> finnish[] = {
+        {"NoDevice", "ei laitetta"},
+        {"InvalidParameter", "virheellinen parametri"},
+        {"Communication", "tiedonsiirtovirhe"},
+        {"DataLegth", "datan pituus"},
+        {"BusError", "väylävirhe"}};
+    for (const auto &[flag, meaning] : german)
+        QTest::newRow(qPrintable(QStringLiteral("de %1").arg(QLatin1String(flag))))
+            << "de" << flag << QString::fromUtf8(meaning);
+    for (const auto &[flag, meaning] : finnish)
+        QTest::newRow(qPrintable(QStringLiteral("fi %1").arg(QLatin1String(flag))))
+            << "fi" << flag << QString::fromUtf8(meaning);
+}
+
+// A line of a communication error report names the flag as the drive's documentation does
+// and says what it means in the window's language: "* Communication (no reply)<br>" is
+// "* Communication (Kommunikationsfehler: keine Antwort)<br>".
+void TestTranslations::errorFlagsExplained()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, flag);
+    QFETCH(QString, meaning);
+    const QRegularExpression line(QStringLiteral("^\\* %1( \\((.*)\\))?<br>$").arg(flag));
+    int lines = 0;
+    QStringList problems;
+    for (const Message &m : messagesIn(language)) {
+        const QRegularExpressionMatch english = line.match(m.source);
+        if (m.context != QLatin1String("CommErrorReport") || !english.hasMatch())
+            continue;
+        ++lines;
+        const QRegularExpressionMatch translated = line.match(m.translation);
+        if (!translated.hasMatch() || !translated.captured(2).startsWith(meaning) ||
+            (english.hasCaptured(2) && translated.captured(2) == english.captured(2)))
+            problems << m.where() + QStringLiteral(" -> \"") + m.translation + QLatin1Char('"');
+    }
+    QVERIFY2(lines > 0, qPrintable(QStringLiteral("no report line of the flag ") + flag));
+    QVERIFY2(problems.isEmpty(), qPrintable(report(problems)));
 }
 
 QTEST_GUILESS_MAIN(TestTranslations)

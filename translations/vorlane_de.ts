@@ -12,7 +12,7 @@
     <name>AdapterLoss</name>
     <message>
         <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
-        <translation>Der serielle Adapter an %1 ist nicht mehr da (ausgesteckt oder ohne Strom). Die Verbindung zum Antrieb ist beendet, und danach wurde nichts mehr an den Antrieb gesendet. Stecken Sie den Adapter wieder ein und verbinden Sie erneut.</translation>
+        <translation>Der serielle Adapter an %1 ist nicht mehr vorhanden (ausgesteckt oder ohne Strom). Die Verbindung zum Antrieb ist beendet; danach wurde nichts mehr an den Antrieb gesendet. Stecken Sie den Adapter wieder ein und verbinden Sie erneut.</translation>
     </message>
 </context>
 <context>
@@ -27,14 +27,14 @@
     </message>
     <message>
         <source>This drive takes sample rates from %1 Hz to %2 Hz.</source>
-        <translation>Dieser Antrieb nimmt Abtastraten von %1 Hz bis %2 Hz an.</translation>
+        <translation>Dieser Antrieb unterstützt Abtastraten von %1 Hz bis %2 Hz.</translation>
     </message>
 </context>
 <context>
     <name>CaptureChannel</name>
     <message>
         <source>Torque setpoint [A]</source>
-        <translation>Drehmomentsollwert [A]</translation>
+        <translation>Drehmoment-Sollwert [A]</translation>
     </message>
     <message>
         <source>Torque achieved [A]</source>
@@ -42,7 +42,7 @@
     </message>
     <message>
         <source>Velocity setpoint</source>
-        <translation>Geschwindigkeitssollwert</translation>
+        <translation>Geschwindigkeits-Sollwert</translation>
     </message>
     <message>
         <source>Velocity achieved</source>
@@ -50,7 +50,7 @@
     </message>
     <message>
         <source>Position setpoint</source>
-        <translation>Lagesollwert</translation>
+        <translation>Lage-Sollwert</translation>
     </message>
     <message>
         <source>Position achieved</source>
@@ -89,23 +89,23 @@
     <name>CommErrorReport</name>
     <message>
         <source>* NoDevice (interface)&lt;br&gt;</source>
-        <translation>* NoDevice (Schnittstelle)&lt;br&gt;</translation>
+        <translation>* NoDevice (kein Gerät an der Schnittstelle)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* InvalidParameter (API)&lt;br&gt;</source>
-        <translation>* InvalidParameter (API)&lt;br&gt;</translation>
+        <translation>* InvalidParameter (ungültiger Parameter, API)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication (cheksum mismatch)&lt;br&gt;</source>
-        <translation>* Communication (Prüfsumme stimmt nicht)&lt;br&gt;</translation>
+        <translation>* Communication (Kommunikationsfehler: Prüfsumme stimmt nicht)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* DataLegth (timeout or app error)&lt;br&gt;</source>
-        <translation>* DataLegth (Zeitüberschreitung oder Anwendungsfehler)&lt;br&gt;</translation>
+        <translation>* DataLegth (Datenlänge: Zeitüberschreitung oder Anwendungsfehler)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* BusError&lt;br&gt;</source>
-        <translation>* BusError&lt;br&gt;</translation>
+        <translation>* BusError (Busfehler)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Command fail (NACK)&lt;br&gt;</source>
@@ -149,15 +149,15 @@
     </message>
     <message>
         <source>* Communication (no reply)&lt;br&gt;</source>
-        <translation>* Communication (keine Antwort)&lt;br&gt;</translation>
+        <translation>* Communication (Kommunikationsfehler: keine Antwort)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication (reply cut short or malformed)&lt;br&gt;</source>
-        <translation>* Communication (Antwort abgeschnitten oder fehlerhaft)&lt;br&gt;</translation>
+        <translation>* Communication (Kommunikationsfehler: Antwort abgeschnitten oder fehlerhaft)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication&lt;br&gt;</source>
-        <translation>* Communication&lt;br&gt;</translation>
+        <translation>* Communication (Kommunikationsfehler)&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Parameter override %1 was not written: its address %2 and value %3 must lie within 1 to %4 and %5 to %6.</source>
-        <translation>Parameterüberschreibung %1 wurde nicht geschrieben: Ihre Adresse %2 und ihr Wert %3 müssen zwischen 1 und %4 bzw. %5 und %6 liegen.</translation>
+        <translation>Parameterüberschreibung %1 wurde nicht geschrieben: Die Parameteradresse %2 muss zwischen 1 und %4 und der Wert %3 zwischen %5 und %6 liegen.</translation>
     </message>
     <message>
         <source>Measure function is available only in VARO drive models</source>
@@ -271,7 +271,7 @@
     </message>
     <message>
         <source>%1 fault cleared</source>
-        <translation>Störung %1 behoben</translation>
+        <translation>Störung %1 nicht mehr aktiv</translation>
     </message>
     <message>
         <source>(fault location IDs %1, %2)</source>
@@ -309,7 +309,7 @@
     </message>
     <message>
         <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept until the next connection.</source>
-        <translation>Änderungen der Störungen des Antriebs und der Zustandsbits, die ihn anhalten (freigegeben, durch Störung angehalten, dauerhafter Stopp, STO), neueste zuerst. Aufbewahrt bis zur nächsten Verbindung.</translation>
+        <translation>Änderungen der Störungen des Antriebs und der Zustandsbits, die ihn anhalten (freigegeben, Störungsstopp, Dauerstopp, STO), neueste zuerst. Aufbewahrt bis zur nächsten Verbindung.</translation>
     </message>
 </context>
 <context>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>&lt;b&gt;All done with success!&lt;/b&gt; Drive has been started with one-time bus address of 16 and you may connect to it now via Connect button. To return using normal device address, power off, change device address and power up again.</source>
-        <translation>&lt;b&gt;Erfolgreich abgeschlossen!&lt;/b&gt; Der Antrieb wurde mit der einmaligen Busadresse 16 gestartet; Sie können sich jetzt über die Schaltfläche Verbinden mit ihm verbinden. Um zur normalen Geräteadresse zurückzukehren, schalten Sie aus, ändern die Geräteadresse und schalten wieder ein.</translation>
+        <translation>&lt;b&gt;Erfolgreich abgeschlossen!&lt;/b&gt; Der Antrieb wurde mit der einmaligen Busadresse 16 gestartet; Sie können sich jetzt über die Schaltfläche Verbinden mit ihm verbinden. Um zur gewohnten Busadresse zurückzukehren, schalten Sie aus, stellen die Busadresse ein und schalten wieder ein.</translation>
     </message>
     <message>
         <source>&lt;b&gt;STEP1: I/O side firmware&lt;/b&gt;</source>
@@ -447,7 +447,7 @@
     </message>
     <message>
         <source>The adapter went away during the installation: the drive stays in its bootloader without a complete firmware and does not start it. To resume, plug the adapter in again, connect to the drive in firmware upgrade mode and install the firmware file again.</source>
-        <translation>Der Adapter ist während der Installation verschwunden: Der Antrieb bleibt ohne vollständige Firmware in seinem Bootloader und startet sie nicht. Zum Fortsetzen stecken Sie den Adapter wieder ein, verbinden Sie sich mit dem Antrieb im Firmware-Aktualisierungsmodus und installieren Sie die Firmware-Datei erneut.</translation>
+        <translation>Der Adapter ist während der Installation verschwunden: Der Antrieb bleibt ohne vollständige Firmware in seinem Bootloader und startet sie nicht. Zum Fortsetzen stecken Sie den Adapter wieder ein, verbinden sich mit dem Antrieb im Firmware-Aktualisierungsmodus und installieren die Firmwaredatei erneut.</translation>
     </message>
 </context>
 <context>
@@ -504,11 +504,11 @@
     </message>
     <message>
         <source>%1 exchanges/s, %2, %3 failed</source>
-        <translation>%1 Austausche/s, %2, %3 fehlgeschlagen</translation>
+        <translation>%1 Telegramme/s, %2, %3 fehlgeschlagen</translation>
     </message>
     <message>
         <source>The adapter adds about %1 ms to every exchange.</source>
-        <translation>Der Adapter fügt jedem Austausch etwa %1 ms hinzu.</translation>
+        <translation>Der Adapter verlängert jedes Telegramm um etwa %1 ms.</translation>
     </message>
     <message>
         <source>%1 On Linux, lower it with the driver&apos;s low-latency mode (Vorlane asks for it on every connect; also: setserial /dev/%2 low_latency) or by setting the adapter&apos;s latency timer to 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</source>
@@ -523,7 +523,7 @@
     </message>
     <message>
         <source>Welcome!</source>
-        <translation>Willkommen!</translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>Connect</source>
@@ -539,11 +539,11 @@
     </message>
     <message>
         <source>Tuning</source>
-        <translation>Optimierung</translation>
+        <translation>Regler</translation>
     </message>
     <message>
         <source>Fault limits</source>
-        <translation>Störungsgrenzen</translation>
+        <translation>Grenzen</translation>
     </message>
     <message>
         <source>Testing</source>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>VARODECK (4 axis / CNC)</source>
-        <translation>VARODECK (4 Achsen / CNC)</translation>
+        <translation>VARODECK (4-Achs-CNC)</translation>
     </message>
     <message>
         <source>Korabase</source>
@@ -775,7 +775,7 @@
     </message>
     <message>
         <source>Pulse train &amp; Direction</source>
-        <translation>Pulse &amp; Richtung</translation>
+        <translation>Takt &amp; Richtung</translation>
     </message>
     <message>
         <source>Quadrature</source>
@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>(Reserved for future 1)</source>
-        <translation>(Reserviert für künftige Nutzung 1)</translation>
+        <translation>(Reserviert 1)</translation>
     </message>
     <message>
         <source>(Reserved for future 2)</source>
-        <translation>(Reserviert für künftige Nutzung 2)</translation>
+        <translation>(Reserviert 2)</translation>
     </message>
     <message>
         <source>[CIS] Setpoint smoothning</source>
@@ -812,7 +812,7 @@
     <message>
         <source>Setpoint scaling factor:
 1/1=100%</source>
-        <translation>Sollwert-Skalierungsfaktor:
+        <translation>Skalierungsfaktor:
 1/1=100%</translation>
     </message>
     <message>
@@ -849,11 +849,11 @@
     </message>
     <message>
         <source>[CRV] Error recovery velocity</source>
-        <translation>[CRV] Geschwindigkeit der Fehlerbehebungsfahrt</translation>
+        <translation>[CRV] Geschwindigkeit der Rückfahrt</translation>
     </message>
     <message>
         <source>0 (disable recovery motion)</source>
-        <translation>0 (keine Fehlerbehebungsfahrt)</translation>
+        <translation>0 (keine Rückfahrt)</translation>
     </message>
     <message>
         <source>Homing</source>
@@ -869,11 +869,11 @@
     </message>
     <message>
         <source>Homing on external command</source>
-        <translation>Referenzfahrt auf externen Befehl</translation>
+        <translation>Auf externen Befehl</translation>
     </message>
     <message>
         <source>Homing on power-on</source>
-        <translation>Referenzfahrt beim Einschalten</translation>
+        <translation>Beim Einschalten</translation>
     </message>
     <message>
         <source>[HMS] Home switch polarity</source>
@@ -957,7 +957,7 @@
     </message>
     <message>
         <source>1=slowest, 16=fastest</source>
-        <translation>1=am langsamsten, 16=am schnellsten</translation>
+        <translation>1=langsamste, 16=schnellste</translation>
     </message>
     <message>
         <source>[BED] Mech brake engage delay</source>
@@ -1377,11 +1377,11 @@
     </message>
     <message>
         <source>[FPT] Position tracking error threshold</source>
-        <translation>[FPT] Schleppfehlerschwelle Lage</translation>
+        <translation>[FPT] Schleppfehlerschwelle</translation>
     </message>
     <message>
         <source>[FVT] Velocity tracking error threshold</source>
-        <translation>[FVT] Schleppfehlerschwelle Geschwindigkeit</translation>
+        <translation>[FVT] Schwelle der Geschwindigkeitsabweichung</translation>
     </message>
     <message>
         <source>[FEV] Over speed fault</source>
@@ -1501,23 +1501,23 @@
     </message>
     <message>
         <source>Torque setpoint [A]</source>
-        <translation>Drehmomentsollwert [A]</translation>
+        <translation>Moment-Sollwert [A]</translation>
     </message>
     <message>
         <source>Torque achieved [A]</source>
-        <translation>Drehmoment-Istwert [A]</translation>
+        <translation>Moment-Istwert [A]</translation>
     </message>
     <message>
         <source>Velocity setpoint</source>
-        <translation>Geschwindigkeitssollwert</translation>
+        <translation>Geschw.-Sollwert</translation>
     </message>
     <message>
         <source>Velocity achieved</source>
-        <translation>Geschwindigkeits-Istwert</translation>
+        <translation>Geschw.-Istwert</translation>
     </message>
     <message>
         <source>Position setpoint</source>
-        <translation>Lagesollwert</translation>
+        <translation>Lage-Sollwert</translation>
     </message>
     <message>
         <source>Position achieved</source>
@@ -1533,7 +1533,7 @@
     </message>
     <message>
         <source>HV bus voltage [VDC]</source>
-        <translation>Zwischenkreisspannung [VDC]</translation>
+        <translation>ZK-Spannung [VDC]</translation>
     </message>
     <message>
         <source>Debug 1</source>
@@ -1665,7 +1665,7 @@
     </message>
     <message>
         <source>Homing hard stop threshold [HMH] is near or above position tracking error threshold [FPT]. This means that tracking error fault might occur before hard stop detection. Recommendation: reduce HMH or increase FPT.</source>
-        <translation>Die Festanschlagschwelle der Referenzfahrt [HMH] liegt nahe an oder über der Schleppfehlerschwelle Lage [FPT]. Dadurch kann eine Schleppfehlerstörung auftreten, bevor der Festanschlag erkannt wird. Empfehlung: HMH verringern oder FPT erhöhen.</translation>
+        <translation>Die Festanschlagschwelle der Referenzfahrt [HMH] liegt nahe an oder über der Schleppfehlerschwelle [FPT]. Dadurch kann eine Schleppfehlerstörung auftreten, bevor der Festanschlag erkannt wird. Empfehlung: HMH verringern oder FPT erhöhen.</translation>
     </message>
     <message>
         <source>Over speed fault threshold [FEV] is near or less than Velocity limit [CVL]. This means that over speed fault might occur during normal operation. Recommendation: reduce CVL or increase FEV.</source>
@@ -1733,7 +1733,7 @@
     </message>
     <message>
         <source>Exchanges with the drive per second, the median time from request to reply over the last few seconds, and the exchanges without a good reply since connecting. Failed exchanges point at the line: termination, grounding, cable length.</source>
-        <translation>Austausche mit dem Antrieb pro Sekunde, der Median der Zeit von Anfrage bis Antwort über die letzten Sekunden und die Austausche ohne gültige Antwort seit dem Verbinden. Fehlgeschlagene Austausche deuten auf die Leitung hin: Abschluss, Erdung, Kabellänge.</translation>
+        <translation>Telegramme mit dem Antrieb pro Sekunde (je Anfrage und Antwort), der Median der Zeit von Anfrage bis Antwort über die letzten Sekunden und die Telegramme ohne gültige Antwort seit dem Verbinden. Fehlgeschlagene Telegramme deuten auf die Leitung hin: Abschluss, Erdung, Kabellänge.</translation>
     </message>
     <message>
         <source>Link: %1</source>
@@ -1765,12 +1765,12 @@
     </message>
     <message>
         <source>no mode</source>
-        <translation>keine Betriebsart</translation>
+        <translation>keine Regelungsart</translation>
     </message>
     <message>
         <source>Setpoint scaling factor:
 %1/%2=%3%</source>
-        <translation>Sollwert-Skalierungsfaktor:
+        <translation>Skalierungsfaktor:
 %1/%2=%3%</translation>
     </message>
     <message>
@@ -1783,11 +1783,11 @@
     </message>
     <message>
         <source>Using SinCos encoder</source>
-        <translation>SinCos-Geber verwenden</translation>
+        <translation>Einsatz von SinCos-Gebern</translation>
     </message>
     <message>
         <source>Using resolver</source>
-        <translation>Resolver verwenden</translation>
+        <translation>Einsatz von Resolvern</translation>
     </message>
     <message>
         <source>Open settings file</source>
@@ -1885,9 +1885,9 @@
         <source>Drive address %1 is %2.
 
 An override writes it at every apply, and the drive acts on it each time. Use address %1 as an override?</source>
-        <translation>Antriebsadresse %1 ist %2.
+        <translation>Register %1 des Antriebs ist %2.
 
-Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagiert jedes Mal darauf. Adresse %1 als Überschreibung verwenden?</translation>
+Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt es jedes Mal aus. Register %1 als Überschreibung verwenden?</translation>
     </message>
     <message>
         <source>Compare with file…</source>
@@ -1907,11 +1907,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Record…</source>
-        <translation>Aufzeichnen…</translation>
+        <translation>Protokollieren…</translation>
     </message>
     <message>
         <source>Record every status poll to a CSV file while connected</source>
-        <translation>Zeichnet während der Verbindung jede Zustandsabfrage in eine CSV-Datei auf</translation>
+        <translation>Protokolliert während der Verbindung jede Zustandsabfrage in eine CSV-Datei</translation>
     </message>
     <message>
         <source>Compare with settings file</source>
@@ -1919,7 +1919,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Record readings to file</source>
-        <translation>Messwerte in Datei aufzeichnen</translation>
+        <translation>Messwerte in Datei protokollieren</translation>
     </message>
     <message>
         <source>Semicolon-separated values (*.csv)</source>
@@ -1927,11 +1927,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Stop recording</source>
-        <translation>Aufzeichnung beenden</translation>
+        <translation>Protokollierung beenden</translation>
     </message>
     <message>
         <source>Recording to %1</source>
-        <translation>Aufzeichnung in %1</translation>
+        <translation>Protokollierung in %1</translation>
     </message>
     <message>
         <source>Override %1: drive address %2, %3.</source>
@@ -2024,7 +2024,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Voltage limit</source>
-        <translation>Spannungsgrenze</translation>
+        <translation>Spannung</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -2036,7 +2036,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Power limit</source>
-        <translation>Leistungsgrenze</translation>
+        <translation>Leistung</translation>
     </message>
     <message>
         <source>Unknown</source>
@@ -2060,7 +2060,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>HV bus voltage</source>
-        <translation>Zwischenkreisspannung</translation>
+        <translation>ZK-Spannung</translation>
     </message>
     <message>
         <source>Device temperature</source>
@@ -2068,11 +2068,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Actual current limit</source>
-        <translation>Aktuelle Stromgrenze</translation>
+        <translation>Stromgrenze</translation>
     </message>
     <message>
         <source>Last limit reason</source>
-        <translation>Letzter Begrenzungsgrund</translation>
+        <translation>Begrenzung</translation>
     </message>
     <message>
         <source>Output current</source>
@@ -2080,11 +2080,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Velocity feedback</source>
-        <translation>Geschwindigkeits-Istwert</translation>
+        <translation>Geschw.-Istwert</translation>
     </message>
     <message>
         <source>Velocity feedback (raw)</source>
-        <translation>Geschwindigkeits-Istwert (roh)</translation>
+        <translation>Geschw.-Istwert (roh)</translation>
     </message>
     <message>
         <source>Position feedback</source>
@@ -2107,7 +2107,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <name>ReadingsRecorder</name>
     <message>
         <source>Could not record to %1: %2</source>
-        <translation>Aufzeichnung in %1 nicht möglich: %2</translation>
+        <translation>Protokollierung in %1 nicht möglich: %2</translation>
     </message>
 </context>
 <context>
@@ -2126,7 +2126,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>the command error flags: a write clears the drive&apos;s record of refused commands</source>
-        <translation>die Befehlsfehler-Flags: ein Schreiben löscht die Aufzeichnung abgelehnter Befehle im Antrieb</translation>
+        <translation>die Befehlsfehler-Flags: ein Schreiben löscht die im Antrieb vermerkten abgelehnten Befehle</translation>
     </message>
     <message>
         <source>the connection register: written at every connect and disconnect</source>
@@ -2200,7 +2200,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <name>SettingsDiff</name>
     <message>
         <source>unknown name: the file does not load</source>
-        <translation>unbekannter Name: die Datei lädt nicht</translation>
+        <translation>unbekannter Name: die Datei wird nicht geladen</translation>
     </message>
     <message>
         <source>another device type: only compared, never loaded</source>
@@ -2277,7 +2277,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     <name>SettingsFile</name>
     <message>
         <source>Parameter override %1 in the file aims at drive address %2 (%3). A settings file may not command the drive: nothing was loaded.</source>
-        <translation>Parameterüberschreibung %1 in der Datei zielt auf die Antriebsadresse %2 (%3). Eine Einstellungsdatei darf dem Antrieb keine Befehle geben: Es wurde nichts geladen.</translation>
+        <translation>Parameterüberschreibung %1 in der Datei zielt auf Register %2 des Antriebs (%3). Eine Einstellungsdatei darf dem Antrieb keine Befehle geben: Es wurde nichts geladen.</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
@@ -2320,7 +2320,7 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Error recovering</source>
-        <translation>Fehlerbehebung läuft</translation>
+        <translation>Rückfahrt aktiv</translation>
     </message>
     <message>
         <source>Tracking error warn</source>
@@ -2352,11 +2352,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Voltages good</source>
-        <translation>Spannungen in Ordnung</translation>
+        <translation>Spannungen OK</translation>
     </message>
     <message>
         <source>Fault stopped</source>
-        <translation>Durch Störung gestoppt</translation>
+        <translation>Störungsstopp</translation>
     </message>
     <message>
         <source>Ready for use</source>
@@ -2392,11 +2392,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Internal comm error</source>
-        <translation>Interner Kommunikationsfehler</translation>
+        <translation>Interne Kommunikation</translation>
     </message>
     <message>
         <source>Power stage forced off</source>
-        <translation>Leistungsteil zwangsabgeschaltet</translation>
+        <translation>Endstufe abgeschaltet</translation>
     </message>
     <message>
         <source>Under voltage</source>
@@ -2428,15 +2428,15 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>ANA1 as digital</source>
-        <translation>ANA1 als Digitaleingang</translation>
+        <translation>ANA1 digital</translation>
     </message>
     <message>
         <source>ANA2 as digital</source>
-        <translation>ANA2 als Digitaleingang</translation>
+        <translation>ANA2 digital</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = reasons for inactivity&lt;/font&gt;</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = Gründe für Inaktivität&lt;/font&gt;</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = verhindert Betrieb&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Soft enable</source>
@@ -2448,11 +2448,11 @@ Eine Überschreibung schreibt sie bei jedem Übernehmen, und der Antrieb reagier
     </message>
     <message>
         <source>Pos feed enable</source>
-        <translation>Freigabe positive Richtung</translation>
+        <translation>Freigabe Richtung +</translation>
     </message>
     <message>
         <source>Neg feed enable</source>
-        <translation>Freigabe negative Richtung</translation>
+        <translation>Freigabe Richtung −</translation>
     </message>
     <message>
         <source>Home switch</source>

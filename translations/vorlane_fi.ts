@@ -12,18 +12,18 @@
     <name>AdapterLoss</name>
     <message>
         <source>The serial adapter on %1 has gone away (unplugged or without power). The connection to the drive has ended and nothing was sent to the drive after that. Plug the adapter in again and connect again.</source>
-        <translation>Sarjaportin sovitin %1 on kadonnut (irrotettu tai ilman virtaa). Yhteys servo-ohjaimeen on katkaistu, eikä servo-ohjaimelle lähetetty sen jälkeen mitään. Kytke sovitin uudelleen ja yhdistä uudelleen.</translation>
+        <translation>Portin %1 sarjasovitin on kadonnut (irrotettu tai ilman virtaa). Yhteys servo-ohjaimeen on katkaistu, eikä servo-ohjaimelle lähetetty sen jälkeen mitään. Kytke sovitin uudelleen ja yhdistä uudelleen.</translation>
     </message>
 </context>
 <context>
     <name>Capture</name>
     <message>
         <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
-        <translation>Tallennus jäi vajaaksi: lataus pysähtyi, kun %2 näytteestä oli luettu %1, joten vain siihen asti luetut aika-askeleet näytetään.</translation>
+        <translation>Kaappaus jäi vajaaksi: lataus pysähtyi, kun %2 näytteestä oli luettu %1, joten vain siihen asti luetut aika-askeleet näytetään.</translation>
     </message>
     <message>
         <source>The drive refused the capture settings (%1 Hz, sample-rate divider %2), so no capture was started.</source>
-        <translation>Servo-ohjain hylkäsi tallennuksen asetukset (%1 Hz, näytteenottotaajuuden jakaja %2), joten skooppitallennusta ei aloitettu.</translation>
+        <translation>Servo-ohjain hylkäsi kaappauksen asetukset (%1 Hz, näytteenottotaajuuden jakaja %2), joten kaappausta ei aloitettu.</translation>
     </message>
     <message>
         <source>This drive takes sample rates from %1 Hz to %2 Hz.</source>
@@ -38,7 +38,7 @@
     </message>
     <message>
         <source>Torque achieved [A]</source>
-        <translation>Saavutettu momentti [A]</translation>
+        <translation>Momentin oloarvo [A]</translation>
     </message>
     <message>
         <source>Velocity setpoint</source>
@@ -46,7 +46,7 @@
     </message>
     <message>
         <source>Velocity achieved</source>
-        <translation>Saavutettu nopeus</translation>
+        <translation>Nopeuden oloarvo</translation>
     </message>
     <message>
         <source>Position setpoint</source>
@@ -54,7 +54,7 @@
     </message>
     <message>
         <source>Position achieved</source>
-        <translation>Saavutettu asema</translation>
+        <translation>Aseman oloarvo</translation>
     </message>
     <message>
         <source>Tracking error</source>
@@ -70,11 +70,11 @@
     </message>
     <message>
         <source>Debug 1</source>
-        <translation>Vianetsintä 1</translation>
+        <translation>Debug 1</translation>
     </message>
     <message>
         <source>Debug 2</source>
-        <translation>Vianetsintä 2</translation>
+        <translation>Debug 2</translation>
     </message>
     <message>
         <source>Flux current</source>
@@ -89,23 +89,23 @@
     <name>CommErrorReport</name>
     <message>
         <source>* NoDevice (interface)&lt;br&gt;</source>
-        <translation>* NoDevice (liitäntä)&lt;br&gt;</translation>
+        <translation>* NoDevice (ei laitetta, liitäntä)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* InvalidParameter (API)&lt;br&gt;</source>
-        <translation>* InvalidParameter (API)&lt;br&gt;</translation>
+        <translation>* InvalidParameter (virheellinen parametri, API)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication (cheksum mismatch)&lt;br&gt;</source>
-        <translation>* Communication (tarkistussumma ei täsmää)&lt;br&gt;</translation>
+        <translation>* Communication (tiedonsiirtovirhe: tarkistussumma ei täsmää)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* DataLegth (timeout or app error)&lt;br&gt;</source>
-        <translation>* DataLegth (aikakatkaisu tai sovellusvirhe)&lt;br&gt;</translation>
+        <translation>* DataLegth (datan pituus: aikakatkaisu tai sovellusvirhe)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* BusError&lt;br&gt;</source>
-        <translation>* BusError&lt;br&gt;</translation>
+        <translation>* BusError (väylävirhe)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Command fail (NACK)&lt;br&gt;</source>
@@ -149,15 +149,15 @@
     </message>
     <message>
         <source>* Communication (no reply)&lt;br&gt;</source>
-        <translation>* Communication (ei vastausta)&lt;br&gt;</translation>
+        <translation>* Communication (tiedonsiirtovirhe: ei vastausta)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication (reply cut short or malformed)&lt;br&gt;</source>
-        <translation>* Communication (vastaus katkesi tai oli virheellinen)&lt;br&gt;</translation>
+        <translation>* Communication (tiedonsiirtovirhe: vastaus katkesi tai oli virheellinen)&lt;br&gt;</translation>
     </message>
     <message>
         <source>* Communication&lt;br&gt;</source>
-        <translation>* Communication&lt;br&gt;</translation>
+        <translation>* Communication (tiedonsiirtovirhe)&lt;br&gt;</translation>
     </message>
 </context>
 <context>
@@ -184,7 +184,7 @@
     </message>
     <message>
         <source>Start capture</source>
-        <translation>Aloita tallennus</translation>
+        <translation>Aloita kaappaus</translation>
     </message>
     <message>
         <source>Unsupported device connected, try upgrading Vorlane</source>
@@ -212,7 +212,7 @@
     </message>
     <message>
         <source>Parameter override %1 was not written: its address %2 and value %3 must lie within 1 to %4 and %5 to %6.</source>
-        <translation>Parametrin ylikirjoitusta %1 ei kirjoitettu: sen osoitteen %2 on oltava välillä 1–%4 ja arvon %3 välillä %5–%6.</translation>
+        <translation>Parametrin ylikirjoitusta %1 ei kirjoitettu: sen parametriosoitteen %2 on oltava välillä 1–%4 ja arvon %3 välillä %5–%6.</translation>
     </message>
     <message>
         <source>Measure function is available only in VARO drive models</source>
@@ -379,7 +379,7 @@
     </message>
     <message>
         <source>&lt;b&gt;All done with success!&lt;/b&gt; Drive has been started with one-time bus address of 16 and you may connect to it now via Connect button. To return using normal device address, power off, change device address and power up again.</source>
-        <translation>&lt;b&gt;Kaikki valmista!&lt;/b&gt; Servo-ohjain on käynnistetty kertaluonteisella väyläosoitteella 16, ja voit nyt yhdistää siihen Yhdistä-painikkeella. Palataksesi normaaliin laiteosoitteeseen katkaise virta, vaihda laiteosoite ja kytke virta uudelleen.</translation>
+        <translation>&lt;b&gt;Kaikki valmista!&lt;/b&gt; Servo-ohjain on käynnistetty kertaluonteisella väyläosoitteella 16, ja voit nyt yhdistää siihen Yhdistä-painikkeella. Palataksesi tavalliseen väyläosoitteeseen katkaise virta, aseta väyläosoite ja kytke virta uudelleen.</translation>
     </message>
     <message>
         <source>&lt;b&gt;STEP1: I/O side firmware&lt;/b&gt;</source>
@@ -485,11 +485,11 @@
     </message>
     <message>
         <source>Hide previous capture</source>
-        <translation>Piilota edellinen tallennus</translation>
+        <translation>Piilota edellinen kaappaus</translation>
     </message>
     <message>
         <source>Show previous capture</source>
-        <translation>Näytä edellinen tallennus</translation>
+        <translation>Näytä edellinen kaappaus</translation>
     </message>
 </context>
 <context>
@@ -751,7 +751,7 @@
     </message>
     <message>
         <source>VARODECK (4 axis / CNC)</source>
-        <translation>VARODECK (4 akselia / CNC)</translation>
+        <translation>VARODECK (4 akselia/CNC)</translation>
     </message>
     <message>
         <source>Korabase</source>
@@ -791,11 +791,11 @@
     </message>
     <message>
         <source>(Reserved for future 1)</source>
-        <translation>(Varattu tulevaan käyttöön 1)</translation>
+        <translation>(Varattu 1)</translation>
     </message>
     <message>
         <source>(Reserved for future 2)</source>
-        <translation>(Varattu tulevaan käyttöön 2)</translation>
+        <translation>(Varattu 2)</translation>
     </message>
     <message>
         <source>[CIS] Setpoint smoothning</source>
@@ -812,7 +812,7 @@
     <message>
         <source>Setpoint scaling factor:
 1/1=100%</source>
-        <translation>Asetusarvon skaalauskerroin:
+        <translation>Skaalauskerroin:
 1/1=100%</translation>
     </message>
     <message>
@@ -869,11 +869,11 @@
     </message>
     <message>
         <source>Homing on external command</source>
-        <translation>Kotiinajo ulkoisella komennolla</translation>
+        <translation>Ulkoisella komennolla</translation>
     </message>
     <message>
         <source>Homing on power-on</source>
-        <translation>Kotiinajo virran kytkeytyessä</translation>
+        <translation>Virran kytkeytyessä</translation>
     </message>
     <message>
         <source>[HMS] Home switch polarity</source>
@@ -961,7 +961,7 @@
     </message>
     <message>
         <source>[BED] Mech brake engage delay</source>
-        <translation>[BED] Mekaanisen jarrun kytkeytymisviive</translation>
+        <translation>[BED] Mekaanisen jarrun sulkeutumisviive</translation>
     </message>
     <message>
         <source>seconds</source>
@@ -969,7 +969,7 @@
     </message>
     <message>
         <source>[BER] Mech brake release delay</source>
-        <translation>[BER] Mekaanisen jarrun vapautusviive</translation>
+        <translation>[BER] Mekaanisen jarrun avautumisviive</translation>
     </message>
     <message>
         <source>[BAP] Mech brake assisted phasing</source>
@@ -1493,11 +1493,11 @@
     </message>
     <message>
         <source>Scope capture</source>
-        <translation>Skooppitallennus</translation>
+        <translation>Skooppikaappaus</translation>
     </message>
     <message>
         <source>Signals to capture</source>
-        <translation>Tallennettavat signaalit</translation>
+        <translation>Kaapattavat signaalit</translation>
     </message>
     <message>
         <source>Torque setpoint [A]</source>
@@ -1505,7 +1505,7 @@
     </message>
     <message>
         <source>Torque achieved [A]</source>
-        <translation>Saavutettu momentti [A]</translation>
+        <translation>Momentin oloarvo [A]</translation>
     </message>
     <message>
         <source>Velocity setpoint</source>
@@ -1513,7 +1513,7 @@
     </message>
     <message>
         <source>Velocity achieved</source>
-        <translation>Saavutettu nopeus</translation>
+        <translation>Nopeuden oloarvo</translation>
     </message>
     <message>
         <source>Position setpoint</source>
@@ -1521,7 +1521,7 @@
     </message>
     <message>
         <source>Position achieved</source>
-        <translation>Saavutettu asema</translation>
+        <translation>Aseman oloarvo</translation>
     </message>
     <message>
         <source>Tracking error</source>
@@ -1537,11 +1537,11 @@
     </message>
     <message>
         <source>Debug 1</source>
-        <translation>Vianetsintä 1</translation>
+        <translation>Debug 1</translation>
     </message>
     <message>
         <source>Debug 2</source>
-        <translation>Vianetsintä 2</translation>
+        <translation>Debug 2</translation>
     </message>
     <message>
         <source>Flux current</source>
@@ -1561,31 +1561,31 @@
     </message>
     <message>
         <source>Capture instantly</source>
-        <translation>Tallenna heti</translation>
+        <translation>Kaappaa heti</translation>
     </message>
     <message>
         <source>Capture on Apply</source>
-        <translation>Tallenna käyttöönotossa</translation>
+        <translation>Kaappaa ohjaimeen vietäessä</translation>
     </message>
     <message>
         <source>Capture on fault</source>
-        <translation>Tallenna vian sattuessa</translation>
+        <translation>Kaappaa vian sattuessa</translation>
     </message>
     <message>
         <source>Capture on setpoint change</source>
-        <translation>Tallenna asetusarvon muuttuessa</translation>
+        <translation>Kaappaa asetusarvon muuttuessa</translation>
     </message>
     <message>
         <source>Capture on setpoint change in positive direction</source>
-        <translation>Tallenna asetusarvon muuttuessa positiiviseen suuntaan</translation>
+        <translation>Kaappaa asetusarvon kasvaessa</translation>
     </message>
     <message>
         <source>Continuously repeating capture</source>
-        <translation>Jatkuvasti toistuva tallennus</translation>
+        <translation>Jatkuvasti toistuva kaappaus</translation>
     </message>
     <message>
         <source>Start capture</source>
-        <translation>Aloita tallennus</translation>
+        <translation>Aloita kaappaus</translation>
     </message>
     <message>
         <source>Shortcut Alt+S</source>
@@ -1609,11 +1609,11 @@
     </message>
     <message>
         <source>Apply [Alt+A]</source>
-        <translation>Ota käyttöön [Alt+A]</translation>
+        <translation>Vie ohjaimeen [Alt+A]</translation>
     </message>
     <message>
         <source>Auto apply</source>
-        <translation>Ota käyttöön automaattisesti</translation>
+        <translation>Vie automaattisesti</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;The online user guide could not be loaded: showing the offline copy. The latest guide is at &lt;a href=&quot;%DOCUMENTATION_SITE/wiki&quot;&gt;%DOCUMENTATION_SITE/wiki&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -1645,11 +1645,11 @@
     </message>
     <message>
         <source>Apply settings (parameters changed)</source>
-        <translation>Ota asetukset käyttöön (parametreja muutettu)</translation>
+        <translation>Vie asetukset ohjaimeen (parametreja muutettu)</translation>
     </message>
     <message>
         <source>Apply settings [Alt+A]</source>
-        <translation>Ota asetukset käyttöön [Alt+A]</translation>
+        <translation>Vie asetukset ohjaimeen [Alt+A]</translation>
     </message>
     <message>
         <source>Welcome to Vorlane servo drive configuration software!&lt;h3&gt;Important safety information&lt;/h3&gt;Operating a servo drive requires knowledge of its electrical and mechanical hazards. Only persons with sufficient electrical and machinery safety skills may install and commission the devices configured with this software.&lt;br&gt;&lt;br&gt;Quillmark is not responsible for any damage caused by improper installation or use.&lt;h3&gt;Limited warranty and liability&lt;/h3&gt;Quillmark is not liable for any damage or losses caused directly or indirectly by its products. The user is responsible for the safety of the complete system.&lt;br&gt;&lt;br&gt;The warranty covers the products only.&lt;br&gt;&lt;br&gt;</source>
@@ -1681,15 +1681,15 @@
     </message>
     <message>
         <source>Some paramets have been changed since last Apply. Changed settings won&apos;t take effect before Apply.</source>
-        <translation>Parametreja on muutettu edellisen käyttöönoton jälkeen. Muutetut asetukset tulevat voimaan vasta, kun ne otetaan käyttöön.</translation>
+        <translation>Parametreja on muutettu sen jälkeen, kun asetukset vietiin viimeksi ohjaimeen. Muutetut asetukset tulevat voimaan vasta, kun ne viedään ohjaimeen.</translation>
     </message>
     <message>
         <source>Do you wish to apply changes to drive now?</source>
-        <translation>Haluatko ottaa muutokset käyttöön servo-ohjaimessa nyt?</translation>
+        <translation>Haluatko viedä muutokset servo-ohjaimeen nyt?</translation>
     </message>
     <message>
         <source>Do you wish to apply changes to drive now? You may also choose Abort to go back.</source>
-        <translation>Haluatko ottaa muutokset käyttöön servo-ohjaimessa nyt? Voit myös palata takaisin valitsemalla Keskeytä.</translation>
+        <translation>Haluatko viedä muutokset servo-ohjaimeen nyt? Voit myös palata takaisin valitsemalla Keskeytä.</translation>
     </message>
     <message>
         <source>Some paramets have been changed since last Save to drive. Last changes will be lost on drive power-off if not saved.</source>
@@ -1761,7 +1761,7 @@
     </message>
     <message>
         <source>Current position is %1, thus using setpoint commands may cause unexpected motion. Do you want to reset position feedback and setpoint values to zero?</source>
-        <translation>Nykyinen asema on %1, joten asetusarvokomennot voivat aiheuttaa odottamattoman liikkeen. Haluatko nollata asematakaisinkytkennän ja asetusarvon?</translation>
+        <translation>Nykyinen asema on %1, joten asetusarvokomennot voivat aiheuttaa odottamattoman liikkeen. Haluatko nollata aseman oloarvon ja asetusarvon?</translation>
     </message>
     <message>
         <source>no mode</source>
@@ -1770,7 +1770,7 @@
     <message>
         <source>Setpoint scaling factor:
 %1/%2=%3%</source>
-        <translation>Asetusarvon skaalauskerroin:
+        <translation>Skaalauskerroin:
 %1/%2=%3%</translation>
     </message>
     <message>
@@ -1815,11 +1815,11 @@
     </message>
     <message>
         <source>Continue without applying</source>
-        <translation>Jatka ottamatta käyttöön</translation>
+        <translation>Jatka viemättä ohjaimeen</translation>
     </message>
     <message>
         <source>Apply settings</source>
-        <translation>Ota asetukset käyttöön</translation>
+        <translation>Vie asetukset ohjaimeen</translation>
     </message>
     <message>
         <source>Discard changes</source>
@@ -1885,9 +1885,9 @@
         <source>Drive address %1 is %2.
 
 An override writes it at every apply, and the drive acts on it each time. Use address %1 as an override?</source>
-        <translation>Servo-ohjaimen osoite %1 on %2.
+        <translation>Servo-ohjaimen rekisteri %1 on %2.
 
-Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii sen mukaan joka kerta. Käytetäänkö osoitetta %1 ylikirjoituksena?</translation>
+Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-ohjain toimii sen mukaan joka kerta. Käytetäänkö rekisteriä %1 ylikirjoituksena?</translation>
     </message>
     <message>
         <source>Compare with file…</source>
@@ -1907,11 +1907,11 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Record…</source>
-        <translation>Tallenna…</translation>
+        <translation>Kirjaa…</translation>
     </message>
     <message>
         <source>Record every status poll to a CSV file while connected</source>
-        <translation>Tallenna jokainen tilakysely CSV-tiedostoon yhteyden aikana</translation>
+        <translation>Kirjaa jokainen tilakysely CSV-tiedostoon yhteyden aikana</translation>
     </message>
     <message>
         <source>Compare with settings file</source>
@@ -1919,7 +1919,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Record readings to file</source>
-        <translation>Tallenna lukemat tiedostoon</translation>
+        <translation>Kirjaa lukemat tiedostoon</translation>
     </message>
     <message>
         <source>Semicolon-separated values (*.csv)</source>
@@ -1927,11 +1927,11 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Stop recording</source>
-        <translation>Lopeta tallennus</translation>
+        <translation>Lopeta kirjaus</translation>
     </message>
     <message>
         <source>Recording to %1</source>
-        <translation>Tallennetaan tiedostoon %1</translation>
+        <translation>Kirjataan tiedostoon %1</translation>
     </message>
     <message>
         <source>Override %1: drive address %2, %3.</source>
@@ -2052,11 +2052,11 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Analog Enc A</source>
-        <translation>Analoginen enkooderi A</translation>
+        <translation>Analogiaenk. A</translation>
     </message>
     <message>
         <source>Analog Enc B</source>
-        <translation>Analoginen enkooderi B</translation>
+        <translation>Analogiaenk. B</translation>
     </message>
     <message>
         <source>HV bus voltage</source>
@@ -2068,11 +2068,11 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Actual current limit</source>
-        <translation>Voimassa oleva virtaraja</translation>
+        <translation>Virtaraja nyt</translation>
     </message>
     <message>
         <source>Last limit reason</source>
-        <translation>Viimeisin rajoituksen syy</translation>
+        <translation>Rajoituksen syy</translation>
     </message>
     <message>
         <source>Output current</source>
@@ -2080,15 +2080,15 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Velocity feedback</source>
-        <translation>Nopeuden takaisinkytkentä</translation>
+        <translation>Nopeuden oloarvo</translation>
     </message>
     <message>
         <source>Velocity feedback (raw)</source>
-        <translation>Nopeuden takaisinkytkentä (raaka)</translation>
+        <translation>Nopeuden oloarvo (raaka)</translation>
     </message>
     <message>
         <source>Position feedback</source>
-        <translation>Asematakaisinkytkentä</translation>
+        <translation>Aseman oloarvo</translation>
     </message>
     <message>
         <source>Setpoint value</source>
@@ -2100,14 +2100,14 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Debug %1</source>
-        <translation>Vianetsintä %1</translation>
+        <translation>Debug %1</translation>
     </message>
 </context>
 <context>
     <name>ReadingsRecorder</name>
     <message>
         <source>Could not record to %1: %2</source>
-        <translation>Tallennus tiedostoon %1 ei onnistunut: %2</translation>
+        <translation>Kirjaus tiedostoon %1 ei onnistunut: %2</translation>
     </message>
 </context>
 <context>
@@ -2232,7 +2232,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Not applied</source>
-        <translation>Ei oteta käyttöön</translation>
+        <translation>Ei viedä ohjaimeen</translation>
     </message>
 </context>
 <context>
@@ -2270,14 +2270,14 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Not applied</source>
-        <translation>Ei oteta käyttöön</translation>
+        <translation>Ei viedä ohjaimeen</translation>
     </message>
 </context>
 <context>
     <name>SettingsFile</name>
     <message>
         <source>Parameter override %1 in the file aims at drive address %2 (%3). A settings file may not command the drive: nothing was loaded.</source>
-        <translation>Tiedoston parametrin ylikirjoitus %1 kohdistuu servo-ohjaimen osoitteeseen %2 (%3). Asetustiedosto ei saa antaa servo-ohjaimelle komentoja: mitään ei ladattu.</translation>
+        <translation>Tiedoston parametrin ylikirjoitus %1 kohdistuu servo-ohjaimen rekisteriin %2 (%3). Asetustiedosto ei saa antaa servo-ohjaimelle komentoja: mitään ei ladattu.</translation>
     </message>
     <message>
         <source>it is not a settings file</source>
@@ -2309,7 +2309,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Warning: the loaded file is saved on different device type &lt;b&gt;%1&lt;/b&gt; while connected device type is &lt;b&gt;%2&lt;/b&gt;. Some settings and their value ranges may be incompatible. Apply button might cause connection error if any parameter value is out of supported bounds.</source>
-        <translation>Varoitus: ladattu tiedosto on tallennettu laitetyypille &lt;b&gt;%1&lt;/b&gt;, mutta yhdistetty laitetyyppi on &lt;b&gt;%2&lt;/b&gt;. Jotkin asetukset ja niiden arvoalueet voivat olla yhteensopimattomia. Käyttöönotto voi aiheuttaa yhteysvirheen, jos jokin parametrin arvo on tuettujen rajojen ulkopuolella.</translation>
+        <translation>Varoitus: ladattu tiedosto on tallennettu laitetyypille &lt;b&gt;%1&lt;/b&gt;, mutta yhdistetty laitetyyppi on &lt;b&gt;%2&lt;/b&gt;. Jotkin asetukset ja niiden arvoalueet voivat olla yhteensopimattomia. Vie ohjaimeen -painike voi aiheuttaa yhteysvirheen, jos jokin parametrin arvo on tuettujen rajojen ulkopuolella.</translation>
     </message>
 </context>
 <context>
@@ -2356,7 +2356,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Fault stopped</source>
-        <translation>Pysäytetty vian vuoksi</translation>
+        <translation>Vikapysäytys</translation>
     </message>
     <message>
         <source>Ready for use</source>
@@ -2392,11 +2392,11 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Internal comm error</source>
-        <translation>Sisäinen tiedonsiirtovirhe</translation>
+        <translation>Sisäinen tiedonsiirto</translation>
     </message>
     <message>
         <source>Power stage forced off</source>
-        <translation>Pääteaste pakotettu pois</translation>
+        <translation>Pääteaste estetty</translation>
     </message>
     <message>
         <source>Under voltage</source>
@@ -2436,23 +2436,23 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = reasons for inactivity&lt;/font&gt;</source>
-        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = syyt toimimattomuuteen&lt;/font&gt;</translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;font style=&quot;color:#e00&quot;&gt;&lt;b&gt;!&lt;/b&gt; = estää toiminnan&lt;/font&gt;</translation>
     </message>
     <message>
         <source>Soft enable</source>
-        <translation>Ohjelmallinen käyntilupa</translation>
+        <translation>Käyntilupa (ohjelma)</translation>
     </message>
     <message>
         <source>Phys enable</source>
-        <translation>Fyysinen käyntilupa</translation>
+        <translation>Käyntilupa (tulo)</translation>
     </message>
     <message>
         <source>Pos feed enable</source>
-        <translation>Liikelupa positiiviseen suuntaan</translation>
+        <translation>Liikelupa +suuntaan</translation>
     </message>
     <message>
         <source>Neg feed enable</source>
-        <translation>Liikelupa negatiiviseen suuntaan</translation>
+        <translation>Liikelupa −suuntaan</translation>
     </message>
     <message>
         <source>Home switch</source>
@@ -2479,7 +2479,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Capture</source>
-        <translation>Tallennus</translation>
+        <translation>Kaappaus</translation>
     </message>
     <message>
         <source>Step</source>
@@ -2507,7 +2507,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Steady-state error</source>
-        <translation>Pysyvän tilan virhe</translation>
+        <translation>Pysyvä poikkeama</translation>
     </message>
     <message>
         <source>Tracking error peak</source>
@@ -2604,7 +2604,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     <name>busyDialog</name>
     <message>
         <source>Busy</source>
-        <translation>Varattu</translation>
+        <translation>Odota</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p align=&quot;center&quot;&gt;Vorlane is working...&lt;br/&gt;Please wait few seconds&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
@@ -2642,7 +2642,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Param address</source>
-        <translation>Parametrin osoite</translation>
+        <translation>Parametriosoite</translation>
     </message>
     <message>
         <source>Override value</source>
@@ -2654,7 +2654,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>Click apply on main window to activate settings</source>
-        <translation>Ota asetukset käyttöön valitsemalla pääikkunassa Ota käyttöön</translation>
+        <translation>Vie asetukset ohjaimeen valitsemalla pääikkunassa Vie ohjaimeen</translation>
     </message>
 </context>
 <context>
@@ -2665,7 +2665,7 @@ Ylikirjoitus kirjoittaa sen jokaisessa käyttöönotossa, ja servo-ohjain toimii
     </message>
     <message>
         <source>List of found &amp; powered drives in the Ombus bus</source>
-        <translation>Löydetyt &amp; virroitetut servo-ohjaimet Ombus-väylällä</translation>
+        <translation>Löydetyt &amp; virrassa olevat servo-ohjaimet Ombus-väylällä</translation>
     </message>
     <message>
         <source>&lt;html&gt;&lt;head/&gt;&lt;body&gt;&lt;p&gt;Choose device to connect. Device doesn&apos;t appear? See &lt;a href=&quot;https://wiki.quillmark.fi/wiki/Device_connection_troubleshooting&quot;&gt;&lt;span style=&quot; text-decoration: underline; color:#0057ae;&quot;&gt;troubleshooting&lt;/span&gt;&lt;/a&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
