@@ -317,83 +317,46 @@ void TestTranslations::termsKeptApart_data()
     QTest::addColumn<QString>("required");  // what each of their translations says
     QTest::addColumn<QString>("forbidden"); // and what none of them says
 
-    // Finnish: "Ota käyttöön" turns a function on; applying settings has a verb of its own.
-    const QString vieda =
-        QStringLiteral("\\b[Vv]i(e|edä|edään|emättä|etäessä|etiin|ennin|entiä|ennillä|ety)\\b");
-    QTest::newRow("fi apply") << "fi"
-                              << "\\bappl(y|ied|ying)\\b" << vieda << "käyttöön";
-    QTest::newRow("fi enable") << "fi"
-                               << "\\bEnable (test stimulus|direction input)"
-                               << "käyttöön" << vieda;
-    QTest::newRow("fi capture") << "fi"
-                                << "\\bcaptur"
-                                << "[Kk]aap"
-                                << "[Tt]allen|[Kk]irja";
-    QTest::newRow("fi record") << "fi"
-                               << "\\brecord(?! of)"
-                               << "[Kk]irja"
-                               << "[Tt]allen|[Kk]aap";
-    QTest::newRow("fi save") << "fi"
-                             << "\\bsav(e|ed|es)\\b"
-                             << "[Tt]allen"
-                             << "[Kk]aap|[Kk]irja";
-    QTest::newRow("fi actual value")
-        << "fi"
-        << "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)"
-        << "oloarvo"
-        << "[Ss]aavutettu";
-    QTest::newRow("fi brake delays") << "fi"
-                                     << "\\bbrake (engage|release) delay"
-                                     << "sulkeutumisviive|avautumisviive"
-                                     << "kytkeytymis";
-    QTest::newRow("fi debug") << "fi"
-                              << "^Debug"
-                              << "^Debug"
-                              << "Vianetsintä";
-    QTest::newRow("fi busy") << "fi"
-                             << "^Busy$"
-                             << "."
-                             << "Varattu";
-    // German: a capture is recorded (aufzeichnen), readings are logged (protokollieren).
-    QTest::newRow("de capture") << "de"
-                                << "\\bcaptur"
-                                << "uf(zu)?zeichn"
-                                << "rotokoll";
-    QTest::newRow("de record") << "de"
-                               << "\\brecord(?! of)"
-                               << "rotokoll"
-                               << "ufzeichn";
-    QTest::newRow("de actual value")
-        << "de"
-        << "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)"
-        << "Istwert"
-        << "^$";
-    QTest::newRow("de velocity deviation") << "de"
-                                           << "Velocity tracking error"
-                                           << "Geschwindigkeitsabweichung"
-                                           << "Schleppfehler";
-    QTest::newRow("de fault gone") << "de"
-                                   << "fault cleared"
-                                   << "nicht mehr aktiv"
-                                   << "behoben";
-    QTest::newRow("de permanent stop") << "de"
-                                       << "[Pp]ermanent stop"
-                                       << "Dauerstopp"
-                                       << "dauerhaft";
-    QTest::newRow("de exchanges") << "de"
-                                  << "\\b[Ee]xchanges?\\b"
-                                  << "Telegramm"
-                                  << "Austausch";
-    // An override aims at a register of the drive (a parameter address), never at its bus
-    // address: a safety text.
-    QTest::newRow("de override address") << "de"
-                                         << "(?s)override.*address|address.*override"
-                                         << "Register|Parameteradresse"
-                                         << "Antriebsadresse|Busadresse|Ihre Adresse";
-    QTest::newRow("fi override address") << "fi"
-                                         << "(?s)override.*address|address.*override"
-                                         << "rekisteri|parametriosoit"
-                                         << "väyläosoit|servo-ohjaimen osoit";
+    // Finnish: "Ota käyttöön" turns a function on; applying settings has a verb of its own,
+    // viedä (vie, viedään, vienti, vietäessä, viemättä, ...), never to be read in "viesti".
+    const char *vieda = "\\b[Vv]i(e|edä\\w*|emättä|etä\\w*|eti\\w*|enti\\w*|enn\\w*|ety)\\b";
+    struct Row
+    {
+        const char *name, *language, *source, *required, *forbidden;
+    };
+    const Row rows[] = {
+        {"fi apply", "fi", "\\bappl(y|ied|ying)\\b", vieda, "käyttöön"},
+        {"fi enable", "fi", "\\bEnable (test stimulus|direction input)", "käyttöön", vieda},
+        {"fi capture", "fi", "\\bcaptur", "[Kk]aap", "[Tt]allen|[Kk]irja"},
+        {"fi record", "fi", "\\brecord(?! of)", "[Kk]irja", "[Tt]allen|[Kk]aap"},
+        {"fi save", "fi", "\\bsav(e|ed|es)\\b", "[Tt]allen", "[Kk]aap|[Kk]irja"},
+        {"fi actual value", "fi", "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)",
+         "oloarvo", "[Ss]aavutettu"},
+        {"fi brake delays", "fi", "\\bbrake (engage|release) delay",
+         "sulkeutumisviive|avautumisviive", "kytkeytymis"},
+        {"fi debug", "fi", "^Debug", "^Debug", "Vianetsintä"},
+        {"fi busy", "fi", "^Busy$", ".", "Varattu"},
+        // German: a capture is recorded (aufzeichnen), readings are logged (protokollieren).
+        {"de capture", "de", "\\bcaptur", "uf(zu)?zeichn", "rotokoll"},
+        {"de record", "de", "\\brecord(?! of)", "rotokoll", "ufzeichn"},
+        {"de actual value", "de", "\\b(torque|velocity|position) (achieved|feedback)\\b(?! device)",
+         "Istwert", "^$"},
+        {"de velocity deviation", "de", "Velocity tracking error", "Geschwindigkeitsabweichung",
+         "Schleppfehler"},
+        {"de fault gone", "de", "fault cleared", "nicht mehr aktiv", "behoben"},
+        {"de permanent stop", "de", "[Pp]ermanent stop", "Dauerstopp", "dauerhaft"},
+        {"de exchanges", "de", "\\b[Ee]xchanges?\\b", "Telegramm", "Austausch"},
+        // An override aims at a register of the drive (a parameter address), never at its bus
+        // address: a safety text.
+        {"de override address", "de", "(?s)override.*address|address.*override",
+         "Register|Parameteradresse", "Antriebsadresse|Busadresse|Ihre Adresse"},
+        {"fi override address", "fi", "(?s)override.*address|address.*override",
+         "rekisteri|parametriosoit", "väyläosoit|servo-ohjaimen osoit"},
+    };
+    for (const Row &row : rows)
+        QTest::newRow(row.name) << QString::fromUtf8(row.language) << QString::fromUtf8(row.source)
+                                << QString::fromUtf8(row.required)
+                                << QString::fromUtf8(row.forbidden);
 }
 
 // The words of the glossary (translations/README.md): one thing, one word.

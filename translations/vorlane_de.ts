@@ -1940,12 +1940,12 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>The drive holds parameter overrides that make it act:
 %1</source>
-        <translation>Im Antrieb sind Parameterüberschreibungen gespeichert, die ihn handeln lassen:
+        <translation>Im Antrieb sind Parameterüberschreibungen gespeichert, die Aktionen des Antriebs auslösen:
 %1</translation>
     </message>
     <message>
         <source>An apply writes every override, and the drive acts on it each time. Apply without them (their addresses are written as 0), apply with them, or cancel the apply?</source>
-        <translation>Jedes Übernehmen schreibt alle Überschreibungen, und der Antrieb reagiert jedes Mal darauf. Ohne sie übernehmen (ihre Adressen werden als 0 geschrieben), mit ihnen übernehmen oder das Übernehmen abbrechen?</translation>
+        <translation>Jedes Übernehmen schreibt alle Überschreibungen, und der Antrieb reagiert jedes Mal darauf. Ohne sie übernehmen (ihre Parameteradressen werden als 0 geschrieben), mit ihnen übernehmen oder das Übernehmen abbrechen?</translation>
     </message>
     <message>
         <source>Apply without them</source>

@@ -1940,12 +1940,12 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>The drive holds parameter overrides that make it act:
 %1</source>
-        <translation>Servo-ohjaimeen on tallennettu parametrien ylikirjoituksia, jotka saavat sen toimimaan:
+        <translation>Servo-ohjaimeen on tallennettu parametrien ylikirjoituksia, jotka käynnistävät sen toimintoja:
 %1</translation>
     </message>
     <message>
         <source>An apply writes every override, and the drive acts on it each time. Apply without them (their addresses are written as 0), apply with them, or cancel the apply?</source>
-        <translation>Jokainen vienti ohjaimeen kirjoittaa kaikki ylikirjoitukset, ja servo-ohjain toimii niiden mukaan joka kerta. Viedäänkö ohjaimeen ilman niitä (niiden osoitteiksi kirjoitetaan 0), niiden kanssa, vai perutaanko vienti?</translation>
+        <translation>Jokainen vienti ohjaimeen kirjoittaa kaikki ylikirjoitukset, ja servo-ohjain toimii niiden mukaan joka kerta. Viedäänkö ohjaimeen ilman niitä (niiden parametriosoitteiksi kirjoitetaan 0), niiden kanssa, vai perutaanko vienti?</translation>
     </message>
     <message>
         <source>Apply without them</source>
