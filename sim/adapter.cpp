@@ -10,14 +10,17 @@ namespace sim {
 
 namespace {
 
-bool toCount(const std::string &text, long min, int *out)
+constexpr long kMaxCount = 100000000;
+constexpr long kMaxLateMs = 60000;
+
+bool toCount(const std::string &text, long min, int *out, long max = kMaxCount)
 {
     if (text.empty())
         return false;
     char *end = nullptr;
     errno = 0;
     const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < min || v > 100000000)
+    if (errno != 0 || *end != '\0' || v < min || v > max)
         return false;
     *out = static_cast<int>(v);
     return true;
@@ -45,6 +48,8 @@ bool parseKind(const std::string &item, AdapterConfig *out)
         return toCount(value, 1, &out->unplugAfter);
     if (key == "replug-after")
         return toCount(value, 0, &out->replugAfterMs);
+    if (key == "late")
+        return toCount(value, 1, &out->lateMs, kMaxLateMs);
     return false;
 }
 

@@ -20,6 +20,9 @@ struct AdapterConfig
     // Every byte the program sends comes back to it at once, ahead of the drive's reply (a
     // half-duplex transceiver whose receiver stays on).
     bool echo = false;
+    // > 0: every byte reaches the program this many milliseconds after it reached the adapter
+    // (a slow bridge, a USB pass-through into a virtual machine), in the order it came.
+    int lateMs = 0;
     // > 0: the adapter vanishes with this request, counted from when the adapter was set:
     // the drive gets it, its reply is lost, the serving side closes and the device goes.
     int unplugAfter = 0;
@@ -32,7 +35,8 @@ struct AdapterConfig
     std::string linkPath;
 };
 
-// A comma-separated list of ideal, usb-1ms, usb-16ms, echo, unplug-after=N, replug-after=MS.
+// A comma-separated list of ideal, usb-1ms, usb-16ms, echo, late=MS, unplug-after=N and
+// replug-after=MS.
 bool parseAdapterKinds(const std::string &text, AdapterConfig *out, std::string *error);
 
 // One write to the program: bytes [first, first + count) of a batch, at a time.

@@ -86,6 +86,7 @@ void SimBus::setAdapter(const AdapterConfig &adapter)
         d_->updateLink(adapter.linkPath);
     }
     d_->adapter = adapter;
+    ++d_->adapterChanges;
     d_->adapterRequests = 0;
     d_->unplugCounting = adapter.unplugCountFrom < 0;
 }
@@ -118,6 +119,7 @@ Batch SimBus::Impl::handle(const std::uint8_t *data, std::size_t length, Micros 
     advanceAll(now);
     Batch batch;
     batch.adapter = adapter;
+    batch.adapterChanges = adapterChanges;
     batch.lineTime = lineTime;
     batch.turnaroundUs = turnaroundUs;
     std::vector<Outgoing> &outs = batch.outs;

@@ -26,9 +26,18 @@ struct Batch
 {
     std::vector<Outgoing> outs;
     AdapterConfig adapter;
+    unsigned adapterChanges = 0; // which setting of the adapter it went through
     bool lineTime = false;
     int turnaroundUs = 0;
     bool unplug = false; // the adapter vanishes with the last request of this batch
+};
+
+// Bytes on their way to the program through a late adapter, due at a time.
+struct LateBytes
+{
+    Micros dueUs = 0;
+    std::vector<std::uint8_t> bytes;
+    unsigned adapter = 0; // the adapter that holds them (its adapterChanges count)
 };
 
 struct SimBus::Impl
@@ -51,7 +60,9 @@ struct SimBus::Impl
     std::thread thread;
     std::atomic<bool> running{false};
     std::atomic<bool> plugged{false};
-    UsbPacketizer packetizer; // server thread
+    UsbPacketizer packetizer;                // server thread
+    std::deque<LateBytes> late;              // server thread, oldest first
+    std::atomic<unsigned> adapterChanges{0}; // a changed adapter drops what the old one held
 
     Drive *find(int address) const;
     Batch handle(const std::uint8_t *data, std::size_t length, Micros now);
@@ -64,6 +75,10 @@ struct SimBus::Impl
     void deliver(const std::uint8_t *request, std::size_t length, Micros now, const Batch &batch);
     void deliverThroughUsb(const std::uint8_t *request, std::size_t length, Micros now,
                            const Batch &batch);
+    void deliverLate(const std::uint8_t *request, std::size_t length, Micros now,
+                     const Batch &batch);
+    void sendDueLate(Micros now);
+    int pollTimeoutMs(Micros now) const;
     void send(const Outgoing &out);
     bool writeAll(const std::uint8_t *data, std::size_t length);
     void unplugAndReplug();

@@ -97,8 +97,8 @@ std::string SimBus::path() const
     return d_->pty.path();
 }
 
-// Reads whatever the program sent, answers complete frames, and keeps the drives' clocks
-// moving while the line is quiet.
+// Reads whatever the program sent, answers complete frames, hands on the bytes a late adapter
+// holds once they are due, and keeps the drives' clocks moving while the line is quiet.
 void SimBus::Impl::serve()
 {
     // Precise wake-ups for the line-time deadlines.
@@ -106,9 +106,10 @@ void SimBus::Impl::serve()
     std::uint8_t buffer[4096];
     while (running) {
         pollfd fds[2] = {{pty.master(), POLLIN, 0}, {wake[0], POLLIN, 0}};
-        const int ready = poll(fds, 2, kTickMs);
+        const int ready = poll(fds, 2, pollTimeoutMs(monotonicMicros()));
         if (!running)
             break;
+        sendDueLate(monotonicMicros());
         if (ready > 0 && (fds[0].revents & POLLIN)) {
             const ssize_t got = read(pty.master(), buffer, sizeof buffer);
             if (got > 0) {
@@ -116,6 +117,7 @@ void SimBus::Impl::serve()
                 const auto length = static_cast<std::size_t>(got);
                 const Batch batch = handle(buffer, length, now);
                 if (batch.unplug) {
+                    late.clear(); // what the adapter held goes with it
                     unplugAndReplug();
                     continue;
                 }
@@ -130,10 +132,34 @@ void SimBus::Impl::serve()
     }
 }
 
+// The tick, or less when a late adapter's bytes fall due sooner.
+int SimBus::Impl::pollTimeoutMs(Micros now) const
+{
+    if (late.empty())
+        return kTickMs;
+    const Micros left = late.front().dueUs - now;
+    return left <= 0 ? 0 : static_cast<int>(std::min<Micros>(kTickMs, (left + 999) / 1000));
+}
+
+void SimBus::Impl::sendDueLate(Micros now)
+{
+    while (!late.empty() && late.front().dueUs <= now) {
+        const LateBytes &next = late.front();
+        if (next.adapter != adapterChanges || !writeAll(next.bytes.data(), next.bytes.size()))
+            late.clear();
+        else
+            late.pop_front();
+    }
+}
+
 // The request's echo comes back at once, ahead of the replies.
 void SimBus::Impl::deliver(const std::uint8_t *request, std::size_t length, Micros now,
                            const Batch &batch)
 {
+    if (batch.adapter.lateMs > 0) {
+        deliverLate(request, length, now, batch);
+        return;
+    }
     if (batch.adapter.latencyUs > 0) {
         deliverThroughUsb(request, length, now, batch);
         return;
@@ -144,6 +170,43 @@ void SimBus::Impl::deliver(const std::uint8_t *request, std::size_t length, Micr
         send(out);
 }
 
+namespace {
+
+// The bytes that reach the adapter in answer to one batch of requests, each with the time it
+// arrives there: the echo at once, the replies at once or on their wire time under line time.
+void arrivalsAtAdapter(const std::uint8_t *request, std::size_t length, Micros now,
+                       const Batch &batch, std::vector<std::uint8_t> *bytes,
+                       std::vector<Micros> *arrivals)
+{
+    if (batch.adapter.echo) {
+        bytes->assign(request, request + length);
+        arrivals->assign(length, now);
+    }
+    for (const Outgoing &out : batch.outs) {
+        const std::size_t n = out.bytes.size();
+        const Micros end =
+            out.arrivedUs + SimBus::wireTimeUs(out.requestBytes + n) + batch.turnaroundUs;
+        for (std::size_t k = 0; k < n; ++k)
+            arrivals->push_back(
+                batch.lineTime ? end - SimBus::wireTimeUs(n) + SimBus::wireTimeUs(k + 1) : now);
+        bytes->insert(bytes->end(), out.bytes.begin(), out.bytes.end());
+    }
+}
+
+// Consecutive bytes that arrive together leave together.
+std::vector<Delivery> asTheyArrive(const std::vector<Micros> &arrivals)
+{
+    std::vector<Delivery> out;
+    for (std::size_t i = 0; i < arrivals.size(); ++i) {
+        if (out.empty() || out.back().at != arrivals[i])
+            out.push_back(Delivery{arrivals[i], i, 0});
+        ++out.back().count;
+    }
+    return out;
+}
+
+} // namespace
+
 // Echo and replies reach the bridge as they arrive from the bus (on the reply's wire time
 // under line-time emulation) and go on to the program in packets.
 void SimBus::Impl::deliverThroughUsb(const std::uint8_t *request, std::size_t length, Micros now,
@@ -151,22 +214,34 @@ void SimBus::Impl::deliverThroughUsb(const std::uint8_t *request, std::size_t le
 {
     std::vector<std::uint8_t> bytes;
     std::vector<Micros> arrivals;
-    if (batch.adapter.echo) {
-        bytes.assign(request, request + length);
-        arrivals.assign(length, now);
-    }
-    for (const Outgoing &out : batch.outs) {
-        const std::size_t n = out.bytes.size();
-        const Micros end = out.arrivedUs + wireTimeUs(out.requestBytes + n) + batch.turnaroundUs;
-        for (std::size_t k = 0; k < n; ++k)
-            arrivals.push_back(batch.lineTime ? end - wireTimeUs(n) + wireTimeUs(k + 1) : now);
-        bytes.insert(bytes.end(), out.bytes.begin(), out.bytes.end());
-    }
+    arrivalsAtAdapter(request, length, now, batch, &bytes, &arrivals);
     for (const Delivery &d :
          packetizer.packets(arrivals, batch.adapter.latencyUs, batch.adapter.packetBytes)) {
         sleepUntil(d.at);
         if (!writeAll(bytes.data() + d.first, d.count))
             return;
+    }
+}
+
+// A late adapter holds every byte for its delay while the bus goes on: the requests that come
+// meanwhile are answered, and their bytes queue up behind the ones held.
+void SimBus::Impl::deliverLate(const std::uint8_t *request, std::size_t length, Micros now,
+                               const Batch &batch)
+{
+    std::vector<std::uint8_t> bytes;
+    std::vector<Micros> arrivals;
+    arrivalsAtAdapter(request, length, now, batch, &bytes, &arrivals);
+    const std::vector<Delivery> groups =
+        batch.adapter.latencyUs > 0
+            ? packetizer.packets(arrivals, batch.adapter.latencyUs, batch.adapter.packetBytes)
+            : asTheyArrive(arrivals);
+    const Micros delayUs = Micros(batch.adapter.lateMs) * 1000;
+    for (const Delivery &d : groups) {
+        const auto first = bytes.begin() + static_cast<std::ptrdiff_t>(d.first);
+        late.push_back(LateBytes{
+            d.at + delayUs,
+            std::vector<std::uint8_t>(first, first + static_cast<std::ptrdiff_t>(d.count)),
+            batch.adapterChanges});
     }
 }
 

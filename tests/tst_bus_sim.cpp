@@ -381,10 +381,14 @@ void TstBusSim::adapterKinds_data()
         for (const char *kinds : {"usb-1ms", "usb-16ms", "echo", "usb-16ms,echo"})
             QTest::addRow("%s%s", kinds, lineTime ? ", line time" : "") << kinds << lineTime;
     }
+    // Bytes handed over 30 ms late, well within the read time-out.
+    QTest::newRow("late=30,echo") << "late=30,echo" << false;
+    QTest::newRow("late=30,usb-16ms,echo, line time") << "late=30,usb-16ms,echo" << true;
 }
 
-// Every operation gives on a USB bridge and on a line that echoes what it gives on an ideal
-// adapter, with the same requests on the wire; a silent address costs its time-out as ever.
+// Every operation gives on a USB bridge, on a line that echoes and behind a late adapter what it
+// gives on an ideal adapter, with the same requests on the wire; a silent address costs its
+// time-out as ever.
 void TstBusSim::adapterKinds()
 {
     QFETCH(QString, kinds);

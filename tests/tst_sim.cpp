@@ -991,17 +991,25 @@ void TstSim::adapterKinds_data()
     QTest::addColumn<bool>("valid");
     QTest::addColumn<int>("latencyUs");
     QTest::addColumn<bool>("echo");
+    QTest::addColumn<int>("lateMs");
     QTest::addColumn<int>("unplugAfter");
     QTest::addColumn<int>("replugAfterMs");
-    QTest::newRow("ideal") << "ideal" << true << 0 << false << 0 << -1;
-    QTest::newRow("low-latency bridge") << "usb-1ms" << true << 1000 << false << 0 << -1;
-    QTest::newRow("bridge with echo") << "usb-16ms,echo" << true << 16000 << true << 0 << -1;
+    QTest::newRow("ideal") << "ideal" << true << 0 << false << 0 << 0 << -1;
+    QTest::newRow("low-latency bridge") << "usb-1ms" << true << 1000 << false << 0 << 0 << -1;
+    QTest::newRow("bridge with echo") << "usb-16ms,echo" << true << 16000 << true << 0 << 0 << -1;
     QTest::newRow("unplug and replug")
-        << "echo,unplug-after=7,replug-after=0" << true << 0 << true << 7 << 0;
-    QTest::newRow("unknown kind") << "usb-2ms" << false << 0 << false << 0 << -1;
-    QTest::newRow("empty") << "" << false << 0 << false << 0 << -1;
-    QTest::newRow("unplug without a count") << "unplug-after=" << false << 0 << false << 0 << -1;
-    QTest::newRow("replug alone") << "replug-after=5" << false << 0 << false << 0 << 5;
+        << "echo,unplug-after=7,replug-after=0" << true << 0 << true << 0 << 7 << 0;
+    QTest::newRow("late with echo") << "late=30,echo" << true << 0 << true << 30 << 0 << -1;
+    QTest::newRow("late bridge") << "usb-16ms,late=1200" << true << 16000 << false << 1200 << 0
+                                 << -1;
+    QTest::newRow("unknown kind") << "usb-2ms" << false << 0 << false << 0 << 0 << -1;
+    QTest::newRow("empty") << "" << false << 0 << false << 0 << 0 << -1;
+    QTest::newRow("unplug without a count")
+        << "unplug-after=" << false << 0 << false << 0 << 0 << -1;
+    QTest::newRow("replug alone") << "replug-after=5" << false << 0 << false << 0 << 0 << 5;
+    QTest::newRow("late without a delay") << "late=0" << false << 0 << false << 0 << 0 << -1;
+    QTest::newRow("late beyond a minute") << "late=60001" << false << 0 << false << 0 << 0 << -1;
+    QTest::newRow("late not a number") << "late=30ms" << false << 0 << false << 0 << 0 << -1;
 }
 
 void TstSim::adapterKinds()
@@ -1010,6 +1018,7 @@ void TstSim::adapterKinds()
     QFETCH(bool, valid);
     QFETCH(int, latencyUs);
     QFETCH(bool, echo);
+    QFETCH(int, lateMs);
     QFETCH(int, unplugAfter);
     QFETCH(int, replugAfterMs);
     sim::AdapterConfig config;
@@ -1020,6 +1029,7 @@ void TstSim::adapterKinds()
         return;
     QCOMPARE(config.latencyUs, latencyUs);
     QCOMPARE(config.echo, echo);
+    QCOMPARE(config.lateMs, lateMs);
     QCOMPARE(config.unplugAfter, unplugAfter);
     QCOMPARE(config.replugAfterMs, replugAfterMs);
 }
