@@ -35,9 +35,17 @@ enum CommFault : int {
     kFaultChecksum = 1,  // a reply's checksum did not match
     kFaultNoReply = 2,   // not one byte came back within the read time-out
     kFaultMalformed = 4, // a reply that was cut short or not a frame at all
+    // A frame that was not this exchange's reply and was dropped: a request's own echo, or a
+    // reply from another bus address, come late from an earlier exchange.
+    kFaultLate = 8,
 };
 int takeCommFaults(int h);
-// Whether any byte arrived in answer to the last request sent on the handle.
+int peekCommFaults(int h); // the same, left in place
+// The bus addresses whose replies came late and were dropped (kFaultLate), since they were last
+// taken, in ascending order: up to max of them go to out; returns how many there were.
+int takeLateReplyAddresses(int h, int *out, int max);
+// Whether any byte arrived in answer to the last request sent on the handle (the bytes of a
+// frame that was not its reply left out).
 bool replyHeard(int h);
 
 int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload);

@@ -7,6 +7,10 @@ namespace {
 constexpr int kMaxLengthByte = 255;
 // A line that never goes quiet must not hold the caller forever.
 constexpr int kMaxDrainBytes = 65536;
+// Frames that are not the awaited reply, dropped in one wait before it counts as failed.
+constexpr int kMaxForeignFrames = 16;
+// Bit 0 of an identifier marks a drive's reply; a request never has it.
+constexpr int kReplyBit = 1;
 
 bool sendByte(BusHandle *b, const char *label, std::uint8_t byte)
 {
@@ -51,6 +55,18 @@ void forgetExchange(BusHandle *b)
     b->overflow = false;
 }
 
+// Why a complete frame is not the reply to the request sent, or nullptr when it is: only a
+// drive sends replies, and a general reply carries the address of the drive that sends it.
+// Such a frame came late (an earlier request's echo, a reply to an earlier exchange).
+const char *foreignFrame(const BusHandle *b)
+{
+    if ((b->rx.id & kReplyBit) == 0)
+        return "request";
+    if (b->requestAddress >= 0 && b->rx.address != b->requestAddress)
+        return "reply from another address";
+    return nullptr;
+}
+
 } // namespace
 
 int sendFrame(int h, int id, int address, int length, const std::uint8_t *payload)
@@ -77,6 +93,7 @@ int sendFrame(int h, int id, int address, int length, const std::uint8_t *payloa
     // is a late reply to an earlier one and must not pass for the answer to this one.
     portDropInput(b->portSlot);
     b->replyHeard = false;
+    b->requestAddress = address & 0xFF;
     if (!portFlush(b->portSlot))
         return record(b, kStatusBusError);
     watchForEcho(b);
@@ -89,6 +106,7 @@ int receiveReply(int h)
     if (b == nullptr)
         return kStatusNoDevice;
     busTrace(b, kTraceBytes, "  Reading reply packet\n");
+    int foreignFrames = 0;
     for (;;) {
         std::uint8_t byte = 0;
         if (!readReplyByte(b, &byte)) {
@@ -107,8 +125,22 @@ int receiveReply(int h)
                 b->rx.state == RxState::ExpectChecksum2 ? kFaultChecksum : kFaultMalformed;
             return purge(h, true);
         }
-        if (result == RxResult::Complete)
+        if (result != RxResult::Complete)
+            continue;
+        const char *foreign = foreignFrame(b);
+        if (foreign == nullptr)
             break;
+        // Never taken for the reply, never decoded: dropped, and the wait goes on.
+        b->commFaults |= kFaultLate;
+        if ((b->rx.id & kReplyBit) != 0)
+            b->lateReplyFrom[b->rx.address] = true;
+        b->replyHeard = false;
+        busTrace(b, kTraceFrames, "  late frame dropped, a %s (id=%d, addr=%d, payload=%d)\n",
+                 foreign, b->rx.id, b->rx.address, b->rx.expectedLength);
+        if (++foreignFrames == kMaxForeignFrames) {
+            receiverReset(b->rx);
+            return record(b, kStatusCommError);
+        }
     }
     busTrace(b, kTraceFrames, "< %s (id=%d, addr=%d, payload=%d)\n", commandName(b->rx.id),
              b->rx.id, b->rx.address, b->rx.expectedLength);

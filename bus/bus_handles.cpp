@@ -89,6 +89,29 @@ int takeCommFaults(int h)
     return faults;
 }
 
+int peekCommFaults(int h)
+{
+    const BusHandle *b = openHandle(h);
+    return b == nullptr ? 0 : b->commFaults;
+}
+
+int takeLateReplyAddresses(int h, int *out, int max)
+{
+    BusHandle *b = openHandle(h);
+    if (b == nullptr)
+        return 0;
+    int n = 0;
+    for (int a = 0; a < kBusAddresses; ++a) {
+        if (!b->lateReplyFrom[a])
+            continue;
+        b->lateReplyFrom[a] = false;
+        if (out != nullptr && n < max)
+            out[n] = a;
+        ++n;
+    }
+    return n;
+}
+
 bool replyHeard(int h)
 {
     const BusHandle *b = openHandle(h);

@@ -8,6 +8,7 @@
 // State of one bus handle, shared by the files that implement the bus operations.
 
 constexpr int kPortNameChars = 63;
+constexpr int kBusAddresses = 256; // an 8-bit address byte
 
 enum TraceLevel : int { kTraceFrames = 2, kTraceBytes = 3, kTraceValues = 4 };
 
@@ -39,6 +40,9 @@ struct BusHandle
     int flags = 0;
     int commFaults = 0;      // CommFault bits since last taken
     bool replyHeard = false; // a byte arrived since the last request went out
+    int requestAddress = -1; // the bus address the last general request went to
+    // By bus address: a reply from there came late, since these were last taken.
+    bool lateReplyFrom[kBusAddresses] = {};
     EchoWatch echo;
 };
 

@@ -1,5 +1,6 @@
 #include "cli.h"
 
+#include "latereplies.h"
 #include "modelname.h"
 #include "session.h"
 
@@ -9,7 +10,8 @@ namespace {
 constexpr int kSuggestedRetries = 3;
 
 // Spoiled replies leave unknown what answers at those addresses: the list may miss drives.
-QString spoiledRepliesText(const QList<int> &addresses, int retries)
+// Replies that came late are told apart from noise by the note that follows.
+QString spoiledRepliesText(const QList<int> &addresses, int retries, bool late)
 {
     QStringList list;
     for (int a : addresses)
@@ -19,13 +21,16 @@ QString spoiledRepliesText(const QList<int> &addresses, int retries)
                               : QStringLiteral("%1 bus addresses (%2)")
                                     .arg(addresses.size())
                                     .arg(list.join(QStringLiteral(", ")));
-    const QString advice =
-        retries < kSuggestedRetries
-            ? QStringLiteral("Noise on the line? Scan again with --retries %1.")
-                  .arg(kSuggestedRetries)
-            : QStringLiteral("Check the line's termination, grounding and cable length.");
+    QString advice;
+    if (retries < kSuggestedRetries)
+        advice = (late ? QStringLiteral("Scan again with --retries %1.")
+                       : QStringLiteral("Noise on the line? Scan again with --retries %1."))
+                     .arg(kSuggestedRetries);
+    else if (!late)
+        advice = QStringLiteral("Check the line's termination, grounding and cable length.");
     return QStringLiteral("Spoiled replies from %1: what answers there is not known. %2")
-        .arg(where, advice);
+        .arg(where, advice)
+        .trimmed();
 }
 
 } // namespace
@@ -37,21 +42,30 @@ int runScan(Session &session, const CliArgs &args, CliIo &io)
 {
     bool ok = false;
     QList<int> spoiled;
-    const QList<NodeType> nodes = session.scan(args.port, &ok, &spoiled);
+    int lateTimeoutMs = 0;
+    const QList<NodeType> nodes = session.scan(args.port, &ok, &spoiled, &lateTimeoutMs);
     if (!ok)
         return cliexit::kFailed;
+    const auto noteLate = [&] {
+        if (lateTimeoutMs > 0)
+            io.err << lateScanRepliesText(lateTimeoutMs) << '\n';
+    };
     if (!spoiled.isEmpty()) {
         for (const NodeType &node : nodes)
             io.err << nodeDescription(node) << '\n';
-        io.err << spoiledRepliesText(spoiled, args.value(QStringLiteral("retries")).toInt())
+        io.err << spoiledRepliesText(spoiled, args.value(QStringLiteral("retries")).toInt(),
+                                     lateTimeoutMs > 0)
                << '\n';
+        noteLate();
         return cliexit::kFailed;
     }
     if (nodes.isEmpty()) {
         io.err << "No drive answered on " << args.port << '\n';
+        noteLate();
         return cliexit::kFailed;
     }
     for (const NodeType &node : nodes)
         io.out << nodeDescription(node) << '\n';
+    noteLate();
     return cliexit::kOk;
 }

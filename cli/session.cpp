@@ -29,6 +29,8 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
             [this](const QList<NodeType> &nodes) { m_nodes = nodes; });
     connect(&m_worker, &Connection::scanSpoiledReplies, this,
             [this](const QList<int> &addresses) { m_spoiled = addresses; });
+    connect(&m_worker, &Connection::scanRepliesLate, this,
+            [this](int timeoutMs) { m_lateTimeoutMs = timeoutMs; });
     connect(&m_worker, &Connection::firmwareUpgradeMsg, this,
             [this](const QString &, bool, bool) { m_upgradeMode = true; });
 }
@@ -71,13 +73,17 @@ bool Session::run(int task, int timeoutMs)
     return ok && (!task::needsConnection(task) || m_worker.isConnected());
 }
 
-QList<NodeType> Session::scan(const QString &port, bool *ok, QList<int> *spoiled)
+QList<NodeType> Session::scan(const QString &port, bool *ok, QList<int> *spoiled,
+                              int *lateTimeoutMs)
 {
     m_nodes.clear();
     m_spoiled.clear();
+    m_lateTimeoutMs = 0;
     *ok = runAndWait(task::ScanBus, [&] { m_worker.scanBus(port); });
     if (spoiled)
         *spoiled = m_spoiled;
+    if (lateTimeoutMs)
+        *lateTimeoutMs = m_lateTimeoutMs;
     return m_nodes;
 }
 

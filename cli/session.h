@@ -20,8 +20,10 @@ public:
     ~Session() override;
 
     // The drives found; false in *ok when the port could not be used. *spoiled: the addresses
-    // whose replies came back spoiled.
-    QList<NodeType> scan(const QString &port, bool *ok, QList<int> *spoiled = nullptr);
+    // whose replies came back spoiled. *lateTimeoutMs: the scan's time-out when replies came
+    // later than it, 0 otherwise.
+    QList<NodeType> scan(const QString &port, bool *ok, QList<int> *spoiled = nullptr,
+                         int *lateTimeoutMs = nullptr);
     // Connects and identifies; false when the drive was refused or did not answer. An address
     // where nothing answers is named as such.
     bool connectTo(const QString &port, int node);
@@ -67,6 +69,7 @@ private:
     Parameters m_lastRead;
     QList<NodeType> m_nodes;
     QList<int> m_spoiled;
+    int m_lateTimeoutMs = 0;
     bool m_connected = false;
     bool m_upgradeMode = false;
     bool m_adapterLost = false;

@@ -33,6 +33,8 @@ const FlagLine kCommunicationLines[] = {
     {kFaultNoReply, QT_TRANSLATE_NOOP("CommErrorReport", "* Communication (no reply)<br>")},
     {kFaultMalformed,
      QT_TRANSLATE_NOOP("CommErrorReport", "* Communication (reply cut short or malformed)<br>")},
+    {kFaultLate, QT_TRANSLATE_NOOP("CommErrorReport",
+                                   "* Communication (replies came late, after the time-out)<br>")},
 };
 const char *const kCommunicationLine = QT_TRANSLATE_NOOP("CommErrorReport", "* Communication<br>");
 

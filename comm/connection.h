@@ -101,6 +101,10 @@ signals:
     // Before availableBusNodes: the scanned addresses whose replies came back spoiled (bytes
     // arrived, but no good answer), so that what answers there is not known.
     void scanSpoiledReplies(QList<int> addresses);
+    // Before scanSpoiledReplies: frames of earlier exchanges came in while later ones were
+    // awaited (and were dropped): the adapter hands bytes over more slowly than the scan's
+    // time-out of timeoutMs allows, so the list may miss drives.
+    void scanRepliesLate(int timeoutMs);
     void firmwareUpgradeMsg(QString msg, bool done = false, bool failed = false);
     void suggestDeviceRestart();
     void setpointChanged(double val);
@@ -137,6 +141,7 @@ private:
     void scanTask();
     int probeAddress(int address, qint32 *type, qint32 *probe, bool *heard);
     int confirmAnswer(int address, qint32 type, qint32 probe);
+    void addLateAnswerers(const QList<NodeType> &nodes, QList<int> *spoiled);
     void connectTask();
     void disconnectTask();
     void closeConnection();

@@ -2,6 +2,7 @@
 
 #include <QDebug>
 #include <QMutexLocker>
+#include <algorithm>
 
 #include "bus.h"
 #include "commerrorreport.h"
@@ -18,6 +19,7 @@ constexpr unsigned kScanTimeoutMs = 25;
 constexpr unsigned kConnectTimeoutMs = 1000;
 constexpr int kBootloaderAddress = 255;
 constexpr int kChecksumMismatchFaults = 0x120;
+constexpr int kAddressCount = 256; // bus addresses an address byte can name
 
 const char *const kOpenFailed =
     QT_TRANSLATE_NOOP("Connection", "Unable to connect. Possibly incompatible COM "
@@ -97,10 +99,31 @@ void Connection::scanTask()
     emit busy(false, true);
     if (portLost())
         return; // a partial list is never shown; the loss is reported after the task
+    if (takeCommFaults(busHandle) & kFaultLate) {
+        addLateAnswerers(nodes, &spoiled);
+        emit scanRepliesLate(kScanTimeoutMs);
+    }
     emit scanSpoiledReplies(spoiled);
     emit availableBusNodes(nodes);
     busClose(busHandle);
     busHandle = -1;
+}
+
+// A scanned address whose reply came late, after the probe of a later address had begun, has
+// something answering there that the scan did not get: it is in doubt, like a spoiled reply.
+void Connection::addLateAnswerers(const QList<NodeType> &nodes, QList<int> *spoiled)
+{
+    int late[kAddressCount] = {};
+    const int n = std::min(takeLateReplyAddresses(busHandle, late, kAddressCount), kAddressCount);
+    const QList<int> scanned = scanAddresses();
+    for (int i = 0; i < n; ++i) {
+        const int a = late[i];
+        const bool found = std::any_of(nodes.cbegin(), nodes.cend(),
+                                       [a](const NodeType &node) { return node.address == a; });
+        if (!found && scanned.contains(a) && !spoiled->contains(a))
+            spoiled->append(a);
+    }
+    std::sort(spoiled->begin(), spoiled->end());
 }
 
 // After an exchange that got no answer, an answer may be that one's late reply. The address is
@@ -207,9 +230,10 @@ bool Connection::identifyDrive(int probeStatus)
         return false; // nothing can be told about a drive behind an adapter that went away
     // A drive that answered some reads but not all is refused before anything is decided on
     // its values: a lost reply must not pass for a version and send the drive into its
-    // bootloader. A drive that answered nothing is refused as the unknown device 0 below.
-    const bool answered =
-        probeStatus == kStatusOk || idStatus == kStatusOk || protocolStatus == kStatusOk;
+    // bootloader. A drive that answered nothing is refused as the unknown device 0 below; one
+    // whose replies came too late to be taken did answer.
+    const bool answered = probeStatus == kStatusOk || idStatus == kStatusOk ||
+                          protocolStatus == kStatusOk || (peekCommFaults(busHandle) & kFaultLate);
     const bool failed = (probeStatus != 0 && probeStatus != kStatusOk) || idStatus != kStatusOk ||
                         protocolStatus != kStatusOk;
     if (answered && failed)

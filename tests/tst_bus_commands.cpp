@@ -127,6 +127,9 @@ private slots:
     void traceOfOtherExchanges();
     void echoOfTheRequestIsDropped_data();
     void echoOfTheRequestIsDropped();
+    void lateFramesAreNeverTheReply_data();
+    void lateFramesAreNeverTheReply();
+    void lateEchoDoesNotAcknowledgeAWrite();
     void adapterLossEndsTheExchange();
 
 private:
@@ -712,6 +715,75 @@ void TestBusCommands::echoOfTheRequestIsDropped()
     QCOMPARE(r1, 0x1234);
     QCOMPARE(r2, 0xFEDC);
     QCOMPARE(fast.finish(), std::vector<Bytes>{request});
+}
+
+void TestBusCommands::lateFramesAreNeverTheReply_data()
+{
+    const Bytes reply = frame(0x25, 1, readReply({0x80, 0x6F}));
+    // What a slow adapter hands over after an earlier exchange gave up: the echo of another
+    // request (a read of 6020 at address 2, a write at address 1) and another drive's reply.
+    const Bytes echoOfAnother = frame(0x24, 2, readRequest(6020));
+    const Bytes echoOfAWrite = frame(0x24, 1, {0x82, 0x28, 0x00, 0x00, 0x00, 0x00});
+    const Bytes replyOfAnother = frame(0x25, 2, readReply({0x80, 0x2A}));
+    const int failed = kStatusOk | kStatusCommError | kStatusDataLength;
+    QTest::addColumn<Bytes>("arriving");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QList<int>>("lateFrom"); // the addresses of late replies
+    QTest::newRow("late echo, then the reply")
+        << concat({echoOfAnother, reply}) << 1 << 0x6F << QList<int>{};
+    QTest::newRow("late echo of a write, then the reply")
+        << concat({echoOfAWrite, reply}) << 1 << 0x6F << QList<int>{};
+    QTest::newRow("another address's reply, then the reply")
+        << concat({replyOfAnother, reply}) << 1 << 0x6F << QList<int>{2};
+    QTest::newRow("all of them, then the reply")
+        << concat({echoOfAWrite, replyOfAnother, echoOfAnother, reply}) << 1 << 0x6F
+        << QList<int>{2};
+    // Alone they are no answer: the read fails, and the address asked is not its value.
+    QTest::newRow("late echo alone") << echoOfAnother << failed << 0 << QList<int>{};
+    QTest::newRow("another address's reply alone")
+        << replyOfAnother << failed << 0 << QList<int>{2};
+    Bytes flood;
+    for (int i = 0; i < 20; ++i)
+        flood = concat({flood, echoOfAnother});
+    QTest::newRow("a flood of late echoes")
+        << concat({flood, reply}) << int(kStatusOk | kStatusCommError | kStatusDataLength) << 0
+        << QList<int>{};
+}
+
+// Only a drive sends replies, and a reply names the drive that sends it: a request-shaped frame
+// or another address's reply that comes in while a reply is awaited came late from an earlier
+// exchange. It is dropped, counted as late, and the wait goes on for the reply itself.
+void TestBusCommands::lateFramesAreNeverTheReply()
+{
+    QFETCH(Bytes, arriving);
+    QFETCH(int, status);
+    QFETCH(int, value);
+    QFETCH(QList<int>, lateFrom);
+    reopen(kQuietMs);
+    ScriptedPeer peer(*pty_, {{15, arriving}});
+    std::int32_t got = -1;
+    QCOMPARE(readParameters(h_, 1, 553, &got), status);
+    QCOMPARE(got, value);
+    QCOMPARE(peer.finish().size(), std::size_t(1));
+    QVERIFY(takeCommFaults(h_) & kFaultLate);
+    int late[4] = {};
+    const int n = takeLateReplyAddresses(h_, late, 4);
+    QCOMPARE(QList<int>(late, late + n), lateFrom);
+    QCOMPARE(takeLateReplyAddresses(h_, late, 4), 0);
+}
+
+// A write to a silent drive is not acknowledged by the echo of an earlier write handed over
+// late: the write fails as on a silent line.
+void TestBusCommands::lateEchoDoesNotAcknowledgeAWrite()
+{
+    reopen(kQuietMs);
+    const Bytes write = frame(0x24, 1, {0x82, 0x28, 0x00, 0x00, 0x00, 0x00});
+    const Bytes earlier = frame(0x24, 1, {0x82, 0x28, 0x00, 0x00, 0x00, 0x05});
+    ScriptedPeer peer(*pty_, {{write.size(), earlier}});
+    QCOMPARE(writeParameter(h_, 1, 552, 0), 41);
+    QCOMPARE(peer.finish(), std::vector<Bytes>{write});
+    QCOMPARE(takeCommFaults(h_), int(kFaultLate | kFaultNoReply));
 }
 
 // An adapter pulled out while a reply is awaited ends the exchange at once; the handle says

@@ -122,6 +122,82 @@ private slots:
         QVERIFY(r.err.isEmpty());
     }
 
+    void scanBehindALateAdapter_data()
+    {
+        QTest::addColumn<QString>("kinds");
+        QTest::addColumn<QStringList>("options");
+        QTest::newRow("late, echo, 3 retries") << "late=30,echo" << QStringList{"--retries", "3"};
+        QTest::newRow("late, 3 retries") << "late=30" << QStringList{"--retries", "3"};
+        QTest::newRow("late") << "late=30" << QStringList{};
+    }
+
+    // A bridge that hands every byte over after the scan's time-out: neither a request's late
+    // echo nor a drive's late reply passes for the answer of the address probed next, so the
+    // scan lists only the drives that are there, each once; a drive whose reply came too late is
+    // named as in doubt, and the scan says that replies came late.
+    void scanBehindALateAdapter()
+    {
+        QFETCH(QString, kinds);
+        QFETCH(QStringList, options);
+        sim::AdapterConfig adapter;
+        std::string error;
+        QVERIFY2(sim::parseAdapterKinds(kinds.toStdString(), &adapter, &error), error.c_str());
+        bus.setAdapter(adapter);
+        const Result r = run(QStringList{"scan", port()} + options);
+        bus.setAdapter(sim::AdapterConfig());
+        const QMap<int, QString> there{
+            {1, "Quillmark VARO Pro at bus address 1"},
+            {3, "Quillmark PELTON at bus address 3"},
+            {7, "Quillmark PELTON at bus address 7"},
+            {255, "Quillmark VARO Pro at bus address 255 in firmware upgrade mode"}};
+        static const QRegularExpression listed("^.* at bus address (\\d+)");
+        static const QRegularExpression inDoubt("^Spoiled replies from .*\\(([\\d, ]+)\\)");
+        QSet<int> accounted;
+        for (const QString &line : (r.out + r.err).split('\n', Qt::SkipEmptyParts)) {
+            QList<int> addresses;
+            if (const auto m = listed.match(line); m.hasMatch()) {
+                addresses << m.captured(1).toInt();
+                QCOMPARE(line, there.value(addresses.first()));
+            } else if (const auto d = inDoubt.match(line); d.hasMatch()) {
+                for (const QString &a : d.captured(1).split(QStringLiteral(", ")))
+                    addresses << a.toInt();
+            }
+            for (int a : addresses) {
+                QVERIFY2(there.contains(a) && !accounted.contains(a), qPrintable(r.out + r.err));
+                accounted.insert(a);
+            }
+        }
+        // Each of these has a later probe during which its late reply arrives.
+        for (int a : {1, 3, 7})
+            QVERIFY2(accounted.contains(a), qPrintable(r.out + r.err));
+        QVERIFY2(r.err.contains("Replies came late: the adapter hands them over after the scan's "
+                                "time-out of 25 ms"),
+                 qPrintable(r.err));
+        QCOMPARE(r.status, r.err.contains("Spoiled replies") ? 1 : 0);
+    }
+
+    // Behind an adapter slower than even the connect's time-out the drive did answer, too late:
+    // it is refused as unreliable, saying so, not taken for an empty address, and nothing is
+    // written to it.
+    void connectBehindAnAdapterSlowerThanItsTimeOut()
+    {
+        sim::AdapterConfig adapter;
+        adapter.lateMs = 1200;
+        adapter.echo = true;
+        bus.setAdapter(adapter);
+        bus.takeLog();
+        const Result r = run({"info", port(), "1"});
+        bus.setAdapter(sim::AdapterConfig());
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.startsWith("The drive did not answer reliably while it was being "
+                                  "identified, so it was not connected and nothing was written "
+                                  "to it."),
+                 qPrintable(r.err));
+        QVERIFY2(r.err.contains("* Communication (replies came late, after the time-out)\n"),
+                 qPrintable(r.err));
+        QCOMPARE(parameterWrites(), QStringList());
+    }
+
     // The texts it shares with the window are translated there, never here: scripts read them.
     void outputStaysEnglishInEveryLanguage_data()
     {

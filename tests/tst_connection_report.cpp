@@ -77,6 +77,12 @@ private slots:
             << "Communication error flags: <br>* Communication (cheksum mismatch)<br>"
                "* Communication (no reply)<br>" +
                    link();
+        QTest::newRow("no reply in time, a late one dropped")
+            << 0x29 << 0 << int(kFaultNoReply | kFaultLate)
+            << "Communication error flags: <br>* Communication (no reply)<br>"
+               "* Communication (replies came late, after the time-out)<br>"
+               "* DataLegth (timeout or app error)<br>" +
+                   link();
         QTest::newRow("cause not known")
             << 0x09 << 0 << 0 << "Communication error flags: <br>* Communication<br>" + link();
         QTest::newRow("cause without the flag") << 0x21 << 0 << int(kFaultChecksum)

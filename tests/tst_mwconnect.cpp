@@ -10,6 +10,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include "latereplies.h"
 #include "mw.h"
 #include "tst_mwsupport.h"
 
@@ -24,6 +25,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void nodeDialogListsEveryDrive();
+    void nodeDialogSaysRepliesCameLate();
     void connectFillsPagesAndDisconnectClears();
     void peltonHidesVaroControls();
     void driveActionsReachDrive();
@@ -89,6 +91,43 @@ void TestMwConnect::nodeDialogListsEveryDrive()
     QCOMPARE(record->rows.at(1), Connection::modelName(4000, true) + " at bus address 3");
     QVERIFY2(record->rows.at(2).endsWith(" at bus address 255 in firmware upgrade mode"),
              qPrintable(record->rows.at(2)));
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->text(),
+                              QStringLiteral("Connect to drive"), 10000);
+}
+
+// Behind a bridge slower than the scan's time-out no late reply passes for another address's
+// drive, and the dialog says under its list that replies came late.
+void TestMwConnect::nodeDialogSaysRepliesCameLate()
+{
+    sim::AdapterConfig late;
+    late.lateMs = 30;
+    late.echo = true;
+    bus->setAdapter(late);
+    auto record = mwtest::onNextModal([](QDialog *d, mwtest::ModalRecord &r) {
+        auto *note = d->findChild<QLabel *>(QStringLiteral("lateReplies"));
+        r.text = note ? note->text() : QString();
+        d->reject();
+    });
+    widget<QPushButton>(window, "connect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    bus->setAdapter(sim::AdapterConfig());
+    QCOMPARE(record->text, lateScanRepliesText(25));
+    for (const QString &row : std::as_const(record->rows))
+        QVERIFY2(row.endsWith(" at bus address 1") || row.endsWith(" at bus address 3") ||
+                     row.endsWith(" at bus address 255 in firmware upgrade mode"),
+                 qPrintable(row));
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->text(),
+                              QStringLiteral("Connect to drive"), 10000);
+
+    // The next scan on a healthy line has no such note.
+    auto healthy = mwtest::onNextModal([](QDialog *d, mwtest::ModalRecord &r) {
+        r.text = d->findChild<QLabel *>(QStringLiteral("lateReplies")) ? "note" : "";
+        d->reject();
+    });
+    widget<QPushButton>(window, "connect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(healthy->seen, 30000);
+    QCOMPARE(healthy->text, QString());
+    QCOMPARE(healthy->rows.size(), 3);
     QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->text(),
                               QStringLiteral("Connect to drive"), 10000);
 }

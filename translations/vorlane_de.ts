@@ -159,6 +159,10 @@
         <source>* Communication&lt;br&gt;</source>
         <translation>* Communication (Kommunikationsfehler)&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>* Communication (replies came late, after the time-out)&lt;br&gt;</source>
+        <translation>* Communication (Kommunikationsfehler: Antworten kamen zu spät, nach Ablauf der Wartezeit)&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Connection</name>
@@ -490,6 +494,13 @@
     <message>
         <source>Show previous capture</source>
         <translation>Vorherige Aufzeichnung anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>LateReplies</name>
+    <message>
+        <source>Replies came late: the adapter hands them over after the scan&apos;s time-out of %1 ms (a slow USB bridge, or a USB pass-through into a virtual machine), so drives may be missing from the list. Lower the adapter&apos;s latency or connect it to this computer directly.</source>
+        <translation>Antworten kamen zu spät: Der Adapter gibt sie erst nach der Wartezeit der Suche von %1 ms weiter (eine langsame USB-Brücke oder eine USB-Durchreichung in eine virtuelle Maschine), daher können Antriebe in der Liste fehlen. Verringern Sie die Latenz des Adapters oder schließen Sie ihn direkt an diesen Computer an.</translation>
     </message>
 </context>
 <context>

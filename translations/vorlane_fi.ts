@@ -159,6 +159,10 @@
         <source>* Communication&lt;br&gt;</source>
         <translation>* Communication (tiedonsiirtovirhe)&lt;br&gt;</translation>
     </message>
+    <message>
+        <source>* Communication (replies came late, after the time-out)&lt;br&gt;</source>
+        <translation>* Communication (tiedonsiirtovirhe: vastaukset tulivat myöhässä, odotusajan jälkeen)&lt;br&gt;</translation>
+    </message>
 </context>
 <context>
     <name>Connection</name>
@@ -490,6 +494,13 @@
     <message>
         <source>Show previous capture</source>
         <translation>Näytä edellinen kaappaus</translation>
+    </message>
+</context>
+<context>
+    <name>LateReplies</name>
+    <message>
+        <source>Replies came late: the adapter hands them over after the scan&apos;s time-out of %1 ms (a slow USB bridge, or a USB pass-through into a virtual machine), so drives may be missing from the list. Lower the adapter&apos;s latency or connect it to this computer directly.</source>
+        <translation>Vastaukset tulivat myöhässä: sovitin välittää ne vasta haun %1 ms:n odotusajan jälkeen (hidas USB-silta tai USB-läpivienti virtuaalikoneeseen), joten luettelosta voi puuttua servo-ohjaimia. Pienennä sovittimen viivettä tai liitä se suoraan tähän tietokoneeseen.</translation>
     </message>
 </context>
 <context>

@@ -194,6 +194,7 @@ void MW::connectWorker()
     connect(w, &Connection::readings1Updated, ui->readings1, &QLabel::setText);
     connect(w, &Connection::readings2Updated, ui->readings2, &QLabel::setText);
     connect(w, &Connection::availableBusNodes, this, &MW::availableBusNodesListReceived);
+    connect(w, &Connection::scanRepliesLate, this, [this](int ms) { lateScanTimeoutMs = ms; });
     connect(w, &Connection::firmwareUpgradeMsg, this, &MW::firmwareUpgradeMsg);
     connect(w, &Connection::suggestDeviceRestart, this, &MW::suggestDeviceRestart);
     connect(w, &Connection::setpointChanged, this, &MW::setpointChanged);

@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "latereplies.h"
 #include "portpermission.h"
 #include "sitesettings.h"
 #include "tasks.h"
@@ -82,6 +83,7 @@ void MW::on_connect_button_clicked()
     qDebug() << "attempt connecting";
     stopStimulus();
     connection.addTask(task::Disconnect);
+    lateScanTimeoutMs = 0;
     connection.scanBus(portNameOfItem(ui->communicationInterface->currentText()));
     ui->connect_button->setText(tr("Searching devices..."));
     scanInFlight = true;
@@ -100,6 +102,13 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     ui->connect_button->setText(tr("Connect to drive"));
     for (const NodeType &node : list) {
         form.nodeList->addItem(nodeDescription(node));
+    }
+    if (lateScanTimeoutMs > 0) {
+        // Under the list: it may miss drives.
+        auto *late = new QLabel(lateScanRepliesText(lateScanTimeoutMs), &dialog);
+        late->setObjectName(QStringLiteral("lateReplies"));
+        late->setWordWrap(true);
+        form.verticalLayout->insertWidget(form.verticalLayout->indexOf(form.nodeList) + 1, late);
     }
     connect(form.nodeList, &QListWidget::itemDoubleClicked, &dialog, &QDialog::accept);
     choosingNode = true;
