@@ -102,6 +102,10 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
         if (!m.problem.isEmpty())
             loop.quit();
     });
+    QObject::connect(&worker, &Connection::errorFlagsLost, &context, [&](const QString &note) {
+        err << "monitor: " << note << '\n';
+        err.flush();
+    });
     QObject::connect(&worker, &Connection::statusChanged, &context, [&](bool connected) {
         if (!connected) {
             lost = true;

@@ -266,6 +266,8 @@ void Connection::run()
             if (!taskQueue.isEmpty())
                 code = taskQueue.takeFirst();
         }
+        pollFlagsRunning = pollFlagsNext && code == task::ReadDeviceStatus;
+        pollFlagsNext = false;
         if (firmwareUpgradeMode && !task::passesUpgradeMode(code))
             code = task::None;
         reportedInTask = false;
@@ -348,7 +350,10 @@ void Connection::runTask(int code)
         statusPollTask();
         break;
     case task::ReadDeviceStatus:
-        readDeviceStatus();
+        if (pollFlagsRunning)
+            readPollErrorFlags();
+        else
+            readDeviceStatus();
         break;
     case task::StartCapture:
         startCaptureTask();

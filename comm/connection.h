@@ -5,6 +5,7 @@
 #include <QMutex>
 #include <QString>
 #include <QThread>
+#include <QTime>
 #include <QWaitCondition>
 #include <atomic>
 #include <cstdint>
@@ -120,6 +121,10 @@ signals:
     // taskFinished): the link's recent exchange rate, the median round trip and the failed
     // exchanges since connecting.
     void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
+    // The reply to a status poll's read and clear of the drive's command error flags was
+    // spoiled: flags raised just before may have been cleared unseen. The connection carries on
+    // (the next poll reads the flags raised since); note says so, with the count so far.
+    void errorFlagsLost(QString note);
     // The adapter of the port in use went away (unplugged, without power): the worker has
     // stopped using the port and emitted its message through error.
     void adapterLost(QString port);
@@ -191,6 +196,7 @@ private:
     void writeParam(int address, qint32 value, bool quiet = false);
     void instantWrite(int address, qint32 value);
     void readDeviceStatus();
+    void readPollErrorFlags();
     QString commErrorReport(const Parameter *entry = nullptr);
     QString commErrorReportAt(int address, double value);
 
@@ -257,6 +263,13 @@ private:
     StatusReadings readings;
     StatusReadings lastGoodReadings; // under the queue lock
     bool inactivityMarked = false;
+    // The error flag read that a status poll queued is the next task (worker thread only).
+    bool pollFlagsNext = false;
+    bool pollFlagsRunning = false;
+    // Poll error flag reads whose reply was spoiled on this connection, in a row, and the last.
+    int lostFlagReads = 0;
+    int lostFlagReadsInARow = 0;
+    QTime lastLostFlagsAt;
     std::atomic<int> positionFeedbackValue{0};
     std::atomic<int> customDisplayAddress{0};
 

@@ -168,6 +168,7 @@ void Connection::connectTask()
     }
     forceEnable = false;
     connectUnanswered = false;
+    lostFlagReads = lostFlagReadsInARow = 0;
     qCDebug(workerLog) << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
     busHandle = busOpen(currentPort.toLocal8Bit().constData());

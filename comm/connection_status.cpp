@@ -84,7 +84,35 @@ void Connection::statusPollTask()
             addTask(task::DownloadCapture);
         }
     }
-    addTask(task::ReadDeviceStatus);
+    // Known as the poll's own only when nothing queued meanwhile goes ahead of it.
+    QMutexLocker locker(&queueLock);
+    pollFlagsNext = taskQueue.isEmpty();
+    addTask(task::ReadDeviceStatus, false);
+}
+
+// The poll's read and clear of the drive's command error flags. When its reply is spoiled the
+// clear may have taken effect, so it is never asked again (flags raised since would be cleared
+// unseen): the failure, counted in the link health, is said in the device state and the next
+// poll reads the flags raised since. A second one in a row is reported like any failed read.
+void Connection::readPollErrorFlags()
+{
+    const int before = busStatus;
+    busStatus = 0;
+    readDeviceStatus();
+    if (busStatus == kStatusOk || portLost() || lostFlagReadsInARow > 0) {
+        lostFlagReadsInARow = busStatus == kStatusOk ? 0 : lostFlagReadsInARow;
+        busStatus |= before;
+        return;
+    }
+    busStatus = before;
+    deviceStatus = 0; // from a reply that did not come through whole
+    if (takeCommFaults(busHandle) == 0)
+        linkHealth.countSpoiled(); // a whole frame, but short of values
+
+    ++lostFlagReadsInARow;
+    ++lostFlagReads;
+    lastLostFlagsAt = QTime::currentTime();
+    emit errorFlagsLost(lostErrorFlagsNote(lostFlagReads, lastLostFlagsAt));
 }
 
 // The decoded registers and readings of a successful poll, in the order the window expects.
@@ -94,7 +122,11 @@ void Connection::emitDeviceState()
     StatusDecoder decoder(r);
     emit physInputsUpdated(decoder.physInputsText(parameterValue(QStringLiteral("LSF")) != 0));
     emit statusRegisterUpdated(decoder.statusRegisterText());
-    emit faultRegisterUpdated(decoder.faultRegisterText(documentationSite()));
+    QString faults = decoder.faultRegisterText(documentationSite());
+    if (lostFlagReads > 0)
+        faults += QLatin1String("<br><br>") +
+                  lostErrorFlagsNote(lostFlagReads, lastLostFlagsAt).toHtmlEscaped();
+    emit faultRegisterUpdated(faults);
     inactivityMarked = decoder.inactivityMarked();
     const Readings values = convertReadings(r, parameterValue(QStringLiteral("FBR")));
     const bool pelton = driveIdentity.hasFeature(feature::PeltonFamily);

@@ -19,6 +19,8 @@ public:
 
     void restart(qint64 nowMs);
     void record(bool ok, quint32 roundTripUs, qint64 nowMs);
+    // An exchange recorded as answered whose reply then held too few values.
+    void countSpoiled() { ++failed_; }
     LinkFigures figures(qint64 nowMs);
 
 private:

@@ -140,3 +140,15 @@ QString StatusDecoder::faultRegisterText(const QString &documentationSite)
         text += tr(kLegend);
     return text;
 }
+
+QString lostErrorFlagsNote(int count, const QTime &last)
+{
+    return QCoreApplication::translate(
+               "StatusDecoder",
+               "Command error flags possibly lost: %1 (last at %2). The reply to a status poll's "
+               "read and clear of the drive's command error flags was spoiled, so flags the drive "
+               "raised just before may have been cleared unseen; the next poll reads the flags "
+               "raised since.")
+        .arg(count)
+        .arg(last.toString(QStringLiteral("HH:mm:ss")));
+}

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QList>
 #include <QString>
+#include <QTime>
 #include <QtGlobal>
 
 #include "statusreadings.h"
@@ -50,3 +51,7 @@ private:
     const StatusReadings &r;
     bool marked = false;
 };
+
+// The device state's note that the command error flags of count status polls may have been
+// lost (the last at last): their reply was spoiled after the drive may have cleared them.
+QString lostErrorFlagsNote(int count, const QTime &last);

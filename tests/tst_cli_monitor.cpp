@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "readingscsv.h"
+#include "registers.h"
 #include "simbus.h"
 #include "tst_cli_support.h"
 
@@ -110,6 +111,27 @@ private slots:
         QVERIFY(QRegularExpression("^\\d+ polls, 1 fault event\\n$")
                     .match(QString::fromUtf8(run.process.readAllStandardOutput()))
                     .hasMatch());
+    }
+
+    // One spoiled reply to a poll's read of the error flags does not end the watch: it says that
+    // the flags of that poll may have been lost and goes on.
+    void spoiledErrorFlagReadIsSaid()
+    {
+        Running run;
+        run.start({"monitor", port(), "2"});
+        QVERIFY2(run.errorSays("First reading"), qPrintable(run.err));
+        sim::FaultConfig fault;
+        fault.kind = sim::FaultConfig::BadChecksum;
+        fault.address = 2;
+        fault.onRegister = reg::kCommandErrors;
+        bus.setFaults(fault);
+        QVERIFY2(run.errorSays("monitor: Command error flags possibly lost: 1 (last at "),
+                 qPrintable(run.err));
+        bus.setFaults(sim::FaultConfig());
+        run.process.terminate();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 0);
+        QVERIFY2(!run.err.contains("the connection to the drive ended"), qPrintable(run.err));
     }
 
     void badRequests_data()

@@ -1,5 +1,6 @@
 #include <QtTest>
 
+#include "registers.h"
 #include "tasks.h"
 #include "tst_connection_fixture.h"
 
@@ -193,6 +194,71 @@ private slots:
             QCOMPARE(batches.count(batches.last()), 2); // the failing batch, asked once more
             QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), kWaitMs);
             QCOMPARE(rec.count("error"), 1);
+        }
+    }
+
+    void spoiledPollErrorFlags_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("twice");
+        const struct
+        {
+            const char *name;
+            int kind;
+        } kinds[] = {{"silent", sim::FaultConfig::Silent},
+                     {"checksum", sim::FaultConfig::BadChecksum},
+                     {"short", sim::FaultConfig::ShortReply}}; // whole, but a value short
+        for (const auto &k : kinds)
+            QTest::addRow("%s, once", k.name) << k.kind << false;
+        QTest::newRow("checksum, two polls in a row") << int(sim::FaultConfig::BadChecksum) << true;
+    }
+    // The poll's read and clear of the drive's command error flags is never asked again: the
+    // clear may have taken effect. One spoiled reply there does not end the session: the link's
+    // health counts it, the device state says that one poll's flags may have been lost, and the
+    // next poll reads the flags raised since. The same in the next poll as well is reported.
+    void spoiledPollErrorFlags()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, twice);
+        TestBus bus({driveAt(1, 11001)});
+        Connection c;
+        WorkerRecorder rec(&c);
+        FailedCount link(c);
+        QStringList notes;
+        QObject context;
+        QObject::connect(&c, &Connection::errorFlagsLost, &context,
+                         [&](const QString &note) { notes << note; });
+        QVERIFY(connectWorker(c, bus.path(), 1));
+        QTRY_COMPARE_WITH_TIMEOUT(link.failed, qint64(0), kWaitMs);
+        bus.clearLog();
+        rec.clear();
+        bus.bus.setFaults(fault(kind, reg::kCommandErrors, 1));
+        QTRY_COMPARE_WITH_TIMEOUT(notes.size(), 1, kWaitMs);
+        QVERIFY2(notes.first().startsWith("Command error flags possibly lost: 1 (last at "),
+                 qPrintable(notes.first()));
+        if (twice)
+            bus.bus.setFaults(fault(kind, reg::kCommandErrors, 1));
+        else
+            QTRY_VERIFY_WITH_TIMEOUT(link.failed == 1 &&
+                                         rec.texts("faultRegisterUpdated")
+                                                 .filter(notes.first().toHtmlEscaped())
+                                                 .size() >= 2,
+                                     kWaitMs);
+        if (twice) {
+            QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), kWaitMs);
+            QCOMPARE(rec.count("error"), 1);
+            QVERIFY2(rec.texts("error").first().startsWith("Communication error flags: <br>"),
+                     qPrintable(rec.texts("error").first()));
+            QCOMPARE(notes.size(), 1);
+        } else {
+            QVERIFY(c.isConnected());
+            QCOMPARE(rec.count("error"), 0);
+        }
+        // Never asked again: the request after a flag read is another one.
+        const std::vector<sim::LoggedFrame> log = bus.log();
+        for (std::size_t i = 0; i + 1 < log.size(); ++i) {
+            if (sim::touchesRegister(log[i].subcommands, reg::kCommandErrors))
+                QVERIFY(!sim::touchesRegister(log[i + 1].subcommands, reg::kCommandErrors));
         }
     }
 

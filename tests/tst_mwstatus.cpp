@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "mw.h"
+#include "registers.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -23,6 +24,7 @@ private slots:
     void restartNeededLabel();
     void copyDeviceState();
     void customParameterAfterApply();
+    void spoiledErrorFlagReadKeepsTheSession();
 
 private:
     QString labelText(const char *name) { return widget<QLabel>(window, name)->text(); }
@@ -130,6 +132,25 @@ void TestMwStatus::customParameterAfterApply()
     custom->setValue(0);
     widget<QPushButton>(window, "apply_button")->click();
     QTRY_VERIFY_WITH_TIMEOUT(!labelText("readings1").contains("Param "), 30000);
+}
+
+// One spoiled reply to a poll's read of the error flags ends no session and shows no box: the
+// device state says that the flags of one poll may have been lost, and polling goes on.
+void TestMwStatus::spoiledErrorFlagReadKeepsTheSession()
+{
+    QSignalSpy polls(&window->worker(), &Connection::statusPolled);
+    sim::FaultConfig fault;
+    fault.kind = sim::FaultConfig::BadChecksum;
+    fault.onRegister = reg::kCommandErrors;
+    bus->setFaults(fault);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        labelText("faultRegister").contains("Command error flags possibly lost: 1 (last at "),
+        30000);
+    const int before = int(polls.count());
+    QTRY_VERIFY_WITH_TIMEOUT(polls.count() >= before + 2, 30000);
+    QVERIFY(window->worker().isConnected());
+    QVERIFY(!window->errorMessages()->isVisible());
+    QVERIFY(labelText("faultRegister").contains("Command error flags possibly lost: 1 (last at "));
 }
 
 QTEST_MAIN(TestMwStatus)

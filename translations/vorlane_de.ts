@@ -2481,6 +2481,10 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>&lt;br&gt;Fault location ID 2 %1</source>
         <translation>&lt;br&gt;Störungsort-ID 2 %1</translation>
     </message>
+    <message>
+        <source>Command error flags possibly lost: %1 (last at %2). The reply to a status poll&apos;s read and clear of the drive&apos;s command error flags was spoiled, so flags the drive raised just before may have been cleared unseen; the next poll reads the flags raised since.</source>
+        <translation>Befehlsfehler-Flags möglicherweise verloren: %1 (zuletzt um %2). Die Antwort auf das Lesen und Löschen der Befehlsfehler-Flags des Antriebs bei einer Statusabfrage war gestört, daher wurden Flags, die der Antrieb kurz davor gesetzt hat, möglicherweise ungesehen gelöscht; die nächste Abfrage liest die seitdem gesetzten Flags.</translation>
+    </message>
 </context>
 <context>
     <name>StepFigures</name>

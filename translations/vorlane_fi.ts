@@ -2481,6 +2481,10 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>&lt;br&gt;Fault location ID 2 %1</source>
         <translation>&lt;br&gt;Vian sijaintitunnus 2 %1</translation>
     </message>
+    <message>
+        <source>Command error flags possibly lost: %1 (last at %2). The reply to a status poll&apos;s read and clear of the drive&apos;s command error flags was spoiled, so flags the drive raised just before may have been cleared unseen; the next poll reads the flags raised since.</source>
+        <translation>Komentovirheliput ehkä kadonneet: %1 (viimeksi klo %2). Vastaus tilakyselyn servo-ohjaimen komentovirhelippujen lukuun ja nollaukseen oli vioittunut, joten juuri sitä ennen nousseet liput on voitu nollata näkemättä; seuraava kysely lukee siitä lähtien nousseet liput.</translation>
+    </message>
 </context>
 <context>
     <name>StepFigures</name>
