@@ -144,6 +144,8 @@ bool findBootloader(Session &session, const QString &port, int node, int hwType,
         node == kBootloaderAddress ? QList<int>{node} : QList<int>{node, kBootloaderAddress};
     for (int address : addresses) {
         bool unanswered = false;
+        if (session.adapterLost())
+            return false;
         if (!session.tryConnect(port, address, &unanswered))
             continue;
         if (session.upgradeMode() && session.worker().hwTypeValue() == hwType) {
@@ -183,7 +185,7 @@ bool restartIntoBootloader(Session &session, const CliArgs &args, int node, CliI
 // Looks for the freshly started firmware; a started drive may need a moment to answer.
 bool findStartedDrive(Session &session, const QString &port, CliIo &io)
 {
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < 3 && !session.adapterLost(); ++attempt) {
         bool ok = false;
         for (const NodeType &node : session.scan(port, &ok)) {
             if (node.address == kStartedAddress && !node.upgradeMode) {

@@ -37,8 +37,12 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
 
 Session::~Session() = default;
 
+// Once the adapter has gone its one message is the last word: the failures that follow from it
+// (a port that no longer opens, a drive that no longer answers) are not told as well.
 void Session::printError(const QString &msg)
 {
+    if (m_adapterLost)
+        return;
     if (m_commandErr)
         m_commandErr->flush();
     m_err << terminalText(msg) << '\n';
@@ -91,7 +95,7 @@ bool Session::connectTo(const QString &port, int node)
 {
     bool unanswered = false;
     const bool ok = tryConnect(port, node, &unanswered);
-    if (unanswered) {
+    if (unanswered && !m_adapterLost) {
         m_err << "No drive answers at bus address " << node << '\n';
         m_err.flush();
     }

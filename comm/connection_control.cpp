@@ -114,8 +114,9 @@ void Connection::restartBootloaderTask()
 void Connection::setpointTask(int address)
 {
     writeParam(address, setpointToSend);
-    readParam(reg::kAbsoluteSetpoint, &setpointReadBack);
-    emit setpointChanged(setpointReadBack);
+    // A read that failed tells nothing: the failure is reported after the task instead.
+    if (readParam(reg::kAbsoluteSetpoint, &setpointReadBack) == kStatusOk)
+        emit setpointChanged(setpointReadBack);
 }
 
 // The next sample of the square wave: level A for duration A, then level B for duration B.
@@ -212,8 +213,10 @@ void Connection::measureTask()
     writeParam(reg::kSystemCommand, reg::kCmdMeasure);
     sleepMs(measureDelayMs);
     qint32 result = 0;
-    readParam(reg::kMeasureResult, &result);
+    const int read = readParam(reg::kMeasureResult, &result);
     emit busy(false, false);
+    if (read != kStatusOk)
+        return; // no verdict on a result that was not read: the failure is reported instead
     if (result == reg::kMeasureOk) {
         addTask(task::ReadAll);
         emit setUnsavedState();

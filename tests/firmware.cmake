@@ -12,7 +12,7 @@ if(TARGET vorlane_ui)
 endif()
 if(TARGET vorlanectl)
   vorlane_add_test(NAME tst_cli_flash SOURCES tst_cli_flash.cpp tst_firmware_builder.h tst_smallfs.h
-                   LIBS vorlane_sim Qt6::Core)
+                   LIBS vorlane_sim vorlane_bus Qt6::Core)
   target_compile_definitions(tst_cli_flash PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
   add_dependencies(tst_cli_flash vorlanectl)
 endif()

@@ -1,6 +1,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "registers.h"
 #include "simbus.h"
 #include "tst_cli_support.h"
 #include "tst_firmware_builder.h"
@@ -65,6 +66,7 @@ private slots:
     void refusedBeforeTheBus_data();
     void refusedBeforeTheBus();
     void failedVerificationExitsNonZero();
+    void adapterGoneStopsTheFlash();
     void badArguments();
 };
 
@@ -260,6 +262,30 @@ void TestCliFlash::failedVerificationExitsNonZero()
     QVERIFY2(r.err.contains("The installed firmware did not pass device's verification"),
              qPrintable(r.err));
     QVERIFY(r.err.contains("Flashing firmware failed. Power off, reconnect and try again."));
+}
+
+// The adapter goes while the new firmware is looked for: its one message is the last line, and
+// no further look at the bus (a port that no longer opens) follows it.
+void TestCliFlash::adapterGoneStopsTheFlash()
+{
+    sim::SimBus bus;
+    bus.addDrive(driveAt(255, 11001, true));
+    sim::AdapterConfig adapter;
+    adapter.unplugCountFrom = reg::kBootloaderProbe; // first read by the scan after the start
+    adapter.unplugAfter = 3;
+    bus.setAdapter(adapter);
+    QVERIFY(bus.start());
+    const QString port = QString::fromStdString(bus.path());
+    const Result r = run({"flash", port, "255", varoFile()});
+    QCOMPARE(r.status, 1);
+    QVERIFY(!bus.plugged());
+    QVERIFY2(r.err.endsWith("The serial adapter on " + port +
+                            " has gone away (unplugged or without power). The connection to the "
+                            "drive has ended and nothing was sent to the drive after that. Plug "
+                            "the adapter in again and connect again.\n"),
+             qPrintable(r.err));
+    QCOMPARE(r.err.count("has gone away"), 1);
+    QVERIFY(r.out.isEmpty());
 }
 
 void TestCliFlash::badArguments()

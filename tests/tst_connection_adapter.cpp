@@ -237,10 +237,13 @@ void TstConnectionAdapter::unplugged_data()
     QTest::newRow("status poll, third read") << "poll" << 553 << 3;
     QTest::newRow("scope download, ninth batch") << "scope" << int(reg::kScopeSampleIndex) << 10;
     QTest::newRow("firmware upload, third block") << "firmware" << 192 << 3;
+    QTest::newRow("motor measurement, its result") << "measure" << int(reg::kSystemCommand) << 2;
+    QTest::newRow("setpoint, its read-back") << "setpoint" << int(reg::kIncrementalSetpoint) << 2;
 }
 
 // The adapter goes with a chosen request of each stage: the worker says so once, naming the
-// port, ends the connection (or the scan) at once and nothing more reaches the line; a
+// port, ends the connection (or the scan) at once and nothing more reaches the line; no task
+// gives a verdict of its own on what it could not read (a measurement, a setpoint read back); a
 // firmware installation says that the drive stays in its bootloader and how to resume.
 void TstConnectionAdapter::unplugged()
 {
@@ -254,7 +257,11 @@ void TstConnectionAdapter::unplugged()
     WorkerRecorder rec(&c);
     QSignalSpy lost(&c, &Connection::adapterLost);
     Parameters set;
-    if (stage == "read all" || stage == "apply" || stage == "poll" || stage == "scope") {
+    c.setBlockingDelays(0, 0);
+    // The polls before the loss report the drive's setpoint: not 0.
+    bus.bus.drive(kDrive)->setValue(reg::kAbsoluteSetpoint, 77);
+    if (stage == "read all" || stage == "apply" || stage == "poll" || stage == "scope" ||
+        stage == "measure" || stage == "setpoint") {
         QVERIFY(connectWorker(c, port, kDrive));
         QVERIFY(runTask(c, task::ReadAll, [&] { c.queueReadParameters(); }));
         set = rec.parameterSets.value(0);
@@ -282,6 +289,11 @@ void TstConnectionAdapter::unplugged()
     else if (stage == "firmware") {
         c.setFirmwareFile(firmware, false);
         c.addTask(task::InstallFirmware);
+    } else if (stage == "measure")
+        c.addTask(task::Measure);
+    else if (stage == "setpoint") {
+        c.setSetpoint(5);
+        c.addTask(task::IncrementalSetpoint);
     }
     QVERIFY(lost.wait(kWaitMs));
     // Everything the loss led to has arrived once a marker task has been refused after it.
@@ -302,6 +314,9 @@ void TstConnectionAdapter::unplugged()
     const std::vector<sim::LoggedFrame> &log = bus.log();
     QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
     QVERIFY(c.queuedTasks().isEmpty());
+    // (A failed poll's own "no data" shows setpoint 0.)
+    for (const QVariantList &setpoint : rec.args("setpointChanged"))
+        QVERIFY(stage == "poll" || setpoint.first().toDouble() != 0);
     if (stage == "firmware") {
         const QStringList lines = rec.texts("firmwareUpgradeMsg");
         QVERIFY2(lines.contains(kLostInstallation), qPrintable(lines.join('\n')));

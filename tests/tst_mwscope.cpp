@@ -14,6 +14,7 @@
 #include <QtTest>
 
 #include "mw.h"
+#include "registers.h"
 #include "tst_mwsupport.h"
 #include "tst_websupport.h"
 
@@ -38,6 +39,7 @@ private slots:
     void repeatingCapture();
     void backToHelp();
     void failedDownloadShownAsIncomplete();
+    void adapterGoneDuringTheDownload();
 
 private:
     void capture(const QStringList &boxes, const QString &rate, int trigger);
@@ -442,6 +444,40 @@ void TestMwScope::failedDownloadShownAsIncomplete()
              qPrintable(note));
     QTRY_VERIFY_WITH_TIMEOUT(!window->worker().isConnected(), 30000);
     QCOMPARE(graphsShown, shown + 1);
+}
+
+// The adapter goes in the middle of the download: the window says so once, and a capture cut
+// short is never drawn as if it were whole (drawn at all, it carries the incomplete note).
+void TestMwScope::adapterGoneDuringTheDownload()
+{
+    window->errorMessages()->hide();
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->hasUnappliedChanges(), 30000);
+    widget<QCheckBox>(window, "stimulusEnabled")->setChecked(false);
+    sim::AdapterConfig adapter;
+    adapter.unplugCountFrom = reg::kScopeSampleIndex;
+    adapter.unplugAfter = 10; // the ninth sample batch
+    bus->setAdapter(adapter);
+    QSignalSpy lost(&window->worker(), &Connection::adapterLost);
+    const int shown = graphsShown;
+    for (QCheckBox *box : widget<QWidget>(window, "page_testing")->findChildren<QCheckBox *>()) {
+        if (box->objectName().startsWith("Scope", Qt::CaseInsensitive))
+            box->setChecked(box->objectName() == "ScopeVelMeas");
+    }
+    widget<QComboBox>(window, "ScopeSampleRate")->setCurrentText("10000 Hz");
+    widget<QComboBox>(window, "captureTrigger")->setCurrentIndex(0);
+    widget<QPushButton>(window, "ScopeCaptureNow")->click();
+    QVERIFY(lost.wait(60000));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->worker().isConnected(), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(widget<QPushButton>(window, "ScopeCaptureNow")->text(),
+                              QStringLiteral("Start capture"), 30000);
+    if (graphsShown > shown) {
+        waitForGraph(shown + 1);
+        const QString note =
+            webtest::evaluate(view, "document.getElementById('captureNote').innerText").toString();
+        QVERIFY2(note.startsWith("Incomplete capture: the download stopped after 320 of 2000"),
+                 qPrintable(note));
+    }
 }
 
 QTEST_MAIN(TestMwScope)
