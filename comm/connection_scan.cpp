@@ -1,6 +1,8 @@
 #include "connection.h"
 
 #include <QDebug>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutexLocker>
 #include <algorithm>
 
@@ -32,6 +34,15 @@ QString openFailedMessage(const QString &port)
     const QString help = portPermissionHelp(port);
     const QString failed = Connection::tr(kOpenFailed);
     return help.isEmpty() ? failed : failed + QLatin1String("<br><br>") + help;
+}
+
+// Opens the bus on a port; a port given as a symbolic link (the stable names under
+// /dev/serial/by-id/) is opened as the device it points to now.
+int openBus(const QString &port)
+{
+    const QFileInfo info(port);
+    const QString device = info.isSymLink() && info.exists() ? info.canonicalFilePath() : port;
+    return busOpen(QFile::encodeName(device).constData());
 }
 
 QList<int> scanAddresses()
@@ -67,7 +78,7 @@ void Connection::scanTask()
     QList<NodeType> nodes;
     setReadTimeout(kScanTimeoutMs);
     qCDebug(workerLog) << "connecting " << currentPort;
-    busHandle = busOpen(currentPort.toLocal8Bit().constData());
+    busHandle = openBus(currentPort);
     if (busHandle < 0) {
         emit statusChanged(false, tr("Connect failed"));
         emit error(openFailedMessage(currentPort));
@@ -171,7 +182,7 @@ void Connection::connectTask()
     lostFlagReads = lostFlagReadsInARow = 0;
     qCDebug(workerLog) << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
-    busHandle = busOpen(currentPort.toLocal8Bit().constData());
+    busHandle = openBus(currentPort);
     restartSuggested = false;
     if (busHandle < 0) {
         qCDebug(workerLog) << "connect failed";

@@ -1,8 +1,10 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "parametertable.h"
@@ -196,6 +198,22 @@ private slots:
         QVERIFY2(r.err.contains("* Communication (replies came late, after the time-out)\n"),
                  qPrintable(r.err));
         QCOMPARE(parameterWrites(), QStringList());
+    }
+
+    // A port given by a symbolic link (the stable names under /dev/serial/by-id/) is opened as
+    // the device it points to.
+    void portGivenAsASymbolicLink()
+    {
+        QTemporaryDir dir;
+        const QString link = dir.filePath("usb-Quillmark_Ombus_adapter-if00-port0");
+        QVERIFY(QFile::link(port(), link));
+        const Result info = run({"info", link, "1"});
+        QCOMPARE(info.status, 0);
+        QVERIFY2(info.out.startsWith("Model: Quillmark VARO Pro\n"), qPrintable(info.err));
+        const Result scan = run({"scan", link});
+        QCOMPARE(scan.status, 0);
+        QVERIFY2(scan.out.startsWith("Quillmark VARO Pro at bus address 1\n"),
+                 qPrintable(scan.err));
     }
 
     // The texts it shares with the window are translated there, never here: scripts read them.
