@@ -66,10 +66,12 @@ QString graphScriptsDir()
     return program;
 }
 
-// Arms the capture and waits for it: the button texts tell the progress, plotReady brings the
-// result. False when the trigger did not fire in time or the worker reported an error, also
-// one after a download that delivered only part of the samples.
-bool captureOnce(Connection &worker, double waitS, QList<CaptureData> *capture, QTextStream &err)
+// Arms the capture and, once the drive has taken its settings, says that it waits for it: the
+// button texts tell the progress, plotReady brings the result. False when the trigger did not
+// fire in time or the worker reported an error, also one after a download that delivered only
+// part of the samples.
+bool captureOnce(Connection &worker, double waitS, double recordingS, QList<CaptureData> *capture,
+                 QTextStream &err)
 {
     QEventLoop loop;
     QTimer deadline;
@@ -92,6 +94,11 @@ bool captureOnce(Connection &worker, double waitS, QList<CaptureData> *capture, 
                               });
     // The download's errors are reported after its series: only its end says they are whole.
     links << QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int task) {
+        // Only once the drive has taken the settings: a refused rate never waits.
+        if (task == task::StartCapture && !failed) {
+            err << "capture: waiting for the trigger and a recording of " << recordingS << " s\n";
+            err.flush();
+        }
         if (task == task::DownloadCapture && received)
             loop.quit();
     });
@@ -251,10 +258,8 @@ int runCapture(Session &session, const CliArgs &args, CliIo &io)
                              : recordingS + kDefaultTriggerWaitS;
 
     worker.configureCapture(rate, trigger, flags);
-    io.err << "capture: waiting for the trigger and a recording of " << recordingS << " s\n";
-    io.err.flush();
     QList<CaptureData> capture;
-    if (!captureOnce(worker, waitS, &capture, io.err))
+    if (!captureOnce(worker, waitS, recordingS, &capture, io.err))
         return cliexit::kFailed;
 
     if (!csv.isEmpty() || !png.isEmpty()) {

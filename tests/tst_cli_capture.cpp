@@ -170,7 +170,8 @@ private slots:
     }
 
     // A rate whose divider the drive refuses (10 Hz needs 1999, the drive takes up to 1000):
-    // no recording is started and the tool says which rates the drive takes.
+    // no recording is started and the tool says which rates the drive takes, without first
+    // announcing a wait for one.
     void rateTheDriveRefuses()
     {
         const QString path = dir.filePath("slow.csv");
@@ -181,6 +182,7 @@ private slots:
                                 "divider 1999), so no capture was started. This drive takes "
                                 "sample rates from 19.98 Hz to 20000 Hz."),
                  qPrintable(r.err));
+        QVERIFY2(!r.err.contains("capture: waiting"), qPrintable(r.err));
         QVERIFY(r.out.isEmpty());
         QVERIFY(!QFile::exists(path));
         for (const sim::LoggedFrame &f : bus.takeLog()) {
