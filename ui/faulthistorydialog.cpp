@@ -6,8 +6,34 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyledItemDelegate>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+namespace {
+
+// The change column wraps its lines to the column's width and rows grow to hold them; the
+// time column keeps one line.
+class WrapLastColumn : public QStyledItemDelegate
+{
+public:
+    explicit WrapLastColumn(QTreeView *view) : QStyledItemDelegate(view), view(view) {}
+
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        QStyleOptionViewItem wrapped(option);
+        if (index.column() == view->header()->count() - 1)
+            wrapped.rect = QRect(0, 0, view->columnWidth(index.column()), 1);
+        else
+            wrapped.features &= ~QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(wrapped, index);
+    }
+
+private:
+    QTreeView *view;
+};
+
+} // namespace
 
 FaultHistoryDialog::FaultHistoryDialog(QWidget *parent) : QDialog(parent)
 {
@@ -19,6 +45,11 @@ FaultHistoryDialog::FaultHistoryDialog(QWidget *parent) : QDialog(parent)
     list->setRootIsDecorated(false);
     list->setHeaderLabels({tr("Time"), tr("Change")});
     list->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    // A first reading names every stop bit: the line wraps instead of losing its end.
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setItemDelegate(new WrapLastColumn(list));
+    connect(list->header(), &QHeaderView::sectionResized, list, [this] { list->doItemsLayout(); });
     note = new QLabel(this);
     note->setWordWrap(true);
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);

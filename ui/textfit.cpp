@@ -13,6 +13,8 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTableView>
+#include <QTreeView>
 
 namespace {
 
@@ -73,6 +75,8 @@ public:
             checkSpinBox(spin);
         else if (auto *list = qobject_cast<QListView *>(w))
             checkListView(list);
+        else if (auto *view = qobject_cast<QAbstractItemView *>(w))
+            checkCells(view);
         else if (auto *header = qobject_cast<QHeaderView *>(w))
             checkHeader(header);
         else if (auto *area = qobject_cast<QScrollArea *>(w))
@@ -253,6 +257,35 @@ private:
                         .arg(area->objectName())
                         .arg(needed)
                         .arg(area->viewport()->width());
+    }
+
+    // The cells of a table or tree are cut to their column unless the view wraps them.
+    void checkCells(QAbstractItemView *view)
+    {
+        QAbstractItemModel *model = view->model();
+        const auto *tree = qobject_cast<QTreeView *>(view);
+        const auto *table = qobject_cast<QTableView *>(view);
+        if (!model || (tree && tree->wordWrap()) || (table && table->wordWrap()) ||
+            (!tree && !table))
+            return;
+        const int margin =
+            view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+        const QWidget *port = view->viewport();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            for (int column = 0; column < model->columnCount(view->rootIndex()); ++column) {
+                const QModelIndex index = model->index(row, column, view->rootIndex());
+                const QRect cell = view->visualRect(index);
+                const QString text = index.data(Qt::DisplayRole).toString();
+                if (cell.isEmpty() || text.isEmpty() || cell.bottom() < 0 ||
+                    cell.top() > port->height())
+                    continue;
+                report(view, text,
+                       {port->x() + cell.left(),
+                        view->fontMetrics().horizontalAdvance(text) + 2 * margin,
+                        port->x() + qMin(cell.right() + 1, port->width())},
+                       QStringLiteral("row %1, column %2").arg(row).arg(column));
+            }
+        }
     }
 
     void checkHeader(QHeaderView *header)
