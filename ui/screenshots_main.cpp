@@ -36,6 +36,7 @@
 #include <QWebEngineView>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -338,15 +339,20 @@ int saveOfflineNotice(MW &window, const QString &outDir)
     return ok ? 0 : 1;
 }
 
+// The parameter overrides and firmware upgrade dialogs with their file names; the overrides
+// dialog is opened as its shortcut does.
+std::vector<std::pair<QDialog *, const char *>> toolDialogs(MW &window)
+{
+    window.on_actionRaw_parameters_triggered();
+    return {{window.findChild<QDialog *>(QStringLiteral("overrideParams")), "parameter-overrides"},
+            {window.firmwareDialogWidget(), "firmware-upgrade"}};
+}
+
 // F1 in a dialog shows the dialog's guide page in the window's help pane.
 int saveDialogGuides(MW &window, const QString &outDir)
 {
-    window.on_actionRaw_parameters_triggered();
     int failures = 0;
-    const std::pair<QDialog *, const char *> dialogs[] = {
-        {window.findChild<QDialog *>(QStringLiteral("overrideParams")), "parameter-overrides"},
-        {window.firmwareDialogWidget(), "firmware-upgrade"}};
-    for (const auto &[dialog, name] : dialogs) {
+    for (const auto &[dialog, name] : toolDialogs(window)) {
         dialog->show();
         dialog->activateWindow();
         if (!waitUntil([dialog = dialog]() { return QApplication::activeWindow() == dialog; },
@@ -398,12 +404,8 @@ int saveGuidePages(const QString &helpDir, const QString &outDir)
 // The parameter overrides and firmware upgrade dialogs, as they open.
 int saveToolDialogs(MW &window, const QString &outDir, const QString &suffix)
 {
-    window.on_actionRaw_parameters_triggered();
     int failures = 0;
-    const std::pair<QDialog *, const char *> dialogs[] = {
-        {window.findChild<QDialog *>(QStringLiteral("overrideParams")), "parameter-overrides"},
-        {window.firmwareDialogWidget(), "firmware-upgrade"}};
-    for (const auto &[dialog, name] : dialogs) {
+    for (const auto &[dialog, name] : toolDialogs(window)) {
         dialog->show();
         settle(500);
         if (!save(dialog, QStringLiteral("%1/%2%3.png").arg(outDir, QLatin1String(name), suffix)))
