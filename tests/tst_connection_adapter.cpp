@@ -6,6 +6,7 @@
 #include "tasks.h"
 #include "tst_connection_fixture.h"
 #include "tst_firmware_builder.h"
+#include "tst_signalwait.h"
 
 // The worker behind the adapters a technician meets: USB bridges that hand replies over in
 // packets, a transceiver that echoes every request, and an adapter pulled out in the middle of
@@ -295,7 +296,7 @@ void TstConnectionAdapter::unplugged()
         c.setSetpoint(5);
         c.addTask(task::IncrementalSetpoint);
     }
-    QVERIFY(lost.wait(kWaitMs));
+    QVERIFY(signalwait::countAbove(lost, 0, kWaitMs));
     // Everything the loss led to has arrived once a marker task has been refused after it.
     QVERIFY(settle(c));
     QStringList states = rec.texts("statusChanged");
@@ -339,7 +340,7 @@ void TstConnectionAdapter::replugThenConnectAgain()
     bus.bus.setAdapter(unplugAfter(3, -1, 200));
     c.setSetpoint(321);
     c.addTask(task::AbsoluteSetpoint);
-    QVERIFY(lost.wait(kWaitMs));
+    QVERIFY(signalwait::countAbove(lost, 0, kWaitMs));
     QTRY_VERIFY_WITH_TIMEOUT(bus.bus.plugged(), kWaitMs);
     rec.clear();
     QVERIFY(connectWorker(c, bus.path(), kDrive));

@@ -3,6 +3,7 @@
 #include "registers.h"
 #include "tasks.h"
 #include "tst_connection_fixture.h"
+#include "tst_signalwait.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ private slots:
         QVERIFY(connectWorker(c, bus.path(), 1));
         c.configureCapture(20000, 0, oneChannel(3));
         c.addTask(task::StartCapture);
-        QVERIFY(plots.wait(kWaitMs));
+        QVERIFY(signalwait::countAbove(plots, 0, kWaitMs));
         const std::vector<std::int32_t> recording = bus.bus.drive(1)->scopeRecording();
         QTRY_COMPARE_WITH_TIMEOUT(link.failed, qint64(0), kWaitMs);
 
@@ -175,8 +176,9 @@ private slots:
         checksum.everyNth = 30; // past the exchanges of a poll that may run first
         checksum.times = times;
         bus.bus.setFaults(checksum);
+        const qsizetype shown = plots.size();
         c.addTask(task::DownloadCapture);
-        QVERIFY(plots.wait(kWaitMs));
+        QVERIFY(signalwait::countAbove(plots, shown, kWaitMs));
         const QList<QPointF> points = plots.last().first().value<QList<CaptureData>>().at(3).points;
         const QList<int> batches = batchStarts(bus.log());
         if (times == 1) {

@@ -4,6 +4,7 @@
 #include "capture.h"
 #include "tasks.h"
 #include "tst_connection_fixture.h"
+#include "tst_signalwait.h"
 
 // Scope capture end to end against the simulated drive: arming (task 6), completion through
 // the status poll, the download (task 7) and the series handed to the window.
@@ -36,9 +37,10 @@ private:
                               std::initializer_list<int> selected,
                               std::vector<std::int32_t> *recording)
     {
+        const qsizetype shown = plots.size();
         c.configureCapture(20000, 0, flags(selected));
         c.addTask(task::StartCapture);
-        if (!plots.wait(30000))
+        if (!signalwait::countAbove(plots, shown, 30000))
             return false;
         *recording = bus.bus.drive(1)->scopeRecording();
         c.configureCapture(20000, 1, flags(selected));
@@ -90,9 +92,10 @@ private slots:
         QCOMPARE(writesTo(bus.writes(), 5011), QList<qint32>{3});
 
         bus.clearLog();
+        const qsizetype shown = plots.size();
         c.setSetpoint(2000);
         c.addTask(task::AbsoluteSetpoint);
-        QVERIFY(plots.wait(30000));
+        QVERIFY(signalwait::countAbove(plots, shown, 30000));
         QTRY_COMPARE_WITH_TIMEOUT(
             rec.texts("updateCaptureButtonText"),
             QStringList({"Start capture", "Scope waiting..", "Downloading..", "Start capture"}),
@@ -209,8 +212,9 @@ private slots:
         bus.bus.setFaults(fault);
         bus.clearLog();
         rec.clear();
+        const qsizetype shown = plots.size();
         c.addTask(task::DownloadCapture);
-        QVERIFY(plots.wait(60000));
+        QVERIFY(signalwait::countAbove(plots, shown, 60000));
         const QList<CaptureData> capture = plots.last().first().value<QList<CaptureData>>();
         const QStringList names = {"torqueref", "velmeas", "hvbusvolt"};
         for (int j = 0; j < names.size(); ++j) {
@@ -255,6 +259,7 @@ private slots:
         c.configureCapture(20000, 0, flags({0, 8}));
         bus.bus.setLineTimeEmulation(true, 50000);
         bus.clearLog();
+        const qsizetype shown = plots.size();
         c.addTask(task::DownloadCapture);
         QVERIFY(QTest::qWaitFor(
             [&] {
@@ -266,7 +271,7 @@ private slots:
             },
             30000));
         c.configureCapture(20000, 0, flags({5}));
-        QVERIFY(plots.wait(60000));
+        QVERIFY(signalwait::countAbove(plots, shown, 60000));
         bus.bus.setLineTimeEmulation(false);
 
         const QList<CaptureData> capture = plots.last().first().value<QList<CaptureData>>();
@@ -330,8 +335,9 @@ private slots:
         silent.everyNth = 30;
         silent.times = 2;
         bus.bus.setFaults(silent);
+        const qsizetype shown = plots.size();
         c.addTask(task::DownloadCapture);
-        QVERIFY(plots.wait(60000));
+        QVERIFY(signalwait::countAbove(plots, shown, 60000));
         const QList<QPointF> points =
             channel(plots.last().first().value<QList<CaptureData>>(), "velmeas").points;
         QVERIFY2(points.size() > 0 && points.size() < 2000 && points.size() % 40 == 0,

@@ -13,6 +13,7 @@
 #include "mw.h"
 #include "tasks.h"
 #include "tst_mwsupport.h"
+#include "tst_signalwait.h"
 
 using mwtest::widget;
 
@@ -162,7 +163,7 @@ void TestMwAdapter::portListStaysWhileConnected()
     const QStringList before = items();
     QSignalSpy seen(&window->portWatcher(), &PortWatcher::portsChanged);
     machinePorts << usbPort(QStringLiteral("ttyUSB3"), QStringLiteral("/dev/ttyUSB3"));
-    QVERIFY(seen.wait(kWaitMs));
+    QVERIFY(signalwait::countAbove(seen, 0, kWaitMs));
     QCOMPARE(items(), before);
     QCOMPARE(currentPort(), QString::fromStdString(bus->path()));
 
@@ -201,7 +202,7 @@ void TestMwAdapter::adapterPulledMidTask()
     bus->setAdapter(adapter);
     if (duringApply)
         widget<QPushButton>(window, "apply_button")->click();
-    QVERIFY(lost.wait(kWaitMs));
+    QVERIFY(signalwait::countAbove(lost, 0, kWaitMs));
 
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
     QVERIFY(!widget<QPushButton>(window, "disconnect_button")->isEnabled());

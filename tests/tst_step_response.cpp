@@ -10,6 +10,7 @@
 #include "scope_fixture.h"
 #include "stepresponse.h"
 #include "tst_connection_fixture.h"
+#include "tst_signalwait.h"
 
 // Share of the step reached a time after the step (0 before it).
 using Shape = std::function<double(double)>;
@@ -410,7 +411,7 @@ private slots:
         c.configureCapture(20000, 3, flags);
         c.addTask(task::StartCapture);
         c.setStimulus(2000, 0.1, -2000, 0.1, true);
-        QVERIFY(plots.wait(30000));
+        QVERIFY(signalwait::countAbove(plots, 0, 30000));
         c.setStimulus(2000, 0.1, -2000, 0.1, false);
         const auto capture = plots.first().first().value<QList<CaptureData>>();
 
