@@ -115,6 +115,9 @@ public:
     MotorState motorState() const;
     // The samples of the scope's last recording, as the drive returns them at 5334.
     std::vector<std::int32_t> scopeRecording() const;
+    // The scope waits for its trigger event with its frames from before the event taken: a
+    // test makes the event once this holds.
+    bool scopeReadyForEvent() const;
 
     bool inBootloader() const;
     bool restarting() const;     // silent while it restarts

@@ -35,4 +35,10 @@ std::vector<std::int32_t> Drive::scopeRecording() const
     return samples;
 }
 
+bool Drive::scopeReadyForEvent() const
+{
+    std::lock_guard<std::mutex> lock(mutex_);
+    return d_->scope.readyForEvent();
+}
+
 } // namespace sim

@@ -37,6 +37,9 @@ public:
     // The sample at an index of the last recording; 0 beyond what was recorded.
     std::int32_t sample(std::int32_t index) const;
     int recorded() const { return static_cast<int>(buffer_.size()); }
+    // Armed for an event that has not come yet, with the frames it keeps from before the event
+    // taken: an event now is recorded with the level before it.
+    bool readyForEvent() const { return !complete_ && !fired_ && history_.size() >= preFrames_; }
 
 private:
     bool fires(const Inputs &in) const;

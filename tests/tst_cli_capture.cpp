@@ -266,10 +266,9 @@ private slots:
         drive->setValue(551, 0);
         clitest::Running run;
         run.start(capture(args));
-        // The capture is armed just after the tool says it waits; the step comes well after,
-        // so the recording holds the level before it.
+        // The step comes once the drive's scope is armed and holds the level before it.
         QVERIFY2(run.errorSays("capture: waiting for the trigger"), qPrintable(run.err));
-        QTest::qWait(500);
+        QVERIFY(QTest::qWaitFor([drive] { return drive->scopeReadyForEvent(); }, 30000));
         drive->setValue(551, 2000);
         QVERIFY(run.finish());
         drive->setValue(551, 0);

@@ -12,6 +12,7 @@
 
 #include "latereplies.h"
 #include "mw.h"
+#include "tasks.h"
 #include "tst_mwsupport.h"
 
 using mwtest::widget;
@@ -236,7 +237,12 @@ void TestMwConnect::cancelledDialogStaysDisconnected()
     auto record = mwtest::chooseNode(-1);
     widget<QPushButton>(window, "connect_button")->click();
     QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
-    QTest::qWait(500);
+    // Whatever the window queued on the cancel runs before a task queued after it.
+    QSignalSpy finished(&window->worker(), &Connection::taskFinished);
+    window->worker().addTask(task::NoOperation);
+    QTRY_VERIFY_WITH_TIMEOUT(finished.contains(QVariantList{int(task::NoOperation)}), 30000);
+    for (const QList<QVariant> &args : std::as_const(finished))
+        QCOMPARE(args.at(0).toInt(), int(task::NoOperation));
     QVERIFY(widget<QPushButton>(window, "connect_button")->isEnabled());
     QVERIFY(!widget<QPushButton>(window, "disconnect_button")->isEnabled());
     QVERIFY(!window->worker().isConnected());
