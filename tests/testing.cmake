@@ -12,6 +12,7 @@
 function(vorlane_add_test)
   cmake_parse_arguments(T "GUI;TIMING" "NAME;TIMEOUT" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY vorlane_test_programs ${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set(env "QT_QPA_PLATFORM=offscreen" "QTWEBENGINE_DISABLE_SANDBOX=1")
@@ -44,3 +45,16 @@ function(vorlane_add_test)
   endforeach()
 endfunction()
 
+
+# vorlane_tests builds what the suite runs and nothing else (no benches, no screenshot tool):
+# the sanitizer build needs no more. Call once every test has been added.
+function(vorlane_add_tests_target)
+  get_property(programs GLOBAL PROPERTY vorlane_test_programs)
+  add_custom_target(vorlane_tests)
+  add_dependencies(vorlane_tests ${programs})
+  foreach(extra vorlane_translations vorlane_help vorlane_flot)
+    if(TARGET ${extra})
+      add_dependencies(vorlane_tests ${extra})
+    endif()
+  endforeach()
+endfunction()
