@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 
+#include "fieldvalue.h"
 #include "modelname.h"
 #include "parametertable.h"
 #include "plaintext.h"
@@ -17,8 +18,8 @@ QString modelOf(int hwType)
     return deviceModelName(hwType, false);
 }
 
-// A settings file loaded onto the built table as the window would load it, with the device
-// type it was saved from; false (and the reason on err) when the load refuses it.
+// A settings file loaded onto the built table as the window would load and apply it, with the
+// device type it was saved from; false (and the reason on err) when the load refuses it.
 bool loadBase(const QString &path, Parameters *base, QTextStream &err)
 {
     *base = buildParameterTable();
@@ -34,6 +35,7 @@ bool loadBase(const QString &path, Parameters *base, QTextStream &err)
             base->replaceByName(type);
         }
     }
+    *base = appliedValues(*base);
     return true;
 }
 
@@ -52,20 +54,21 @@ bool readDrive(Session &session, const QString &port, int node, Parameters *base
 int report(const SettingsDiff &diff, const QString &baseLabel, const QString &fileLabel,
            const CliArgs &args, CliIo &io)
 {
-    const QString refusal = htmlToPlainText(diff.refusal);
     const QString warning = htmlToPlainText(diff.warning);
     if (args.isSet(QStringLiteral("json"))) {
-        io.out << QJsonDocument(settingsDiffJson(diff, refusal, warning))
+        io.out << QJsonDocument(settingsDiffJson(diff, QString(), warning))
                       .toJson(QJsonDocument::Indented);
     } else {
-        if (!refusal.isEmpty())
-            io.out << "A load refuses this file: " << refusal << '\n';
         if (!warning.isEmpty())
             io.out << warning << '\n';
-        if (diff.differences.isEmpty())
-            io.out << (diff.equal() ? "The settings are the same\n" : "");
-        else
+        if (!diff.differences.isEmpty())
             io.out << settingsDiffText(diff, baseLabel, fileLabel);
+        else if (diff.notWritten.isEmpty())
+            io.out << "The settings are the same\n";
+        else
+            io.out << "The settings are the same\n\n"
+                   << notWrittenHeading() << '\n'
+                   << settingsDiffTable(diff.notWritten, diff.baseModel, baseLabel, fileLabel);
     }
     return diff.equal() ? cliexit::kOk : cliexit::kDiffer;
 }
@@ -90,8 +93,8 @@ int runDiff(Session &session, const CliArgs &args, CliIo &io)
         return cliexit::kRefusedFile;
     }
     const SettingsDiff diff = diffSettings(base, path, modelOf);
-    // A file that cannot be read as settings has nothing to compare.
-    if (!diff.refusal.isEmpty() && settingsFileEntries(path).isEmpty()) {
+    // A file the load refuses would change nothing: it is refused here too.
+    if (!diff.refusal.isEmpty()) {
         io.err << path << ": " << htmlToPlainText(diff.refusal) << '\n';
         return cliexit::kRefusedFile;
     }

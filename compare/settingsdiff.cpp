@@ -1,9 +1,9 @@
 #include "settingsdiff.h"
 
 #include <QCoreApplication>
-#include <QMap>
-#include <cmath>
+#include <QHash>
 
+#include "fieldvalue.h"
 #include "parameterunits.h"
 
 namespace {
@@ -14,17 +14,8 @@ struct DiffText
     Q_DECLARE_TR_FUNCTIONS(SettingsDiff)
 };
 
-// Where the table puts a name; names the table lacks come after it, in file order.
-int placeOf(const Parameters &base, const QString &name, int fileIndex)
-{
-    for (int i = 0; i < base.count(); ++i) {
-        if (base.at(i).name == name)
-            return i;
-    }
-    return base.count() + fileIndex;
-}
-
-QList<NotApplied> reasons(const Parameter &own, double fileValue, const QString &model)
+// Why a writable value would not reach the drive, given what an apply would write.
+QList<NotApplied> reasons(const Parameter &own, double applied, const QString &model)
 {
     if (own.name == QLatin1String("HWTYPE"))
         return {NotApplied::DeviceType};
@@ -34,9 +25,18 @@ QList<NotApplied> reasons(const Parameter &own, double fileValue, const QString 
         return {};
     if (!own.existsOnDevice(model))
         return {NotApplied::NotOnModel};
-    if (fileValue < own.min || fileValue > own.max)
+    if (applied < own.min || applied > own.max)
         return {NotApplied::OutOfRange};
     return {};
+}
+
+// The file's own values by name; of a name written twice the later one loads.
+QHash<QString, double> valuesInFile(const QString &path)
+{
+    QHash<QString, double> values;
+    for (const Parameter &entry : settingsFileEntries(path))
+        values.insert(entry.name, entry.value);
+    return values;
 }
 
 } // namespace
@@ -48,50 +48,45 @@ SettingsDiff diffSettings(const Parameters &base, const QString &path, const Dev
     if (type != 0)
         diff.baseModel = namer ? namer(type) : QString::number(type);
     Parameters loaded = base;
-    const QString message = loadSettings(loaded, path, namer);
-    if (message.startsWith(QLatin1String("Warning")))
-        diff.warning = message;
-    else
+    bool took = false;
+    const QString message = loadSettings(loaded, path, namer, &took);
+    if (!took) {
         diff.refusal = message;
-
-    QMap<int, SettingDifference> rows;
-    const QList<Parameter> entries = settingsFileEntries(path);
-    for (int i = 0; i < entries.size(); ++i) {
-        const Parameter &entry = entries.at(i);
-        if (isIdentityParameter(entry.name))
+        return diff;
+    }
+    diff.warning = message;
+    const Parameters applied = appliedValues(loaded);
+    const QHash<QString, double> inFile = valuesInFile(path);
+    for (int i = 0; i < base.count(); ++i) {
+        const Parameter own = base.at(i);
+        if (!inFile.contains(own.name) || (own.name == QLatin1String("HWTYPE") && type == 0))
             continue;
-        const Parameter own = base.byName(entry.name);
         SettingDifference row;
-        row.name = entry.name;
-        row.file = entry.value;
-        if (own.name != entry.name) {
-            row.notApplied = {NotApplied::UnknownName};
-            rows.insert(placeOf(base, entry.name, i), row);
+        row.name = own.name;
+        row.inFile = inFile.value(own.name);
+        // A read-only value is never written: the file's own value is what differs.
+        const Parameter after = applied.at(i);
+        const double written = own.readonly ? row.inFile : after.value;
+        if (own.toDrive(own.value) == own.toDrive(written))
             continue;
-        }
-        const bool typeUnknown = own.name == QLatin1String("HWTYPE") && type == 0;
-        if (typeUnknown || own.toDrive(own.value) == own.toDrive(entry.value)) {
-            rows.remove(placeOf(base, entry.name, i)); // a later entry of the name wins
-            continue;
-        }
-        row.notApplied = reasons(own, entry.value, diff.baseModel);
+        row.file = own.readonly ? written : after.fromDrive(after.toDrive(written));
+        row.notApplied = reasons(own, written, diff.baseModel);
         // A parameter the drive does not have was never read: it has no value to show.
         if (!row.notApplied.contains(NotApplied::NotOnModel)) {
             row.base = own.value;
             row.min = own.min;
             row.max = own.max;
         }
-        rows.insert(placeOf(base, entry.name, i), row);
+        const bool counts =
+            row.notApplied.isEmpty() || row.notApplied.contains(NotApplied::OutOfRange);
+        (counts ? diff.differences : diff.notWritten).append(row);
     }
-    diff.differences = rows.values();
     return diff;
 }
 
 QString notAppliedText(NotApplied reason, const SettingDifference &row, const QString &model)
 {
     switch (reason) {
-    case NotApplied::UnknownName:
-        return DiffText::tr("unknown name: the file does not load");
     case NotApplied::DeviceType:
         return DiffText::tr("another device type: only compared, never loaded");
     case NotApplied::ReadOnly:

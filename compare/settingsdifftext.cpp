@@ -26,8 +26,6 @@ QString valueWithUnit(const QString &name, double value)
 QString reasonKey(NotApplied reason)
 {
     switch (reason) {
-    case NotApplied::UnknownName:
-        return QStringLiteral("unknownName");
     case NotApplied::DeviceType:
         return QStringLiteral("deviceType");
     case NotApplied::ReadOnly:
@@ -38,6 +36,30 @@ QString reasonKey(NotApplied reason)
         return QStringLiteral("outOfRange");
     }
     return QString();
+}
+
+QJsonArray rowsJson(const QList<SettingDifference> &rows)
+{
+    QJsonArray out;
+    for (const SettingDifference &row : rows) {
+        QJsonArray reasons;
+        for (NotApplied r : row.notApplied)
+            reasons.append(reasonKey(r));
+        QJsonObject o{{"name", row.name},
+                      {"file", row.file},
+                      {"inFile", row.inFile},
+                      {"notApplied", reasons}};
+        if (!std::isnan(row.base)) {
+            o.insert(QStringLiteral("base"), row.base);
+            o.insert(QStringLiteral("min"), row.min);
+            o.insert(QStringLiteral("max"), row.max);
+        }
+        const QString unit = parameterUnit(row.name);
+        if (!unit.isEmpty())
+            o.insert(QStringLiteral("unit"), unit);
+        out.append(o);
+    }
+    return out;
 }
 
 } // namespace
@@ -51,17 +73,21 @@ QStringList settingDifferenceCells(const SettingDifference &row, const QString &
                                                : DiffTableText::tr("%1 to %2")
                                                      .arg(parameterValueText(row.name, row.min),
                                                           parameterValueText(row.name, row.max));
-    return {row.name, valueWithUnit(row.name, row.base), valueWithUnit(row.name, row.file), range,
+    QString file = valueWithUnit(row.name, row.file);
+    if (row.inFile != row.file)
+        file += QLatin1Char(' ') +
+                DiffTableText::tr("(%1 in the file)").arg(parameterValueText(row.name, row.inFile));
+    return {row.name, valueWithUnit(row.name, row.base), file, range,
             reasons.join(QStringLiteral("; "))};
 }
 
-QString settingsDiffText(const SettingsDiff &diff, const QString &baseLabel,
-                         const QString &fileLabel)
+QString settingsDiffTable(const QList<SettingDifference> &rows, const QString &model,
+                          const QString &baseLabel, const QString &fileLabel)
 {
     QList<QStringList> lines{{DiffTableText::tr("Name"), baseLabel, fileLabel,
                               DiffTableText::tr("Range"), DiffTableText::tr("Not applied")}};
-    for (const SettingDifference &row : diff.differences)
-        lines << settingDifferenceCells(row, diff.baseModel);
+    for (const SettingDifference &row : rows)
+        lines << settingDifferenceCells(row, model);
     QList<int> widths(lines.first().size(), 0);
     for (const QStringList &cells : lines) {
         for (int c = 0; c < cells.size(); ++c)
@@ -77,28 +103,29 @@ QString settingsDiffText(const SettingsDiff &diff, const QString &baseLabel,
     return text;
 }
 
+QString notWrittenHeading()
+{
+    return DiffTableText::tr("Never written by a load and an apply, so not counted as "
+                             "differences:");
+}
+
+QString settingsDiffText(const SettingsDiff &diff, const QString &baseLabel,
+                         const QString &fileLabel)
+{
+    QString text = settingsDiffTable(diff.differences, diff.baseModel, baseLabel, fileLabel);
+    if (!diff.notWritten.isEmpty())
+        text += QLatin1Char('\n') + notWrittenHeading() + QLatin1Char('\n') +
+                settingsDiffTable(diff.notWritten, diff.baseModel, baseLabel, fileLabel);
+    return text;
+}
+
 QJsonObject settingsDiffJson(const SettingsDiff &diff, const QString &refusal,
                              const QString &warning)
 {
-    QJsonArray rows;
-    for (const SettingDifference &row : diff.differences) {
-        QJsonArray reasons;
-        for (NotApplied r : row.notApplied)
-            reasons.append(reasonKey(r));
-        QJsonObject o{{"name", row.name}, {"file", row.file}, {"notApplied", reasons}};
-        if (!std::isnan(row.base)) {
-            o.insert(QStringLiteral("base"), row.base);
-            o.insert(QStringLiteral("min"), row.min);
-            o.insert(QStringLiteral("max"), row.max);
-        }
-        const QString unit = parameterUnit(row.name);
-        if (!unit.isEmpty())
-            o.insert(QStringLiteral("unit"), unit);
-        rows.append(o);
-    }
     return QJsonObject{{"equal", diff.equal()},
                        {"refusal", refusal},
                        {"warning", warning},
                        {"model", diff.baseModel},
-                       {"differences", rows}};
+                       {"differences", rowsJson(diff.differences)},
+                       {"notWritten", rowsJson(diff.notWritten)}};
 }

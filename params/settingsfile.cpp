@@ -61,8 +61,6 @@ bool entryFromFile(const QSettings &file, Parameter *p)
     const bool numbers = readNumber(file, QStringLiteral("value"), &p->value) &&
                          readNumber(file, QStringLiteral("min"), &p->min) &&
                          readNumber(file, QStringLiteral("max"), &p->max);
-    if (isIdentity(p->name))
-        p->value = -1;
     return numbers;
 }
 
@@ -253,6 +251,8 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
         Parameter fromFile;
         if (!entryFromFile(file, &fromFile))
             return readError;
+        if (isIdentity(fromFile.name))
+            fromFile.value = -1;
         const auto places = placesOf(index, fromFile.name);
         if (places.first == places.second || fromFile.name == QLatin1String("NULL"))
             return QCoreApplication::translate("SettingsFile",

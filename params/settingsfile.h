@@ -30,8 +30,8 @@ using DeviceNamer = std::function<QString(int hwType)>;
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName,
                      bool *loaded = nullptr);
 
-// The file's entries as written, in file order, without any check: what a comparison lists.
-// Empty for a file that cannot be read as settings.
+// The file's entries as written (identity values included), in file order, without any check:
+// what a comparison lists. Empty for a file that cannot be read as settings.
 QList<Parameter> settingsFileEntries(const QString &path);
 
 // Entries that say which drive a file came from (firmware versions, serial number, build

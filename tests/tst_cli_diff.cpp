@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -64,19 +65,108 @@ private slots:
         QCOMPARE(bus.drive(1)->value(202), 1500);
     }
 
+    // What a load and an apply would change, predicted from the drive's backup with one entry
+    // edited: values go through the page fields (truncated, clamped by the file's range, as the
+    // drive gets them); read-only values are listed apart and do not count; a file the load
+    // refuses is refused (exit 2) and nothing of it is listed.
+    void predictsLoadAndApply_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("value"); // as written in the file
+        QTest::addColumn<double>("max");    // NaN: the backup's
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out"); // a pattern of the whole output
+        const double keep = qQNaN();
+        const QString head = "Name +Drive +edited\\.drc +Range +Not applied\n";
+        QTest::newRow("the same value") << "KVP"
+                                        << "1500" << keep << 0 << "The settings are the same\n";
+        QTest::newRow("a fraction the field truncates away")
+            << "KVP"
+            << "1500.6" << keep << 0 << "The settings are the same\n";
+        QTest::newRow("a fraction the field truncates")
+            << "KVP"
+            << "1499.6" << keep << 3
+            << head + "KVP +1500 +1499 \\(1499\\.6 in the file\\) +0 to \\d+\n";
+        QTest::newRow("the file's maximum clamps")
+            << "KVP"
+            << "2500" << 2000.0 << 3
+            << head + "KVP +1500 +2000 \\(2500 in the file\\) +0 to \\d+\n";
+        QTest::newRow("poles the drive gets as the same pole pairs")
+            << "MPC"
+            << "7" << keep << 0 << "The settings are the same\n";
+        QTest::newRow("poles the drive gets as other pole pairs")
+            << "MPC"
+            << "9" << keep << 3
+            << head + "MPC +8 magnetic poles +10 magnetic poles \\(9 in the file\\) +2 to 100\n";
+        QTest::newRow("another serial number, listed apart")
+            << "HWSERIAL"
+            << "4711" << keep << 0
+            << "The settings are the same\n\nNever written by a load and an apply, so not "
+               "counted as differences:\n" +
+                   head +
+                   "HWSERIAL +\\d+ +4711 +\\d+ to \\d+ +read-only: never written to a "
+                   "drive\n";
+        QTest::newRow("a value that is no number") << "KVP"
+                                                   << "abc" << keep << 2 << "";
+        QTest::newRow("an unknown name") << "XYZ"
+                                         << "1" << keep << 2 << "";
+    }
+    void predictsLoadAndApply()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, value);
+        QFETCH(double, max);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFile backup(varoFile);
+        QVERIFY(backup.open(QIODevice::ReadOnly));
+        QString text = QString::fromUtf8(backup.readAll());
+        // The element of that name gets the value (and maximum); an unknown name is added.
+        const QRegularExpression element(QStringLiteral("^(\\d+)\\\\name=%1$").arg(name),
+                                         QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch m = element.match(text);
+        if (m.hasMatch()) {
+            const QString n = m.captured(1);
+            text.replace(QRegularExpression(QStringLiteral("^%1\\\\value=.*$").arg(n),
+                                            QRegularExpression::MultilineOption),
+                         n + "\\value=" + value);
+            if (!qIsNaN(max))
+                text.replace(QRegularExpression(QStringLiteral("^%1\\\\max=.*$").arg(n),
+                                                QRegularExpression::MultilineOption),
+                             n + "\\max=" + QString::number(max));
+        } else {
+            text.replace("[QMT3Params]\n",
+                         "[QMT3Params]\n99\\name=" + name + "\n99\\value=" + value + "\n");
+            text.replace(QRegularExpression("^size=\\d+$", QRegularExpression::MultilineOption),
+                         "size=99");
+        }
+        const QString path = dir.filePath("edited.drc");
+        QFile edited(path);
+        QVERIFY(edited.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        edited.write(text.toUtf8());
+        edited.close();
+        const Result r = run({"diff", port(), "1", path});
+        QCOMPARE(r.status, status);
+        QVERIFY2(QRegularExpression("^" + out + "$").match(r.out).hasMatch(), qPrintable(r.out));
+        if (status == 2)
+            QVERIFY2(r.err.startsWith(path + ": "), qPrintable(r.err));
+    }
+
     // Two files of different drive models as JSON: the device type and what the first file's
-    // model lacks.
+    // model lacks are listed apart, as a load and an apply never write them; the values both
+    // models have are the same, so the settings count as equal.
     void fileAgainstFileAsJson()
     {
         const Result r = run({"diff", peltonFile, varoFile, "--json"});
-        QCOMPARE(r.status, 3);
+        QCOMPARE(r.status, 0);
         const QJsonObject o = QJsonDocument::fromJson(r.out.toUtf8()).object();
-        QCOMPARE(o.value("equal").toBool(), false);
+        QCOMPARE(o.value("equal").toBool(), true);
+        QCOMPARE(o.value("differences").toArray(), QJsonArray());
         QCOMPARE(o.value("model").toString(), QStringLiteral("PELTON"));
         QVERIFY(o.value("warning").toString().startsWith("Warning: the loaded file is saved on "
                                                          "different device type VARO Pro"));
         QStringList reasons;
-        for (const QJsonValue &v : o.value("differences").toArray()) {
+        for (const QJsonValue &v : o.value("notWritten").toArray()) {
             const QJsonObject d = v.toObject();
             reasons << d.value("name").toString() + "=" +
                            d.value("notApplied").toArray().first().toString();

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <limits>
 
+#include "fieldvalue.h"
 #include "mw.h"
 #include "tst_mwsupport.h"
 
@@ -28,6 +29,9 @@ private slots:
     void notchWordRoundTrip();
     void deviceInfoLabels();
     void outOfRangeValuesSaturate();
+    void fieldShapesAreThePages();
+    void pagesHoldWhatAComparisonPredicts_data();
+    void pagesHoldWhatAComparisonPredicts();
     void unappliedStateFollowsSource();
     void groupVisibilityFollowsModelAndMode();
     void advancedSwitch();
@@ -229,6 +233,81 @@ void TestMwBinding::deviceInfoLabels()
     QCOMPARE(w<QLabel>("FWVER")->text(), QStringLiteral("This info updated only after Connect"));
     QCOMPARE(w<QLabel>("BUILDREVISION")->text(), QStringLiteral("BEEF12"));
     QCOMPARE(window->giveDeviceVersion(4019), QStringLiteral("4010"));
+}
+
+// The shapes a comparison with a file assumes are the page fields' own: kind, decimals, list
+// length, and the ranges of the notch filter's fields.
+void TestMwBinding::fieldShapesAreThePages()
+{
+    const Parameters table = buildParameterTable();
+    for (int i = 0; i < table.count(); ++i) {
+        const QString name = table.at(i).name;
+        const FieldShape shape = pageFieldShape(name);
+        QWidget *field = window->findChild<QWidget *>(name);
+        if (auto *spin = qobject_cast<QSpinBox *>(field)) {
+            QVERIFY2(shape.kind == FieldShape::Whole, qPrintable(name));
+        } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(field)) {
+            QVERIFY2(shape.kind == FieldShape::Decimal, qPrintable(name));
+            QCOMPARE(shape.decimals, dspin->decimals());
+        } else if (auto *combo = qobject_cast<QComboBox *>(field)) {
+            QVERIFY2(shape.kind == FieldShape::Choice, qPrintable(name));
+            QCOMPARE(shape.choices, combo->count());
+        } else {
+            QVERIFY2(shape.kind != FieldShape::Whole && shape.kind != FieldShape::Decimal &&
+                         shape.kind != FieldShape::Choice,
+                     qPrintable(name));
+        }
+    }
+    for (int i = 0; i < 3; ++i) {
+        const NotchFieldRange range = notchFieldRanges()[i];
+        auto *field = w<QDoubleSpinBox>(range.name);
+        QCOMPARE(field->minimum(), range.min);
+        QCOMPARE(field->maximum(), range.max);
+        QCOMPARE(field->decimals(), range.decimals);
+    }
+}
+
+// Filled with hostile values, every field holds, and an apply would write, what a comparison
+// with a file predicts for it.
+void TestMwBinding::pagesHoldWhatAComparisonPredicts_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("min");
+    QTest::addColumn<double>("max");
+    QTest::newRow("fractions") << 12.34567 << 0.0 << 100.0;
+    QTest::newRow("halves") << 2.5 << -100.0 << 100.0;
+    QTest::newRow("negative fractions") << -7.5 << -100.0 << 100.0;
+    QTest::newRow("above the range") << 150.7 << 0.0 << 100.0;
+    QTest::newRow("below the range") << -3.0 << 0.0 << 100.0;
+    QTest::newRow("range upside down") << 5.0 << 50.0 << 10.0;
+    QTest::newRow("no range in the file") << 321.0 << 0.0 << 0.0;
+    QTest::newRow("unknown bits of the packed words") << 65535.0 << 0.0 << 70000.0;
+    QTest::newRow("zero") << 0.0 << 0.0 << 100.0;
+}
+
+void TestMwBinding::pagesHoldWhatAComparisonPredicts()
+{
+    QFETCH(double, value);
+    QFETCH(double, min);
+    QFETCH(double, max);
+    Parameters set = buildParameterTable();
+    for (int i = 0; i < set.count(); ++i) {
+        Parameter p = set.at(i);
+        p.value = value;
+        p.min = min;
+        p.max = max;
+        set.replaceAt(i, p);
+    }
+    window->paramsRetreived(set, true);
+    const Parameters predicted = appliedValues(set);
+    for (int i = 0; i < set.count(); ++i) {
+        const QString name = set.at(i).name;
+        QVERIFY2(window->parameterCopy().at(i).value == predicted.at(i).value,
+                 qPrintable(QStringLiteral("%1: pages %2, predicted %3")
+                                .arg(name)
+                                .arg(window->parameterCopy().at(i).value)
+                                .arg(predicted.at(i).value)));
+    }
 }
 
 void TestMwBinding::outOfRangeValuesSaturate()

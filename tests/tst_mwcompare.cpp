@@ -23,7 +23,7 @@ private slots:
     void sameSettings();
 
 private:
-    QString fileWith(const QString &name, double value);
+    QString fileWith(const QString &name, double value, double max = qQNaN());
     QTableWidget *compare(const QString &path);
 
     std::unique_ptr<sim::SimBus> bus;
@@ -48,10 +48,13 @@ void TestMwCompare::cleanupTestCase()
 }
 
 // The window's own set with one value changed, as a settings file.
-QString TestMwCompare::fileWith(const QString &name, double value)
+QString TestMwCompare::fileWith(const QString &name, double value, double max)
 {
     Parameters set = window->parameterCopy();
-    mwtest::setValue(set, name, value);
+    Parameter p = set.byName(name);
+    p.value = value;
+    p.max = qIsNaN(max) ? p.max : max;
+    set.replaceByName(p);
     const QString path = dir.filePath(name + QStringLiteral(".drc"));
     if (!saveSettings(set, path).isEmpty())
         qFatal("could not write %s", qPrintable(path));
@@ -80,7 +83,13 @@ void TestMwCompare::listsWhatTheFileWouldChange()
     QCOMPARE(table->item(0, 2)->text(), QStringLiteral("Position control (0)"));
     QCOMPARE(table->horizontalHeaderItem(2)->text(), QStringLiteral("CM.drc"));
 
+    // The file's own range clamps the value, as its page field does on a load.
     table = compare(fileWith("KVP", kvp.max + 1));
+    QCOMPARE(table->rowCount(), 1);
+    QCOMPARE(table->item(0, 2)->text(),
+             QStringLiteral("%1 (%2 in the file)").arg(kvp.max).arg(kvp.max + 1));
+    QCOMPARE(table->item(0, 4)->text(), QString());
+    table = compare(fileWith("KVP", kvp.max + 1, kvp.max + 1));
     QCOMPARE(table->rowCount(), 1);
     QCOMPARE(table->item(0, 4)->text(),
              QStringLiteral("outside the drive's range %1 to %2").arg(kvp.min).arg(kvp.max));
@@ -90,13 +99,21 @@ void TestMwCompare::listsWhatTheFileWouldChange()
     window->findChild<QDialog *>(QStringLiteral("settingsDiffDialog"))->close();
 }
 
+// The same settings from another drive of the model: its serial number is listed apart, as a
+// load never writes it.
 void TestMwCompare::sameSettings()
 {
-    QTableWidget *table = compare(fileWith("KVP", 1500));
+    const double serial = window->parameterCopy().byName("HWSERIAL").value;
+    QTableWidget *table = compare(fileWith("HWSERIAL", serial + 1));
     QVERIFY(table);
     QCOMPARE(table->rowCount(), 0);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("settingsDiffSummary"))->text(),
              QStringLiteral("The file holds the same settings as the pages."));
+    auto *apart = window->findChild<QTableWidget *>(QStringLiteral("settingsDiffNotWritten"));
+    QVERIFY(apart && apart->isVisible());
+    QCOMPARE(apart->rowCount(), 1);
+    QCOMPARE(apart->item(0, 0)->text(), QStringLiteral("HWSERIAL"));
+    QCOMPARE(apart->item(0, 4)->text(), QStringLiteral("read-only: never written to a drive"));
 }
 
 QTEST_MAIN(TestMwCompare)

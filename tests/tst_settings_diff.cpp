@@ -2,6 +2,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "fieldvalue.h"
 #include "parametertable.h"
 #include "settingsdiff.h"
 #include "settingsdifftext.h"
@@ -14,8 +15,9 @@ QString modelOf(int hwType)
     return hwType / 1000 == 11 ? QStringLiteral("VARO Pro") : QStringLiteral("PELTON");
 }
 
-// The table as a drive of that type reports it: every value 10 in the range 0 to 100, the
-// device type set, the parameters the model lacks at -1, no register overridden.
+// The table as a drive of that type reports it: every value 1 in the range 0 to 100 (as the
+// pages hold it: the packed words through their fields), the device type set, the parameters
+// the model lacks at -1, no register overridden.
 Parameters driveSet(int hwType)
 {
     Parameters set = buildParameterTable();
@@ -23,14 +25,22 @@ Parameters driveSet(int hwType)
         Parameter p = set.at(i);
         p.min = 0;
         p.max = 100;
-        p.value = p.existsOnDevice(modelOf(hwType)) ? 10 : -1;
+        p.value = p.existsOnDevice(modelOf(hwType)) ? 1 : -1;
         if (p.name == QLatin1String("HWTYPE"))
             p.value = hwType;
         if (p.name.startsWith(QLatin1String("overrideAddr")))
             p.value = 0;
         set.replaceAt(i, p);
     }
-    return set;
+    return appliedValues(set);
+}
+
+void setEntry(Parameters &set, const QString &name, double value, double max)
+{
+    Parameter p = set.byName(name);
+    p.value = value;
+    p.max = max;
+    set.replaceByName(p);
 }
 
 void setValue(Parameters &set, const QString &name, double value)
@@ -40,10 +50,10 @@ void setValue(Parameters &set, const QString &name, double value)
     set.replaceByName(p);
 }
 
-QStringList names(const SettingsDiff &diff)
+QStringList names(const QList<SettingDifference> &rows)
 {
     QStringList out;
-    for (const SettingDifference &d : diff.differences)
+    for (const SettingDifference &d : rows)
         out << d.name;
     return out;
 }
@@ -77,65 +87,117 @@ private slots:
                  QStringLiteral("Name  Drive  f.drc  Range  Not applied\n"));
     }
 
-    // Each kind of difference, with the reason a load would not apply it.
+    // What a load and an apply would give the drive, each kind of difference with the reason
+    // a load would not apply it; values never written are listed apart and do not count.
     void differences_data()
     {
         QTest::addColumn<int>("hwType");
         QTest::addColumn<QString>("name");
         QTest::addColumn<double>("value");
+        QTest::addColumn<double>("fileMax"); // the range's top in the file
         QTest::addColumn<QStringList>("cells");
-        QTest::newRow("in range") << 11001 << "KVP" << 55.0
-                                  << QStringList{"KVP", "10", "55", "0 to 100", ""};
+        QTest::addColumn<bool>("apart");
+        QTest::newRow("in range") << 11001 << "KVP" << 55.0 << 100.0
+                                  << QStringList{"KVP", "1", "55", "0 to 100", ""} << false;
         QTest::newRow("with its unit")
-            << 11001 << "MMC" << 7.5 << QStringList{"MMC", "10 A", "7.5 A", "0 to 100", ""};
+            << 11001 << "MMC" << 7.5 << 100.0 << QStringList{"MMC", "1 A", "7.5 A", "0 to 100", ""}
+            << false;
+        QTest::newRow("a whole-number field truncates")
+            << 11001 << "KVP" << 55.6 << 100.0
+            << QStringList{"KVP", "1", "55 (55.6 in the file)", "0 to 100", ""} << false;
+        QTest::newRow("a decimal field rounds to its decimals")
+            << 11001 << "MMC" << 7.4996 << 100.0
+            << QStringList{"MMC", "1 A", "7.5 A (7.4996 in the file)", "0 to 100", ""} << false;
+        QTest::newRow("the file's maximum clamps")
+            << 11001 << "KVP" << 80.0 << 60.0
+            << QStringList{"KVP", "1", "60 (80 in the file)", "0 to 100", ""} << false;
+        QTest::newRow("as the drive gets it: pole pairs")
+            << 11001 << "MPC" << 7.0 << 100.0
+            << QStringList{"MPC", "1 magnetic poles", "8 magnetic poles (7 in the file)",
+                           "0 to 100", ""}
+            << false;
+        QTest::newRow("a choice outside its list is none")
+            << 11001 << "MT" << 7.0 << 100.0
+            << QStringList{"MT", "1", "-1 (7 in the file)", "0 to 100",
+                           "outside the drive's range 0 to 100"}
+            << false;
         QTest::newRow("out of range")
-            << 11001 << "KVP" << 150.0
-            << QStringList{"KVP", "10", "150", "0 to 100", "outside the drive's range 0 to 100"};
+            << 11001 << "KVP" << 150.0 << 200.0
+            << QStringList{"KVP", "1", "150", "0 to 100", "outside the drive's range 0 to 100"}
+            << false;
         QTest::newRow("read-only")
-            << 11001 << "PIF" << 5000.0
-            << QStringList{"PIF", "10", "5000", "0 to 100", "read-only: never written to a drive"};
+            << 11001 << "PIF" << 5000.0 << 100.0
+            << QStringList{"PIF", "1", "5000", "0 to 100", "read-only: never written to a drive"}
+            << true;
+        QTest::newRow("serial number") << 11001 << "HWSERIAL" << 4711.0 << 100.0
+                                       << QStringList{"HWSERIAL", "1", "4711", "0 to 100",
+                                                      "read-only: never written to a drive"}
+                                       << true;
+        QTest::newRow("unique id")
+            << 11001 << "UID" << 4711.0 << 100.0
+            << QStringList{"UID", "1", "1267", "0 to 64", "read-only: never written to a drive"}
+            << true;
         QTest::newRow("not on the model")
-            << 4000 << "TRF1" << 2.0
-            << QStringList{"TRF1", "-", "2", "-", "a PELTON has no such parameter"};
+            << 4000 << "TRF1" << 2.0 << 100.0
+            << QStringList{"TRF1", "-", "2", "-", "a PELTON has no such parameter"} << true;
         QTest::newRow("another device type")
-            << 11001 << "HWTYPE" << 4000.0
+            << 11001 << "HWTYPE" << 4000.0 << 100.0
             << QStringList{"HWTYPE", "11001", "4000", "0 to 100",
-                           "another device type: only compared, never loaded"};
+                           "another device type: only compared, never loaded"}
+            << true;
     }
     void differences()
     {
         QFETCH(int, hwType);
         QFETCH(QString, name);
         QFETCH(double, value);
+        QFETCH(double, fileMax);
         QFETCH(QStringList, cells);
+        QFETCH(bool, apart);
         const Parameters drive = driveSet(hwType);
         Parameters file = drive;
-        setValue(file, name, value);
+        setEntry(file, name, value, fileMax);
         const SettingsDiff diff = diffSettings(drive, write(DrcBuilder().entries(file)), modelOf);
-        QVERIFY(!diff.equal());
-        QCOMPARE(names(diff), QStringList{name});
-        QCOMPARE(settingDifferenceCells(diff.differences.first(), diff.baseModel), cells);
+        QCOMPARE(diff.equal(), apart);
+        const QList<SettingDifference> &rows = apart ? diff.notWritten : diff.differences;
+        QCOMPARE(names(rows), QStringList{name});
+        QCOMPARE(names(apart ? diff.differences : diff.notWritten), QStringList());
+        QCOMPARE(settingDifferenceCells(rows.first(), diff.baseModel), cells);
         QCOMPARE(diff.warning.startsWith("Warning: the loaded file is saved on different device"),
                  name == "HWTYPE");
         QVERIFY(diff.refusal.isEmpty());
     }
 
-    // A name this program does not know refuses the whole file; the other differences are
-    // still listed, in table order, the unknown name last.
-    void unknownNameRefusesTheFile()
+    // A file the load refuses changes nothing: it is only refused, no value of it is listed
+    // (a value that is no number is never shown as 0).
+    void refusedFileListsNothing_data()
     {
-        const Parameters drive = driveSet(11001);
-        Parameters file = drive;
-        setValue(file, "MMC", 20);
-        setValue(file, "KVP", 30);
-        const QString path = write(DrcBuilder().named("XYZ", 4).entries(file));
-        const SettingsDiff diff = diffSettings(drive, path, modelOf);
-        QVERIFY(diff.refusal.startsWith("Attempt to load a file with unknown parameter XYZ."));
-        QCOMPARE(names(diff), QStringList({"KVP", "MMC", "XYZ"}));
-        const SettingDifference unknown = diff.differences.last();
-        QVERIFY(std::isnan(unknown.base));
-        QCOMPARE(settingDifferenceCells(unknown, diff.baseModel),
-                 QStringList({"XYZ", "-", "4", "-", "unknown name: the file does not load"}));
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("unknown name")
+            << "1\\name=KVP\n1\\value=30\n2\\name=XYZ\n2\\value=4\nsize=2\n"
+            << "Attempt to load a file with unknown parameter XYZ.";
+        QTest::newRow("value that is no number")
+            << "1\\name=MMC\n1\\value=20\n2\\name=KVP\n2\\value=abc\nsize=2\n"
+            << "Error reading settings from file ";
+        QTest::newRow("override aimed at the system command")
+            << "1\\name=overrideAddr1\n1\\value=16938\nsize=1\n"
+            << "Parameter override 1 in the file aims at drive address 16938 (register 554)";
+    }
+    void refusedFileListsNothing()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, refusal);
+        const QString path = dir.filePath("refused.drc");
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(("[Header]\nDRCVersion=110\n[QMT3Params]\n" + text).toUtf8());
+        f.close();
+        const SettingsDiff diff = diffSettings(driveSet(11001), path, modelOf);
+        QVERIFY2(diff.refusal.startsWith(refusal), qPrintable(diff.refusal));
+        QVERIFY(!diff.equal());
+        QVERIFY(diff.differences.isEmpty());
+        QVERIFY(diff.notWritten.isEmpty());
     }
 
     // Differences are those a drive would see: equal integers are equal; identity values
@@ -144,14 +206,20 @@ private slots:
     {
         const Parameters drive = driveSet(11001);
         Parameters file = drive;
-        setValue(file, "TRA2", 9.98); // 102.2 -> 102 like 10 * 10.24 = 102.4
+        setValue(file, "TRA2", drive.byName("TRA2").value + 0.001); // its field has 2 decimals
         setValue(file, "HWSERIAL", 4711);
         setValue(file, "VXFWVER", 3000);
-        const QString path = write(DrcBuilder().named("CAL", 77).entries(file));
-        QVERIFY(diffSettings(drive, path, modelOf).equal());
+        const QString path = write(DrcBuilder().named("CAL", 1).entries(file));
+        const SettingsDiff same = diffSettings(drive, path, modelOf);
+        QVERIFY(same.equal());
+        QCOMPARE(names(same.notWritten), QStringList({"VXFWVER", "HWSERIAL"}));
 
-        const QString twice = write(DrcBuilder().entries(drive).named("CAL", 77));
-        QCOMPARE(names(diffSettings(drive, twice, modelOf)), QStringList{"CAL"});
+        const QString twice = write(DrcBuilder().entries(drive).entry([&] {
+            Parameter cal = drive.byName("CAL");
+            cal.value = 77;
+            return cal;
+        }()));
+        QCOMPARE(names(diffSettings(drive, twice, modelOf).differences), QStringList{"CAL"});
     }
 
     // Before a drive was identified (device type 0) neither the model nor the range is
@@ -164,7 +232,7 @@ private slots:
         const SettingsDiff diff = diffSettings(table, write(DrcBuilder().entries(file)), modelOf);
         QVERIFY(diff.baseModel.isEmpty());
         QVERIFY(diff.warning.isEmpty());
-        QVERIFY(!names(diff).contains("HWTYPE"));
+        QVERIFY(!names(diff.differences + diff.notWritten).contains("HWTYPE"));
         for (const SettingDifference &d : diff.differences) {
             if (d.name == QLatin1String("KVP"))
                 QVERIFY(d.notApplied.isEmpty());
@@ -188,23 +256,24 @@ private slots:
     {
         const Parameters drive = driveSet(11001);
         Parameters file = drive;
-        setValue(file, "MMC", 150);
-        const QString path = write(DrcBuilder().named("XYZ", 4).entries(file));
-        const SettingsDiff diff = diffSettings(drive, path, modelOf);
-        const QJsonObject o = settingsDiffJson(diff, "refused", "");
+        setEntry(file, "MMC", 150.0004, 200);
+        setValue(file, "HWSERIAL", 4711);
+        const SettingsDiff diff = diffSettings(drive, write(DrcBuilder().entries(file)), modelOf);
+        const QJsonObject o = settingsDiffJson(diff, "", "");
         QCOMPARE(o.value("equal").toBool(), false);
-        QCOMPARE(o.value("refusal").toString(), QStringLiteral("refused"));
         const QJsonArray rows = o.value("differences").toArray();
-        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows.size(), 1);
         const QJsonObject mmc = rows.at(0).toObject();
-        QCOMPARE(mmc.value("base").toDouble(), 10.0);
+        QCOMPARE(mmc.value("base").toDouble(), 1.0);
         QCOMPARE(mmc.value("file").toDouble(), 150.0);
+        QCOMPARE(mmc.value("inFile").toDouble(), 150.0004);
         QCOMPARE(mmc.value("max").toDouble(), 100.0);
         QCOMPARE(mmc.value("unit").toString(), QStringLiteral("A"));
         QCOMPARE(mmc.value("notApplied").toArray(), QJsonArray{"outOfRange"});
-        const QJsonObject xyz = rows.at(1).toObject();
-        QVERIFY(!xyz.contains("base"));
-        QCOMPARE(xyz.value("notApplied").toArray(), QJsonArray{"unknownName"});
+        const QJsonArray apart = o.value("notWritten").toArray();
+        QCOMPARE(apart.size(), 1);
+        QCOMPARE(apart.at(0).toObject().value("name").toString(), QStringLiteral("HWSERIAL"));
+        QCOMPARE(apart.at(0).toObject().value("notApplied").toArray(), QJsonArray{"readOnly"});
     }
 };
 

@@ -2210,10 +2210,6 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
 <context>
     <name>SettingsDiff</name>
     <message>
-        <source>unknown name: the file does not load</source>
-        <translation>tuntematon nimi: tiedosto ei lataudu</translation>
-    </message>
-    <message>
         <source>another device type: only compared, never loaded</source>
         <translation>eri laitetyyppi: vain verrataan, ei koskaan ladata</translation>
     </message>
@@ -2244,6 +2240,14 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>Not applied</source>
         <translation>Ei viedä ohjaimeen</translation>
+    </message>
+    <message>
+        <source>(%1 in the file)</source>
+        <translation>(tiedostossa %1)</translation>
+    </message>
+    <message>
+        <source>Never written by a load and an apply, so not counted as differences:</source>
+        <translation>Lataus ja vienti ohjaimeen eivät koskaan kirjoita näitä, joten niitä ei lasketa eroiksi:</translation>
     </message>
 </context>
 <context>

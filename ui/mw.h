@@ -10,12 +10,13 @@
 #include "capturedata.h"
 #include "connection.h"
 #include "faulthistory.h"
+#include "fieldvalue.h"
 #include "helptopics.h"
 #include "nodetype.h"
 #include "parameters.h"
 #include "portlist.h"
-#include "readingsrecorder.h"
 #include "portwatcher.h"
+#include "readingsrecorder.h"
 #include "unitconversion.h"
 #include "updatechecker.h"
 
@@ -217,6 +218,8 @@ private:
     void restoreWindowSettings();
     void requestServerMessage();
     void fillFromEntry(const Parameter &entry);
+    // How a page field holds a value (the kinds of spin boxes and lists).
+    static FieldShape fieldShapeOf(const QWidget *field);
     void fillDeviceInfoLabel(QLabel *label, const Parameter &entry);
     bool readBackEntry(int index);
     void setFlagsWidgets(int word);

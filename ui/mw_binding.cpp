@@ -1,5 +1,6 @@
 #include "mw.h"
 
+#include "fieldvalue.h"
 #include "packedwords.h"
 #include "ui_mw.h"
 #include "version.h"
@@ -46,6 +47,17 @@ void MW::requestServerMessage()
                            valueOf("FWVER"), valueOf("VXFWVER"), quint32(valueOf("UID")));
 }
 
+FieldShape MW::fieldShapeOf(const QWidget *field)
+{
+    if (qobject_cast<const QSpinBox *>(field))
+        return {FieldShape::Whole, 0, 0};
+    if (auto *dspin = qobject_cast<const QDoubleSpinBox *>(field))
+        return {FieldShape::Decimal, dspin->decimals(), 0};
+    if (auto *combo = qobject_cast<const QComboBox *>(field))
+        return {FieldShape::Choice, 0, combo->count()};
+    return {};
+}
+
 void MW::fillFromEntry(const Parameter &entry)
 {
     if (entry.name == QLatin1String("FLAGS")) {
@@ -62,16 +74,17 @@ void MW::fillFromEntry(const Parameter &entry)
     }
     if (!entry.widgetBound)
         return;
+    // The value each field takes is the one a comparison with a file predicts.
     if (auto *spin = findChild<QSpinBox *>(entry.name)) {
         spin->setMaximum(truncateToInt32(entry.max));
         spin->setMinimum(truncateToInt32(entry.min));
-        spin->setValue(truncateToInt32(entry.value));
+        spin->setValue(int(fieldValue(entry, fieldShapeOf(spin))));
     } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
         dspin->setMaximum(entry.max);
         dspin->setMinimum(entry.min);
-        dspin->setValue(entry.value);
+        dspin->setValue(fieldValue(entry, fieldShapeOf(dspin)));
     } else if (auto *combo = findChild<QComboBox *>(entry.name)) {
-        combo->setCurrentIndex(roundHalfAway(entry.value));
+        combo->setCurrentIndex(int(fieldValue(entry, fieldShapeOf(combo))));
     } else if (auto *label = findChild<QLabel *>(entry.name)) {
         fillDeviceInfoLabel(label, entry);
     } else if (entry.name == QLatin1String("HWTYPE")) {

@@ -17,16 +17,25 @@ SettingsDiffDialog::SettingsDiffDialog(QWidget *parent) : QDialog(parent)
     summary->setObjectName(QStringLiteral("settingsDiffSummary"));
     summary->setWordWrap(true);
     summary->setTextFormat(Qt::RichText);
-    table = new QTableWidget(0, 5, this);
-    table->setObjectName(QStringLiteral("settingsDiffTable"));
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->verticalHeader()->hide();
-    table->horizontalHeader()->setStretchLastSection(true);
+    const auto newTable = [this](const char *name) {
+        auto *t = new QTableWidget(0, 5, this);
+        t->setObjectName(QLatin1String(name));
+        t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        t->verticalHeader()->hide();
+        t->horizontalHeader()->setStretchLastSection(true);
+        return t;
+    };
+    table = newTable("settingsDiffTable");
+    notWrittenLabel = new QLabel(notWrittenHeading(), this);
+    notWrittenLabel->setWordWrap(true);
+    notWrittenTable = newTable("settingsDiffNotWritten");
     auto *buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(summary);
-    layout->addWidget(table);
+    layout->addWidget(table, 3);
+    layout->addWidget(notWrittenLabel);
+    layout->addWidget(notWrittenTable, 1);
     layout->addWidget(buttons);
 }
 
@@ -46,11 +55,22 @@ void SettingsDiffDialog::showDiff(const SettingsDiff &diff, const QString &fileN
                     nullptr, int(diff.differences.size()));
     summary->setText(notes.join(QStringLiteral("<br><br>")));
 
-    table->setHorizontalHeaderLabels(
+    table->setVisible(diff.refusal.isEmpty());
+    fillTable(table, diff.differences, diff, fileName, valueText);
+    notWrittenLabel->setVisible(!diff.notWritten.isEmpty());
+    notWrittenTable->setVisible(!diff.notWritten.isEmpty());
+    fillTable(notWrittenTable, diff.notWritten, diff, fileName, valueText);
+}
+
+void SettingsDiffDialog::fillTable(QTableWidget *target, const QList<SettingDifference> &rows,
+                                   const SettingsDiff &diff, const QString &fileName,
+                                   const ValueText &valueText)
+{
+    target->setHorizontalHeaderLabels(
         {tr("Name"), tr("On the pages"), fileName, tr("Range"), tr("Not applied")});
-    table->setRowCount(int(diff.differences.size()));
-    for (int r = 0; r < diff.differences.size(); ++r) {
-        const SettingDifference &row = diff.differences.at(r);
+    target->setRowCount(int(rows.size()));
+    for (int r = 0; r < rows.size(); ++r) {
+        const SettingDifference &row = rows.at(r);
         QStringList cells = settingDifferenceCells(row, diff.baseModel);
         // Choices read as the page shows them, the number after the text.
         for (auto [column, value] : {std::pair{1, row.base}, std::pair{2, row.file}}) {
@@ -59,7 +79,7 @@ void SettingsDiffDialog::showDiff(const SettingsDiff &diff, const QString &fileN
                 cells[column] = shown + QStringLiteral(" (") + cells.at(column) + QLatin1Char(')');
         }
         for (int c = 0; c < cells.size(); ++c)
-            table->setItem(r, c, new QTableWidgetItem(cells.at(c)));
+            target->setItem(r, c, new QTableWidgetItem(cells.at(c)));
     }
-    table->resizeColumnsToContents();
+    target->resizeColumnsToContents();
 }

@@ -9,7 +9,8 @@ class QLabel;
 class QTableWidget;
 
 // What a settings file holds against what the pages show, before anything is loaded: every
-// parameter whose value differs, both values, the range and what a load would not apply.
+// parameter whose value a load and an apply would change, both values, the range and what a
+// load would not apply; apart from them the values a load and an apply never write.
 class SettingsDiffDialog : public QDialog
 {
     Q_OBJECT
@@ -22,6 +23,11 @@ public:
     void showDiff(const SettingsDiff &diff, const QString &fileName, const ValueText &valueText);
 
 private:
+    void fillTable(QTableWidget *target, const QList<SettingDifference> &rows,
+                   const SettingsDiff &diff, const QString &fileName, const ValueText &valueText);
+
     QLabel *summary = nullptr;
     QTableWidget *table = nullptr;
+    QLabel *notWrittenLabel = nullptr;
+    QTableWidget *notWrittenTable = nullptr;
 };
