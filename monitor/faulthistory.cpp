@@ -29,6 +29,32 @@ QList<RegisterBit> watchedStatusBits()
     return bits;
 }
 
+// Every bit of the fault register with its name as the device state page shows it, or
+// "fault bit N" for a bit the page has no name for.
+struct FaultBit
+{
+    qint32 bit;
+    QString name;
+    bool named;
+};
+
+QList<FaultBit> faultBits(qint32 word)
+{
+    QList<FaultBit> bits;
+    qint32 named = 0;
+    for (const RegisterBit &b : faultRegisterBits()) {
+        named |= b.bit;
+        if (word & b.bit)
+            bits.append({b.bit, bitLabel(b.label), true});
+    }
+    for (int n = 0; n < 32; ++n) {
+        const qint32 bit = qint32(quint32(1) << n);
+        if ((word & bit) && !(named & bit))
+            bits.append({bit, HistoryText::tr("fault bit %1").arg(n), false});
+    }
+    return bits;
+}
+
 QString onOff(const char *label, bool on)
 {
     return (on ? HistoryText::tr("%1 on") : HistoryText::tr("%1 off")).arg(bitLabel(label));
@@ -38,10 +64,9 @@ QString onOff(const char *label, bool on)
 QStringList firstState(const FaultEvent &e)
 {
     QStringList parts{HistoryText::tr("First reading")};
-    for (const RegisterBit &b : faultRegisterBits()) {
-        if (e.faultsAfter & b.bit)
-            parts << HistoryText::tr("%1 fault present").arg(bitLabel(b.label));
-    }
+    for (const FaultBit &b : faultBits(e.faultsAfter))
+        parts << (b.named ? HistoryText::tr("%1 fault present") : HistoryText::tr("%1 present"))
+                     .arg(b.name);
     if (e.faultsAfter == 0)
         parts << HistoryText::tr("no faults");
     for (const RegisterBit &b : watchedStatusBits())
@@ -52,13 +77,15 @@ QStringList firstState(const FaultEvent &e)
 QStringList changes(const FaultEvent &e)
 {
     QStringList parts;
-    for (const RegisterBit &b : faultRegisterBits()) {
-        const bool before = e.faultsBefore & b.bit;
+    for (const FaultBit &b : faultBits(e.faultsBefore ^ e.faultsAfter)) {
         const bool after = e.faultsAfter & b.bit;
-        if (before != after)
+        if (b.named)
             parts << (after ? HistoryText::tr("%1 fault appeared")
                             : HistoryText::tr("%1 fault cleared"))
-                         .arg(bitLabel(b.label));
+                         .arg(b.name);
+        else
+            parts << (after ? HistoryText::tr("%1 appeared") : HistoryText::tr("%1 cleared"))
+                         .arg(b.name);
     }
     for (const RegisterBit &b : watchedStatusBits()) {
         if ((e.statusBefore ^ e.statusAfter) & b.bit)
@@ -72,11 +99,13 @@ QStringList changes(const FaultEvent &e)
 bool FaultHistory::note(const StatusReadings &poll, const QDateTime &when)
 {
     const qint32 watchedStatus = poll.statusWord & watchedbit::kAll;
-    if (seen && poll.faultWord == faults && watchedStatus == status)
+    if (seen && !reconnecting && poll.faultWord == faults && watchedStatus == status)
         return false;
     FaultEvent e;
     e.time = when;
     e.first = !seen;
+    e.reconnected = seen && reconnecting;
+    reconnecting = false;
     e.faultsBefore = faults;
     e.faultsAfter = poll.faultWord;
     e.statusBefore = status;
@@ -99,13 +128,40 @@ void FaultHistory::clear()
     kept.clear();
     droppedCount = 0;
     seen = false;
+    reconnecting = false;
+    connectedDrive.clear();
     faults = 0;
     status = 0;
+}
+
+bool FaultHistory::startConnection(const QString &drive)
+{
+    const bool same = !drive.isEmpty() && drive == connectedDrive;
+    if (!same)
+        clear();
+    connectedDrive = drive;
+    reconnecting = same && seen;
+    return same;
+}
+
+QString FaultHistory::driveKey(qint64 hwType, qint64 serial, qint64 uid)
+{
+    if (hwType <= 0 || serial <= 0)
+        return QString();
+    QString key = QStringLiteral("%1/%2").arg(hwType).arg(serial);
+    if (uid > 0)
+        key += QStringLiteral("/%1").arg(uid);
+    return key;
 }
 
 QString FaultHistory::describe(const FaultEvent &event)
 {
     QString text = (event.first ? firstState(event) : changes(event)).join(QStringLiteral(", "));
+    // What changed while no poll could see it has no time of its own.
+    if (event.reconnected)
+        text = text.isEmpty()
+                   ? HistoryText::tr("Connected again, no change since the last poll before")
+                   : HistoryText::tr("Connected again, since the last poll before: %1").arg(text);
     // Where a fault came from helps only when one is there.
     if (event.faultsAfter & ~event.faultsBefore)
         text += QLatin1Char(' ') + HistoryText::tr("(fault location IDs %1, %2)")

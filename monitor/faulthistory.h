@@ -19,7 +19,8 @@ constexpr qint32 kAll = kEnabled | kFaultStopped | kSafeTorqueOff | kPermanentSt
 struct FaultEvent
 {
     QDateTime time;
-    bool first = false; // the state found by the first poll of the connection
+    bool first = false;       // the state found by the first poll of the connection
+    bool reconnected = false; // the first poll after a reconnection to the same drive
     qint32 faultsBefore = 0;
     qint32 faultsAfter = 0;
     qint32 statusBefore = 0; // watched bits only
@@ -41,6 +42,14 @@ public:
     bool note(const StatusReadings &poll, const QDateTime &when);
     // Forgets everything: a new connection starts.
     void clear();
+    // A connection to a drive starts; drive names it (driveKey), empty when it is not known.
+    // The drive of the history keeps it, and its next poll is kept as the reconnection with
+    // the changes since the last poll before; any other drive starts a new history. True
+    // when the history was kept.
+    bool startConnection(const QString &drive);
+    // What tells drives apart: the device type with the serial number (and unique id, where
+    // the model has one); empty when the serial number is not known.
+    static QString driveKey(qint64 hwType, qint64 serial, qint64 uid);
 
     const QList<FaultEvent> &events() const { return kept; } // oldest first
     int dropped() const { return droppedCount; }
@@ -59,6 +68,8 @@ private:
     QList<FaultEvent> kept;
     int droppedCount = 0;
     bool seen = false;
+    bool reconnecting = false;
+    QString connectedDrive;
     qint32 faults = 0;
     qint32 status = 0;
 };

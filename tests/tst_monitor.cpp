@@ -52,6 +52,13 @@ private slots:
             << 0x3010 << 0x0004 << 0x3020 << 0x0044
             << "Under voltage fault appeared, Enabled off, Fault stopped on (fault location IDs "
                "1201, 7)";
+        // Bits the device state page has no name for are still changes.
+        QTest::newRow("unnamed bit appears") << 0x3010 << 0 << 0x3010 << 0x0001
+                                             << "fault bit 0 appeared (fault location IDs 1201, 7)";
+        QTest::newRow("named and unnamed bits")
+            << 0x3010 << 0x0001 << 0x3010 << int(0x80010002)
+            << "Tracking error fault appeared, fault bit 0 cleared, fault bit 16 appeared, fault "
+               "bit 31 appeared (fault location IDs 1201, 7)";
     }
     void describedChanges()
     {
@@ -93,6 +100,47 @@ private slots:
         QVERIFY(history.events().first().first);
         QVERIFY(FaultHistory::describe(history.events().first())
                     .startsWith("First reading, Over current fault present, Enabled on"));
+    }
+
+    // A reconnection to the same drive (device type, serial number, unique id) keeps the
+    // history and notes what changed while it was not polled; another drive, or one whose
+    // serial number is not known, starts a new one.
+    void historyAcrossReconnections()
+    {
+        const QString drive = FaultHistory::driveKey(11001, 4711, 99);
+        FaultHistory history;
+        QVERIFY(!history.startConnection(drive));
+        QVERIFY(history.note(poll(0x3010, 0x10000), kStart));
+        QCOMPARE(FaultHistory::describe(history.events().first()),
+                 QStringLiteral("First reading, fault bit 16 present, Enabled on, Permanent stop "
+                                "off, Fault stopped off, STO active off (fault location IDs 0, "
+                                "0)"));
+        QVERIFY(history.note(poll(0x3010, 0x10004, 12, 0), kStart.addSecs(1)));
+
+        QVERIFY(history.startConnection(drive));
+        QVERIFY(history.note(poll(0x3010, 0x10004), kStart.addSecs(60))); // kept unchanged
+        QCOMPARE(FaultHistory::describe(history.events().last()),
+                 QStringLiteral("Connected again, no change since the last poll before"));
+        QVERIFY(!history.note(poll(0x3010, 0x10004), kStart.addSecs(61)));
+        QVERIFY(history.startConnection(drive));
+        QVERIFY(history.note(poll(0x3030, 0), kStart.addSecs(90)));
+        QCOMPARE(FaultHistory::describe(history.events().last()),
+                 QStringLiteral("Connected again, since the last poll before: Over current fault "
+                                "cleared, fault bit 16 cleared, Fault stopped on"));
+        QCOMPARE(history.events().size(), 4);
+
+        for (const QString &other :
+             {FaultHistory::driveKey(11001, 4712, 99), FaultHistory::driveKey(4000, 4711, 0)}) {
+            QVERIFY(history.note(poll(0x3010, 0), kStart.addSecs(100)));
+            QVERIFY(!history.startConnection(other));
+            QVERIFY(history.events().isEmpty());
+            QVERIFY(history.note(poll(0x3010, 0), kStart.addSecs(120)));
+            QVERIFY(history.events().first().first);
+            history.startConnection(drive);
+        }
+        QCOMPARE(FaultHistory::driveKey(11001, 0, 99), QString());
+        QVERIFY(!history.startConnection(QString()));
+        QVERIFY(!history.startConnection(QString()));
     }
 
     // A flapping bit never grows the history without bound: the oldest events go and the text

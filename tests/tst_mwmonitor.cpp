@@ -25,7 +25,7 @@ private slots:
     void cleanupTestCase();
     void historyDialogFollowsFaults();
     void recordWritesEveryPollWithoutExtraExchanges();
-    void newConnectionStartsANewHistory();
+    void reconnectionKeepsTheHistoryOfTheSameDrive();
 
 private:
     QTreeWidget *historyList();
@@ -128,7 +128,7 @@ void TestMwMonitor::recordWritesEveryPollWithoutExtraExchanges()
 
 // Disconnecting ends the record and keeps the history readable; connecting again starts a
 // new one.
-void TestMwMonitor::newConnectionStartsANewHistory()
+void TestMwMonitor::reconnectionKeepsTheHistoryOfTheSameDrive()
 {
     auto *record = widget<QPushButton>(window, "recordReadings");
     auto answer = mwtest::answerFileDialog(dir.filePath("short.csv"));
@@ -141,6 +141,17 @@ void TestMwMonitor::newConnectionStartsANewHistory()
     QVERIFY(!record->isEnabled());
     QVERIFY(window->connectionFaultHistory().events().size() >= 3);
 
+    // The same drive again: its history goes on, the reconnection noted.
+    const int before = window->connectionFaultHistory().events().size();
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    QTRY_COMPARE_WITH_TIMEOUT(window->connectionFaultHistory().events().size(), before + 1, 30000);
+    QVERIFY(window->connectionFaultHistory().events().last().reconnected);
+    QVERIFY(window->connectionFaultHistory().events().first().first);
+
+    // Another drive at the same address (another serial number) starts a new history.
+    widget<QPushButton>(window, "disconnect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->worker().isConnected(), 30000);
+    bus->drive(1)->setValue(6002, bus->drive(1)->value(6002) + 1);
     QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_COMPARE_WITH_TIMEOUT(window->connectionFaultHistory().events().size(), 1, 30000);
     QVERIFY(window->connectionFaultHistory().events().first().first);

@@ -288,6 +288,30 @@
             <numerusform>(%n ältere Ereignisse nicht aufbewahrt)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>fault bit %1</source>
+        <translation>Störungsbit %1</translation>
+    </message>
+    <message>
+        <source>%1 present</source>
+        <translation>%1 liegt an</translation>
+    </message>
+    <message>
+        <source>%1 appeared</source>
+        <translation>%1 aufgetreten</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 nicht mehr aktiv</translation>
+    </message>
+    <message>
+        <source>Connected again, no change since the last poll before</source>
+        <translation>Wieder verbunden, keine Änderung seit der letzten Abfrage davor</translation>
+    </message>
+    <message>
+        <source>Connected again, since the last poll before: %1</source>
+        <translation>Wieder verbunden, seit der letzten Abfrage davor: %1</translation>
+    </message>
 </context>
 <context>
     <name>FaultHistoryDialog</name>
@@ -312,8 +336,8 @@
         <translation>Auf dieser Verbindung wurde noch kein Zustand abgefragt.</translation>
     </message>
     <message>
-        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept until the next connection.</source>
-        <translation>Änderungen der Störungen des Antriebs und der Zustandsbits, die ihn anhalten (freigegeben, Störungsstopp, Dauerstopp, STO), neueste zuerst. Aufbewahrt bis zur nächsten Verbindung.</translation>
+        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept across reconnections to the same drive, until another drive is connected.</source>
+        <translation>Änderungen der Störungen des Antriebs und der Zustandsbits, die ihn anhalten (freigegeben, Störungsstopp, Dauerstopp, STO), neueste zuerst. Bleibt über erneute Verbindungen mit demselben Antrieb erhalten, bis ein anderer Antrieb verbunden wird.</translation>
     </message>
 </context>
 <context>
@@ -2210,10 +2234,6 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
 <context>
     <name>SettingsDiff</name>
     <message>
-        <source>unknown name: the file does not load</source>
-        <translation>unbekannter Name: die Datei wird nicht geladen</translation>
-    </message>
-    <message>
         <source>another device type: only compared, never loaded</source>
         <translation>anderer Gerätetyp: nur verglichen, nie geladen</translation>
     </message>
@@ -2244,6 +2264,14 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>Not applied</source>
         <translation>Nicht übernommen</translation>
+    </message>
+    <message>
+        <source>(%1 in the file)</source>
+        <translation>(%1 in der Datei)</translation>
+    </message>
+    <message>
+        <source>Never written by a load and an apply, so not counted as differences:</source>
+        <translation>Von Laden und Übernehmen nie geschrieben, daher nicht als Unterschiede gezählt:</translation>
     </message>
 </context>
 <context>

@@ -288,6 +288,30 @@
             <numerusform>(%n vanhempaa tapahtumaa ei tallessa)</numerusform>
         </translation>
     </message>
+    <message>
+        <source>fault bit %1</source>
+        <translation>vikabitti %1</translation>
+    </message>
+    <message>
+        <source>%1 present</source>
+        <translation>%1 päällä</translation>
+    </message>
+    <message>
+        <source>%1 appeared</source>
+        <translation>%1 ilmeni</translation>
+    </message>
+    <message>
+        <source>%1 cleared</source>
+        <translation>%1 poistui</translation>
+    </message>
+    <message>
+        <source>Connected again, no change since the last poll before</source>
+        <translation>Yhdistetty uudelleen, ei muutoksia edellisen kyselyn jälkeen</translation>
+    </message>
+    <message>
+        <source>Connected again, since the last poll before: %1</source>
+        <translation>Yhdistetty uudelleen, edellisen kyselyn jälkeen: %1</translation>
+    </message>
 </context>
 <context>
     <name>FaultHistoryDialog</name>
@@ -312,8 +336,8 @@
         <translation>Tällä yhteydellä ei ole vielä luettu yhtään tilakyselyä.</translation>
     </message>
     <message>
-        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept until the next connection.</source>
-        <translation>Servo-ohjaimen vikojen ja sen pysäyttävien tilabittien (käyntilupa, vikapysäytys, pysyvä pysäytys, STO) muutokset, uusin ensin. Säilyvät seuraavaan yhteyteen asti.</translation>
+        <source>Changes of the drive&apos;s faults and of the status bits that stop it (enabled, fault stopped, permanent stop, STO), newest first. Kept across reconnections to the same drive, until another drive is connected.</source>
+        <translation>Servo-ohjaimen vikojen ja sen pysäyttävien tilabittien (käyntilupa, vikapysäytys, pysyvä pysäytys, STO) muutokset, uusin ensin. Säilyvät, kun samaan servo-ohjaimeen yhdistetään uudelleen, kunnes yhdistetään toiseen servo-ohjaimeen.</translation>
     </message>
 </context>
 <context>

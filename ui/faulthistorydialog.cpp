@@ -77,5 +77,6 @@ void FaultHistoryDialog::showHistory(const FaultHistory &history)
     else
         note->setText(tr("Changes of the drive's faults and of the status bits that stop it "
                          "(enabled, fault stopped, permanent stop, STO), newest first. Kept "
-                         "until the next connection."));
+                         "across reconnections to the same drive, until another drive is "
+                         "connected."));
 }

@@ -205,6 +205,7 @@ private:
     void setUpStatusBar();
     void setUpLinkHealth();
     void setUpMonitor();
+    void historyFollowsDrive(const Parameters &driveSet);
     void setUpLanguageChoice();
     void setUpPortWatcher();
     QString linkHealthToolTip() const;
@@ -274,6 +275,7 @@ private:
     FaultHistoryDialog *historyDlg = nullptr;
     SettingsDiffDialog *diffDlg = nullptr;
     bool historyConnected = false;
+    bool historyAwaitsDrive = false; // connected, the drive's set not read yet
     // Override pairs of the drive's own set, as last read, that make it act: asked about
     // before the next apply, then forgotten.
     QList<ActingOverride> storedActingOverrides;

@@ -21,8 +21,10 @@ const char *const kNotUpdated = QT_TRANSLATE_NOOP("MW", "This info updated only 
 void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)
 {
     params = newParams;
-    if (!loadedFromFile)
+    if (!loadedFromFile) {
         storedActingOverrides = actingOverrides(newParams);
+        historyFollowsDrive(newParams);
+    }
     loopFrequency = params.byName(QStringLiteral("PIF")).value;
     requestServerMessage();
     for (int i = 0; i < params.count(); ++i) {

@@ -14,9 +14,10 @@ void MW::setUpMonitor()
 {
     connect(&connection, &Connection::statusPolled, this, &MW::deviceStatusPolled);
     connect(&connection, &Connection::statusChanged, this, [this](bool connected) {
-        // A new connection starts a new history; the last one stays readable until then.
+        // A new connection goes on with the history of the same drive, known once its set is
+        // read; the last history stays readable until then.
         if (connected && !historyConnected)
-            faultHistory.clear();
+            historyAwaitsDrive = true;
         historyConnected = connected;
         if (!connected && ui->recordReadings->isChecked())
             ui->recordReadings->setChecked(false);
@@ -26,8 +27,25 @@ void MW::setUpMonitor()
     });
 }
 
+// The drive's own set names the drive: the same one as before keeps its fault history.
+void MW::historyFollowsDrive(const Parameters &driveSet)
+{
+    if (!historyAwaitsDrive)
+        return;
+    historyAwaitsDrive = false;
+    const auto value = [&driveSet](const char *name) {
+        const double v = driveSet.byName(QLatin1String(name)).value;
+        return v > 0 && v < 9.0e15 ? qint64(v) : qint64(0);
+    };
+    faultHistory.startConnection(
+        FaultHistory::driveKey(value("HWTYPE"), value("HWSERIAL"), value("UID")));
+}
+
 void MW::deviceStatusPolled(StatusReadings readings)
 {
+    if (historyAwaitsDrive) // polled before the drive's set was read: not known to be the same
+        faultHistory.startConnection(QString());
+    historyAwaitsDrive = false;
     if (faultHistory.note(readings, QDateTime::currentDateTime()) && historyDlg &&
         historyDlg->isVisible())
         historyDlg->showHistory(faultHistory);
