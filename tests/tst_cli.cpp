@@ -21,6 +21,22 @@ class TestCli : public QObject
     sim::SimBus bus;
 
     Result run(const QStringList &args) { return clitest::runVorlanectl(args); }
+
+    // A scan on a busy machine may get a reply after its 25 ms time-out. The tool tells such a
+    // late reply from a missing drive and says so; its list then tells nothing about the bus
+    // and the scan runs again. A scan that reports no late reply is taken as it is.
+    Result scan(const QStringList &args,
+                const QProcessEnvironment &env = QProcessEnvironment::systemEnvironment())
+    {
+        Result r = clitest::runVorlanectl(args, env);
+        for (int again = 0; again < 3 && cameLate(r); ++again)
+            r = clitest::runVorlanectl(args, env);
+        return r;
+    }
+    static bool cameLate(const Result &r)
+    {
+        return r.err.contains(QLatin1String("Replies came late:"));
+    }
     QString port() const { return QString::fromStdString(bus.path()); }
 
     // The table parameters a run wrote, by name, in the order the writes went out.
@@ -55,9 +71,12 @@ class TestCli : public QObject
         faults.onRegister = reg;
         faults.onRegisterTouch = touch;
         faults.times = times;
-        bus.setFaults(faults);
-        const Result r = run(args);
-        bus.setFaults(sim::FaultConfig());
+        Result r;
+        for (int attempt = 0; attempt < 4 && (attempt == 0 || cameLate(r)); ++attempt) {
+            bus.setFaults(faults);
+            r = run(args);
+            bus.setFaults(sim::FaultConfig());
+        }
         return r;
     }
 
@@ -87,7 +106,7 @@ private slots:
 
     void scanListsEveryDrive()
     {
-        const Result r = run({"scan", port()});
+        const Result r = scan({"scan", port()});
         QCOMPARE(r.status, 0);
         QCOMPARE(r.out.split('\n', Qt::SkipEmptyParts),
                  QStringList({"Quillmark VARO Pro at bus address 1",
@@ -106,7 +125,7 @@ private slots:
         noise.address = 3;
         noise.everyNth = 1;
         bus.setFaults(noise);
-        Result r = run({"scan", port()});
+        Result r = scan({"scan", port()});
         bus.setFaults(sim::FaultConfig());
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
@@ -210,10 +229,10 @@ private slots:
         const Result info = run({"info", link, "1"});
         QCOMPARE(info.status, 0);
         QVERIFY2(info.out.startsWith("Model: Quillmark VARO Pro\n"), qPrintable(info.err));
-        const Result scan = run({"scan", link});
-        QCOMPARE(scan.status, 0);
-        QVERIFY2(scan.out.startsWith("Quillmark VARO Pro at bus address 1\n"),
-                 qPrintable(scan.err));
+        const Result found = scan({"scan", link});
+        QCOMPARE(found.status, 0);
+        QVERIFY2(found.out.startsWith("Quillmark VARO Pro at bus address 1\n"),
+                 qPrintable(found.err));
     }
 
     // The texts it shares with the window are translated there, never here: scripts read them.
@@ -231,7 +250,7 @@ private slots:
         QProcessEnvironment english = QProcessEnvironment::systemEnvironment();
         for (const char *name : {"LANGUAGE", "LANG", "LC_ALL", "LC_MESSAGES"})
             english.remove(name);
-        const Result reference = clitest::runVorlanectl(args, english);
+        const Result reference = scan(args, english);
         QVERIFY(!(reference.out + reference.err).isEmpty());
         for (const char *code : {"de", "fi"}) {
             QProcessEnvironment local = english;
@@ -239,7 +258,7 @@ private slots:
             local.insert("LANGUAGE", code);
             local.insert("LANG", lang);
             local.insert("LC_MESSAGES", lang);
-            const Result translated = clitest::runVorlanectl(args, local);
+            const Result translated = scan(args, local);
             QCOMPARE(translated.status, reference.status);
             // Live readings may move between runs; their words may not.
             static const QRegularExpression figures(QStringLiteral("[-+]?[0-9][0-9.]*"));
@@ -312,9 +331,9 @@ private slots:
         QCOMPARE(retried.status, 0);
         QVERIFY2(link.match(retried.err).captured(2) == "1", qPrintable(retried.err));
 
-        const Result scan = run({"scan", port(), "--stats"});
-        QCOMPARE(scan.status, 0);
-        QVERIFY2(scan.err.endsWith("link: no drive was connected\n"), qPrintable(scan.err));
+        const Result scanned = scan({"scan", port(), "--stats"});
+        QCOMPARE(scanned.status, 0);
+        QVERIFY2(scanned.err.endsWith("link: no drive was connected\n"), qPrintable(scanned.err));
     }
 
     // A lost reply while the drive is identified refuses the drive and leaves it as it was;
