@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include "unwrap.h"
+
 namespace {
 
 const CaptureData *selectedChannel(const QList<CaptureData> &capture, const char *name)
@@ -18,9 +20,9 @@ const CaptureData *selectedChannel(const QList<CaptureData> &capture, const char
 const QList<ChannelPair> &channelPairs()
 {
     static const QList<ChannelPair> pairs = {
-        {"torqueref", "torquemeas"},
-        {"velreference", "velmeas"},
-        {"posreference", "posmeas"},
+        {"torqueref", "torquemeas", false},
+        {"velreference", "velmeas", false},
+        {"posreference", "posmeas", true},
     };
     return pairs;
 }
@@ -41,10 +43,18 @@ CaptureFigures captureFigures(const QList<CaptureData> &capture, double band)
         p.setpointLabel = setpoint->label;
         p.achievedLabel = achieved->label;
         p.unit = achieved->unit;
+        p.count = achieved->scale;
         p.trackingError = tracking != nullptr;
-        for (const SetpointStep &step : findSteps(setpoint->points))
-            p.steps.append(measureStep(step, setpoint->points, achieved->points,
-                                       tracking ? &tracking->points : nullptr, band));
+        QList<QPointF> wanted = setpoint->points;
+        QList<QPointF> got = achieved->points;
+        if (pair.wraps) {
+            wanted = unwrapped(wanted, kSampleCodes * setpoint->scale);
+            const double modulus = kSampleCodes * achieved->scale;
+            got = alignedTo(unwrapped(got, modulus), wanted, modulus);
+        }
+        for (const SetpointStep &step : findSteps(wanted))
+            p.steps.append(measureStep(step, wanted, got, tracking ? &tracking->points : nullptr,
+                                       band, p.count));
         figures.pairs.append(p);
     }
     return figures;

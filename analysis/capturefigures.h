@@ -11,6 +11,7 @@ struct ChannelPair
 {
     const char *setpoint;
     const char *achieved;
+    bool wraps; // the samples keep the low 16 bits of a longer counter (positions)
 };
 
 // Torque, velocity and position: the pairs whose step responses are measured, in channel order.
@@ -27,6 +28,7 @@ struct PairFigures
     QString setpointLabel;
     QString achievedLabel;
     QString unit;
+    double count = 0;           // one count of the achieved channel, in its unit
     QList<StepFigures> steps;   // empty: the setpoint holds no clean step
     bool trackingError = false; // the capture holds the tracking error channel
 };
@@ -37,7 +39,8 @@ struct CaptureFigures
     double band = kDefaultSettlingBand;
 };
 
-// The figures of every pair whose both channels are selected in the capture.
+// The figures of every pair whose both channels are selected in the capture. Position
+// channels are unwrapped first, the achieved one beside its setpoint.
 CaptureFigures captureFigures(const QList<CaptureData> &capture,
                               double band = kDefaultSettlingBand);
 

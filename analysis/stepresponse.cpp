@@ -3,64 +3,96 @@
 #include <algorithm>
 #include <cmath>
 
+// Definitions, for a step whose setpoint leaves its old level at sample `start` and holds the
+// new one until `end` (the next move or the end of the capture):
+// - The final stretch: the last tenth of [start, end), at least four samples. A stretch is in
+//   a band around a level when every sample of it is within the band's half-width of the
+//   level, and steady when it is in the band around its own mean and the least-squares line
+//   through it moves by at most half the band's half-width across it (a response that still
+//   creeps or rings is not steady).
+// - A crossing of a level is interpolated between the two samples on either side of it, never
+//   beyond them: a response already past the level when the step began gives no time.
+// - Relative to the setpoint: the band is `band` times the step (to - from), at least one
+//   count on either side of the new level. Settled: the final stretch in the band around the
+//   new level. Rise time: 10 % to 90 % of the step. Overshoot: the response's farthest sample
+//   beyond the new level, in % of the step, given when the response is settled, its final
+//   stretch steady, or it has come back from that peak by the band's half-width. Settling
+//   time: from the step's time to the last entry into the band, when settled. Steady-state
+//   error: mean setpoint - response over the final stretch, when that is steady.
+// - Conventional: initial value the mean of the response over the stretch before the step (as
+//   long as the final stretch, within the old level's steady stretch), final value its mean
+//   over the final stretch, each given when its stretch is steady; the band is `band` times
+//   final - initial, at least one count. Rise time, overshoot and settling time as above,
+//   relative to the two values, given only when both are.
+
 namespace {
 
-// Steady: within this share of the setpoint's range.
-constexpr double kSteadyShare = 0.05;
-// A step moves the setpoint by at least this share of its range.
-constexpr double kStepShare = 0.1;
-// Shortest steady stretch: samples, and share of the series.
-constexpr int kSteadyMinSamples = 4;
-constexpr int kSteadyShareOfSeries = 50;
-// The steady stretch after a step lasts at least this many times as long as the move.
-constexpr int kArrivalRatio = 4;
-// The stretch before the next step that tells the steady state.
-constexpr double kSteadyStateShare = 0.1;
+// The stretch at the end of a step that tells where the response came to rest.
+constexpr double kFinalShare = 0.1;
+constexpr int kFinalMinSamples = 4;
+// The rise time runs between these shares of the step.
+constexpr double kRiseLow = 0.1;
+constexpr double kRiseHigh = 0.9;
+// Steady: the stretch's trend moves by at most this share of the band's half-width.
+constexpr double kDriftShare = 0.5;
 
-struct Plateau
+// A sample on the band's edge is in the band, whatever the rounding of the level.
+constexpr double kEdgeShare = 1e-9;
+
+bool within(double offset, double halfWidth)
+{
+    return std::fabs(offset) <= halfWidth * (1 + kEdgeShare);
+}
+
+struct Stretch
 {
     int begin;
     int end; // one past the last sample
-    double level;
 };
 
-// Stretches of at least minLength samples whose values stay within tolerance of each other,
-// taken greedily from the start. A stretch broken by a short spike and going on at the same
-// level counts as one.
-QList<Plateau> plateaus(const QList<QPointF> &s, double tolerance, int minLength)
+double mean(const QList<QPointF> &r, Stretch s)
 {
-    QList<Plateau> out;
-    const int n = int(s.size());
-    int i = 0;
-    while (i < n) {
-        double lo = s.at(i).y();
-        double hi = lo;
-        double sum = lo;
-        int j = i + 1;
-        for (; j < n; ++j) {
-            const double v = s.at(j).y();
-            if (std::max(hi, v) - std::min(lo, v) > tolerance)
-                break;
-            lo = std::min(lo, v);
-            hi = std::max(hi, v);
-            sum += v;
-        }
-        const Plateau p{i, j, sum / (j - i)};
-        i = j;
-        if (p.end - p.begin < minLength)
-            continue;
-        if (!out.isEmpty() && p.begin - out.last().end <= minLength &&
-            std::fabs(p.level - out.last().level) <= tolerance / 2) {
-            Plateau &last = out.last();
-            const int before = last.end - last.begin;
-            const int added = p.end - p.begin;
-            last.level = (last.level * before + p.level * added) / (before + added);
-            last.end = p.end;
-            continue;
-        }
-        out.append(p);
+    double sum = 0;
+    for (int i = s.begin; i < s.end; ++i)
+        sum += r.at(i).y();
+    return sum / (s.end - s.begin);
+}
+
+// How far the least-squares line through the stretch moves from its first to its last sample.
+double drift(const QList<QPointF> &r, Stretch s)
+{
+    const int n = s.end - s.begin;
+    if (n < 2)
+        return 0;
+    double tMean = 0;
+    for (int i = s.begin; i < s.end; ++i)
+        tMean += r.at(i).x();
+    tMean /= n;
+    const double yMean = mean(r, s);
+    double sxy = 0;
+    double sxx = 0;
+    for (int i = s.begin; i < s.end; ++i) {
+        const double dt = r.at(i).x() - tMean;
+        sxy += dt * (r.at(i).y() - yMean);
+        sxx += dt * dt;
     }
-    return out;
+    if (!(sxx > 0))
+        return 0;
+    return sxy / sxx * (r.at(s.end - 1).x() - r.at(s.begin).x());
+}
+
+bool inBand(const QList<QPointF> &r, Stretch s, double level, double halfWidth)
+{
+    for (int i = s.begin; i < s.end; ++i) {
+        if (!within(r.at(i).y() - level, halfWidth))
+            return false;
+    }
+    return true;
+}
+
+bool steady(const QList<QPointF> &r, Stretch s, double halfWidth)
+{
+    return inBand(r, s, mean(r, s), halfWidth) && std::fabs(drift(r, s)) <= kDriftShare * halfWidth;
 }
 
 // The time at which a straight line between two samples reaches a level.
@@ -72,133 +104,169 @@ double crossing(const QPointF &a, const QPointF &b, double level)
     return a.x() + (level - a.y()) / dy * (b.x() - a.x());
 }
 
-// First sample from `from` on at or beyond the level in the step's direction; -1 if none.
-int firstReaching(const QList<QPointF> &r, int from, int end, double level, double direction)
-{
-    for (int i = from; i < end; ++i) {
-        if ((r.at(i).y() - level) * direction >= 0)
-            return i;
-    }
-    return -1;
-}
-
-// The time the response reaches the level, interpolated from the sample before; NaN if never.
-double timeReaching(const QList<QPointF> &r, int from, int end, double level, double direction,
+// The first crossing of the level in the direction from sample `from` on, and the sample
+// after it. Not reached when no sample gets there; not from rest when the response was past
+// the level already before `from`.
+Figure crossingTime(const QList<QPointF> &r, int from, int end, double level, double direction,
                     int *index)
 {
-    *index = firstReaching(r, from, end, level, direction);
-    if (*index < 0)
-        return kNoFigure;
-    if (*index == 0)
-        return r.at(0).x();
-    return crossing(r.at(*index - 1), r.at(*index), level);
+    for (int i = from; i < end; ++i) {
+        if ((r.at(i).y() - level) * direction < 0)
+            continue;
+        *index = i;
+        if (i == 0 || (r.at(i - 1).y() - level) * direction > 0)
+            return Figure::absent(Absence::NotFromRest);
+        return Figure::of(crossing(r.at(i - 1), r.at(i), level));
+    }
+    return Figure::absent(Absence::NotReached);
 }
 
-double riseTime(const SetpointStep &s, const QList<QPointF> &r, int end)
+Figure riseTime(const QList<QPointF> &r, int start, int end, double from, double to)
 {
-    const double amplitude = s.to - s.from;
-    const double direction = amplitude > 0 ? 1 : -1;
-    int at10 = 0;
-    const double t10 = timeReaching(r, s.start, end, s.from + 0.1 * amplitude, direction, &at10);
-    if (at10 < 0)
-        return kNoFigure;
-    int at90 = 0;
-    const double t90 = timeReaching(r, at10, end, s.from + 0.9 * amplitude, direction, &at90);
-    return at90 < 0 ? kNoFigure : t90 - t10;
+    const double direction = to > from ? 1 : -1;
+    int at = start;
+    const Figure low = crossingTime(r, start, end, from + kRiseLow * (to - from), direction, &at);
+    if (!low.given())
+        return low;
+    const Figure high = crossingTime(r, at, end, from + kRiseHigh * (to - from), direction, &at);
+    return high.given() ? Figure::of(high.value - low.value) : high;
 }
 
-double overshoot(const SetpointStep &s, const QList<QPointF> &r, int end)
+// The sample farthest in the direction.
+int peakIndex(const QList<QPointF> &r, int begin, int end, double direction)
 {
-    const double amplitude = s.to - s.from;
-    const double direction = amplitude > 0 ? 1 : -1;
-    double beyond = 0;
-    for (int i = s.start; i < end; ++i)
-        beyond = std::max(beyond, (r.at(i).y() - s.to) * direction);
-    return beyond / std::fabs(amplitude) * 100;
-}
-
-// Seconds from the step until the response stays within the band; NaN when the last stretch
-// in the band is shorter than the steady-state stretch.
-double settlingTime(const SetpointStep &s, const QList<QPointF> &r, int end, double band,
-                    int steadyLength)
-{
-    const double halfWidth = band * std::fabs(s.to - s.from);
-    int last = end - 1;
-    while (last >= s.start && std::fabs(r.at(last).y() - s.to) <= halfWidth)
-        --last;
-    if (end - 1 - last < steadyLength)
-        return kNoFigure;
-    const double t0 = r.at(s.start).x();
-    if (last < s.start)
-        return 0;
-    const QPointF &out = r.at(last);
-    const QPointF &in = r.at(last + 1);
-    const double edge = s.to + (out.y() > s.to ? halfWidth : -halfWidth);
-    return crossing(out, in, edge) - t0;
-}
-
-double meanError(const QList<QPointF> &setpoint, const QList<QPointF> &r, int begin, int end)
-{
-    double sum = 0;
-    for (int i = begin; i < end; ++i)
-        sum += setpoint.at(i).y() - r.at(i).y();
-    return sum / (end - begin);
-}
-
-double peakMagnitude(const QList<QPointF> &e, int begin, int end)
-{
-    double peak = kNoFigure;
-    for (int i = begin; i < std::min(end, int(e.size())); ++i) {
-        const double v = e.at(i).y();
-        if (std::isnan(peak) || std::fabs(v) > std::fabs(peak))
-            peak = v;
+    int peak = begin;
+    for (int i = begin + 1; i < end; ++i) {
+        if ((r.at(i).y() - r.at(peak).y()) * direction > 0)
+            peak = i;
     }
     return peak;
 }
 
-} // namespace
-
-QList<SetpointStep> findSteps(const QList<QPointF> &setpoint)
+// True when a sample after the peak is at least `back` short of it.
+bool cameBack(const QList<QPointF> &r, int peak, int end, double direction, double back)
 {
-    QList<SetpointStep> steps;
-    if (setpoint.isEmpty())
-        return steps;
-    const auto [lo, hi] =
-        std::minmax_element(setpoint.begin(), setpoint.end(),
-                            [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
-    const double range = hi->y() - lo->y();
-    if (!(range > 0) || !std::isfinite(range))
-        return steps;
-    const int minLength = std::max(kSteadyMinSamples, int(setpoint.size()) / kSteadyShareOfSeries);
-    const QList<Plateau> steady = plateaus(setpoint, kSteadyShare * range, minLength);
-    for (int k = 1; k < steady.size(); ++k) {
-        const Plateau &before = steady.at(k - 1);
-        const Plateau &after = steady.at(k);
-        const int move = after.begin - before.end;
-        if (std::fabs(after.level - before.level) >= kStepShare * range &&
-            move * kArrivalRatio <= after.end - after.begin)
-            steps.append({before.end, after.begin, after.end, before.level, after.level});
+    for (int i = peak + 1; i < end; ++i) {
+        if ((r.at(peak).y() - r.at(i).y()) * direction >= back)
+            return true;
     }
-    return steps;
+    return false;
 }
+
+// Share in % of the step that the response went beyond the level.
+double overshootShare(const QList<QPointF> &r, int peak, double level, double step)
+{
+    const double direction = step > 0 ? 1 : -1;
+    return std::max(0.0, (r.at(peak).y() - level) * direction) / std::fabs(step) * 100;
+}
+
+// Seconds from t0 to the last entry into the band around the level.
+double settlingTime(const QList<QPointF> &r, int start, int end, double level, double halfWidth,
+                    double t0)
+{
+    int last = end - 1;
+    while (last >= start && within(r.at(last).y() - level, halfWidth))
+        --last;
+    if (last < start)
+        return 0;
+    const QPointF &out = r.at(last);
+    const double edge = level + (out.y() > level ? halfWidth : -halfWidth);
+    return crossing(out, r.at(last + 1), edge) - t0;
+}
+
+double meanError(const QList<QPointF> &setpoint, const QList<QPointF> &r, Stretch s)
+{
+    double sum = 0;
+    for (int i = s.begin; i < s.end; ++i)
+        sum += setpoint.at(i).y() - r.at(i).y();
+    return sum / (s.end - s.begin);
+}
+
+// The signed extreme of the tracking error, given when the response came to rest or the error
+// fell to half of it afterwards.
+Figure trackingPeak(const QList<QPointF> &e, int begin, int end, bool rests)
+{
+    end = std::min(end, int(e.size()));
+    if (begin >= end)
+        return Figure();
+    int peak = begin;
+    for (int i = begin + 1; i < end; ++i) {
+        if (std::fabs(e.at(i).y()) > std::fabs(e.at(peak).y()))
+            peak = i;
+    }
+    const double value = e.at(peak).y();
+    if (rests || cameBack(e, peak, end, value >= 0 ? 1 : -1, std::fabs(value) / 2))
+        return Figure::of(value);
+    return Figure::absent(Absence::PeakNotSeen);
+}
+
+ResponseFigures conventional(const SetpointStep &step, const QList<QPointF> &r, int end,
+                             Stretch ending, bool settled, double band, double count, double t0)
+{
+    const int start = step.start;
+    const Stretch before{std::max(step.rest, start - (ending.end - ending.begin)), start};
+    ResponseFigures g;
+    const double initial = mean(r, before);
+    const double last = mean(r, ending);
+    const double change = last - initial;
+    g.band = std::max(band * std::fabs(change), count);
+    const bool fromRest = steady(r, before, g.band);
+    const bool atRest = steady(r, ending, g.band);
+    const Absence moving = settled ? Absence::StillMoving : Absence::DidNotSettle;
+    g.initialValue = fromRest ? Figure::of(initial) : Figure::absent(Absence::NotFromRest);
+    g.finalValue = atRest ? Figure::of(last) : Figure::absent(moving);
+    const Absence why = !fromRest                      ? Absence::NotFromRest
+                        : !atRest                      ? moving
+                        : !(std::fabs(change) > count) ? Absence::NoMovement
+                                                       : Absence::None;
+    if (why != Absence::None) {
+        g.riseTime = g.overshoot = g.settlingTime = Figure::absent(why);
+        return g;
+    }
+    g.riseTime = riseTime(r, start, end, initial, last);
+    g.overshoot =
+        Figure::of(overshootShare(r, peakIndex(r, start, end, change > 0 ? 1 : -1), last, change));
+    g.settlingTime = Figure::of(settlingTime(r, start, end, last, g.band, t0));
+    return g;
+}
+
+} // namespace
 
 StepFigures measureStep(const SetpointStep &step, const QList<QPointF> &setpoint,
                         const QList<QPointF> &response, const QList<QPointF> *trackingError,
-                        double band)
+                        double band, double count)
 {
     StepFigures f;
+    const int start = step.start;
     const int end = std::min({step.end, int(setpoint.size()), int(response.size())});
     f.from = step.from;
     f.to = step.to;
-    if (step.start < 0 || step.start >= end || step.to == step.from)
+    if (start < 1 || start >= end || step.rest >= start || step.to == step.from)
         return f;
-    f.time = setpoint.at(step.start).x();
-    const int steadyLength = std::max(1, int(std::lround((end - step.start) * kSteadyStateShare)));
-    f.riseTime = riseTime(step, response, end);
-    f.overshoot = overshoot(step, response, end);
-    f.settlingTime = settlingTime(step, response, end, band, steadyLength);
-    f.steadyStateError = meanError(setpoint, response, end - steadyLength, end);
+    const QList<QPointF> &r = response;
+    const double amplitude = step.to - step.from;
+    const double direction = amplitude > 0 ? 1 : -1;
+    f.time = setpoint.at(start).x();
+    f.band = std::max(band * std::fabs(amplitude), count);
+    const int length = std::max(kFinalMinSamples, int(std::lround((end - start) * kFinalShare)));
+    const Stretch ending{std::max(start, end - length), end};
+    const bool settled = inBand(r, ending, step.to, f.band);
+    const bool steadyEnd = steady(r, ending, f.band);
+
+    f.riseTime = riseTime(r, start, end, step.from, step.to);
+    const int peak = peakIndex(r, start, end, direction);
+    const double beyond = overshootShare(r, peak, step.to, amplitude);
+    f.overshoot = settled || steadyEnd || (beyond > 0 && cameBack(r, peak, end, direction, f.band))
+                      ? Figure::of(beyond)
+                      : Figure::absent(Absence::PeakNotSeen);
+    f.settlingTime = settled
+                         ? Figure::of(settlingTime(r, start, end, step.to, f.band, f.time))
+                         : Figure::absent(steadyEnd ? Absence::OutsideBand : Absence::DidNotSettle);
+    f.steadyStateError =
+        steadyEnd ? Figure::of(meanError(setpoint, r, ending))
+                  : Figure::absent(settled ? Absence::StillMoving : Absence::DidNotSettle);
     if (trackingError)
-        f.trackingErrorPeak = peakMagnitude(*trackingError, step.start, end);
+        f.trackingErrorPeak = trackingPeak(*trackingError, start, end, settled || steadyEnd);
+    f.response = conventional(step, r, end, ending, settled, band, count, f.time);
     return f;
 }

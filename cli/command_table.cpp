@@ -127,7 +127,9 @@ const QList<CliOption> &cliOptions()
          false, nullptr},
         {"metrics", nullptr,
          "capture: print rise time, overshoot, settling time, steady-state error and tracking "
-         "error peak of every setpoint step (needs a setpoint channel and its achieved channel)",
+         "error peak of every setpoint step, relative to the setpoint's levels and to the "
+         "response's own initial and final values; what the capture does not show is not given "
+         "(needs a setpoint channel and its achieved channel)",
          false, nullptr},
         {"band", "PCT", "capture: settling band in percent of the step (default 2)", false,
          isBandPercent},

@@ -15,7 +15,7 @@ endif()
 # vorlanectl capture against the simulated drive.
 if(TARGET vorlanectl)
   vorlane_add_test(NAME tst_cli_capture SOURCES tst_cli_capture.cpp tst_websupport.h tst_smallfs.h
-                   LIBS vorlane_sim vorlane_scope Qt6::WebEngineWidgets GUI)
+                   LIBS vorlane_sim vorlane_bus vorlane_scope Qt6::WebEngineWidgets GUI)
   target_compile_definitions(tst_cli_capture PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
   add_dependencies(tst_cli_capture vorlanectl)
 endif()

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "capture.h"
+#include "registers.h"
 #include "simbus.h"
 #include "tst_cli_support.h"
 #include "tst_smallfs.h"
@@ -278,7 +279,8 @@ private slots:
         if (!json) {
             const QStringList lines = out.split('\n');
             QCOMPARE(lines.at(0), QStringLiteral("Torque setpoint [A] -> Torque achieved [A]"));
-            QVERIFY2(lines.at(1).startsWith("  Step  At "), qPrintable(out));
+            QVERIFY2(QRegularExpression("^  Step +At +Levels ").match(lines.at(1)).hasMatch(),
+                     qPrintable(out));
             QVERIFY2(QRegularExpression("^  1 +[0-9.]+ ms +-?[0-9.]+ -> -?[0-9.]+ A +[0-9.]+ ms ")
                          .match(lines.at(2))
                          .hasMatch(),
@@ -295,6 +297,57 @@ private slots:
         const double rise = steps.first().toObject().value("riseTime").toDouble();
         QVERIFY2(rise > 0.0003 && rise < 0.0012, qPrintable(QString::number(rise)));
         QVERIFY(QFile::exists(path));
+    }
+
+    // A position move across the 16-bit wrap of the recorded samples (20000 to 40000 counts,
+    // recorded as 20000 to -25536) gives the figures of the move: unwrapped, each figure given
+    // or null with its reason, and beside them the figures relative to the response's own
+    // initial and final values.
+    void metricsOfAPositionMoveAcrossTheWrap()
+    {
+        sim::Drive *drive = bus.drive(1);
+        QCOMPARE(drive->value(reg::kFaults), 0);
+        drive->setValue(800, 32767); // CAL: the move takes about 25 ms
+        drive->setValue(559, 1);     // position control
+        drive->setValue(551, 20000);
+        drive->setValue(reg::kPositionFeedback, 20000); // at rest there
+        QTRY_VERIFY_WITH_TIMEOUT(drive->value(reg::kPositionFeedback) == 20000, 20000);
+        clitest::Running run;
+        run.start(capture({"--channels", "posreference,posmeas", "--rate", "2500", "--trigger",
+                           "setpoint", "--metrics", "--json"}));
+        QVERIFY2(run.errorSays("capture: waiting for the trigger"), qPrintable(run.err));
+        // The move comes once the drive's scope is armed and holds the level before it.
+        QVERIFY(QTest::qWaitFor([drive] { return drive->scopeReadyForEvent(); }, 30000));
+        drive->setValue(551, 40000);
+        const bool finished = run.finish();
+        drive->setValue(551, 0);
+        drive->setValue(reg::kPositionFeedback, 0);
+        drive->setValue(559, 2);
+        drive->setValue(800, 100);
+        QVERIFY(finished);
+        QVERIFY2(run.process.exitCode() == 0, qPrintable(run.err));
+        const QByteArray out = run.process.readAllStandardOutput();
+        const QJsonObject pair =
+            QJsonDocument::fromJson(out).object().value("pairs").toArray().first().toObject();
+        QCOMPARE(pair.value("achieved").toString(), QStringLiteral("posmeas"));
+        QCOMPARE(pair.value("count").toDouble(), 1.0);
+        const QJsonArray steps = pair.value("steps").toArray();
+        QCOMPARE(steps.size(), 1);
+        const QJsonObject step = steps.first().toObject();
+        QCOMPARE(step.value("from").toDouble(), 20000.0);
+        QCOMPARE(step.value("to").toDouble(), 40000.0);
+        QCOMPARE(step.value("band").toDouble(), 400.0);
+        QVERIFY2(step.value("absent").toObject().isEmpty(), out.constData());
+        const double rise = step.value("riseTime").toDouble();
+        const double settling = step.value("settlingTime").toDouble();
+        QVERIFY2(rise > 0.005 && rise < settling && settling < 0.2, out.constData());
+        // The velocity loop's integral takes the last counts slowly: within 0.1 % of the move.
+        QVERIFY2(std::fabs(step.value("steadyStateError").toDouble()) < 20, out.constData());
+        const QJsonObject own = step.value("response").toObject();
+        QVERIFY2(own.value("absent").toObject().isEmpty(), out.constData());
+        QVERIFY2(std::fabs(own.value("initial").toDouble() - 20000) <= 2, out.constData());
+        QVERIFY2(std::fabs(own.value("final").toDouble() - 40000) < 20, out.constData());
+        QVERIFY2(std::fabs(own.value("riseTime").toDouble() - rise) < 0.001, out.constData());
     }
 
     // As root the web engine's sandbox cannot run: the tool says what to do instead.

@@ -91,28 +91,28 @@ void judge(QList<Point> &points)
     double best = INFINITY;
     auto rings = [](const Point &p) {
         const StepFigures &f = p.figures;
-        return f.overshoot > kStiffOvershoot ||
-               (std::isnan(f.settlingTime) && f.overshoot > kBand * 100);
+        return f.overshoot.value > kStiffOvershoot ||
+               (!f.settlingTime.given() && f.overshoot.value > kBand * 100);
     };
     for (const Point &p : points)
-        if (!p.fault && !rings(p) && p.figures.settlingTime < best)
-            best = p.figures.settlingTime;
+        if (!p.fault && !rings(p) && p.figures.settlingTime.value < best)
+            best = p.figures.settlingTime.value;
     for (Point &p : points) {
         if (p.fault)
             p.verdict = QStringLiteral("fault");
         else if (rings(p))
             p.verdict = QStringLiteral("ringing");
-        else if (p.figures.settlingTime <= 2 * best)
+        else if (p.figures.settlingTime.value <= 2 * best)
             p.verdict = QStringLiteral("good");
         else
             p.verdict = QStringLiteral("slow");
     }
 }
 
-QString figure(double v, const char *unit, double scale = 1)
+QString figure(const Figure &f, const char *unit, double scale = 1)
 {
-    return std::isnan(v) ? QStringLiteral("-")
-                         : QStringLiteral("%1 %2").arg(v * scale, 0, 'f', 1).arg(unit);
+    return f.given() ? QStringLiteral("%1 %2").arg(f.value * scale, 0, 'f', 1).arg(unit)
+                     : QStringLiteral("-");
 }
 
 } // namespace
@@ -164,8 +164,9 @@ private slots:
         QSet<QString> seen;
         for (const Point &p : points) {
             const StepFigures &f = p.figures;
-            qInfo("  KVP %5d  KVI %4d  rise %9s  overshoot %5.1f %%  settling %9s  %s", p.kvp,
-                  integralFor(p.kvp), qPrintable(figure(f.riseTime, "ms", 1000)), f.overshoot,
+            qInfo("  KVP %5d  KVI %4d  rise %9s  overshoot %7s  settling %9s  %s", p.kvp,
+                  integralFor(p.kvp), qPrintable(figure(f.riseTime, "ms", 1000)),
+                  qPrintable(figure(f.overshoot, "%")),
                   qPrintable(figure(f.settlingTime, "ms", 1000)), qPrintable(p.verdict));
             QVERIFY2(order.indexOf(p.verdict) >= stage,
                      qPrintable(QStringLiteral("KVP %1 is %2 after a gain that was %3")

@@ -83,6 +83,92 @@ const CaptureData &named(const QList<CaptureData> &capture, const QString &name)
     qFatal("no channel %s", qPrintable(name));
 }
 
+// The sample a channel records of a value in counts: 16 bits, so positions wrap.
+double recorded(double counts)
+{
+    return double(qint16(quint16(std::llround(counts) & 0xFFFF)));
+}
+
+// A capture of one pair of channels as the drive records them, from values in counts.
+QList<CaptureData> pairCapture(const QString &setpoint, const QString &achieved,
+                               const std::function<double(int)> &wanted,
+                               const std::function<double(int)> &got, int n = kSamples)
+{
+    QList<CaptureData> channels = buildCaptureChannels();
+    for (CaptureData &c : channels) {
+        c.selected = c.name == setpoint || c.name == achieved;
+        for (int i = 0; c.selected && i < n; ++i)
+            c.points.append(
+                {i * kPeriod, recorded((c.name == setpoint ? wanted : got)(i)) * c.scale});
+    }
+    return channels;
+}
+
+// Seconds since the step at kStepAt.
+double sinceStep(int i)
+{
+    return (i - kStepAt) * kPeriod;
+}
+
+// What a step's figures should be: a value within the row's tolerance, a figure given whatever
+// its value (given), or the reason it is not.
+struct Expected
+{
+    double time;
+    double from;
+    double to;
+    Figure rise, overshoot, settling, error;
+    Figure initial, final, responseRise, responseOvershoot, responseSettling;
+};
+
+Figure value(double v)
+{
+    return Figure::of(v);
+}
+
+const Figure given = Figure::of(kNoFigure);
+
+Figure no(Absence why)
+{
+    return Figure::absent(why);
+}
+
+// Tolerances of a row: seconds, percent, and levels and errors in the channel's unit.
+struct Tolerance
+{
+    double time;
+    double percent;
+    double level;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Expected)
+Q_DECLARE_METATYPE(Tolerance)
+
+namespace {
+
+QString describe(const Figure &f)
+{
+    return f.given() ? QString::number(f.value, 'g', 8)
+                     : QStringLiteral("absent (%1)").arg(int(f.absence));
+}
+
+bool matches(const Figure &got, const Figure &want, double tolerance)
+{
+    if (!want.given())
+        return got.absence == want.absence;
+    return got.given() &&
+           (std::isnan(want.value) || std::fabs(got.value - want.value) <= tolerance);
+}
+
+void compareFigure(const char *name, const Figure &got, const Figure &want, double tolerance)
+{
+    QVERIFY2(matches(got, want, tolerance),
+             qPrintable(QStringLiteral("%1: got %2, want %3")
+                            .arg(QLatin1String(name), describe(got), describe(want))));
+}
+
 } // namespace
 
 // Step response figures: where a setpoint steps, and how its response rises, overshoots,
@@ -94,8 +180,9 @@ class TstStepResponse : public QObject
 private slots:
     void initTestCase() { prepareWorkerTest(); }
 
-    // Responses with known answers. A time of -1 does not exist (never reached, never
-    // settles); tolerances are absolute, in seconds and percent.
+    // Responses with known answers, relative to the setpoint and to the response's own initial
+    // and final values. A time of -1 does not exist (never reached, never settles);
+    // tolerances are absolute, in seconds and percent.
     void knownResponses_data()
     {
         QTest::addColumn<double>("from");
@@ -105,35 +192,46 @@ private slots:
         QTest::addColumn<double>("rise");
         QTest::addColumn<double>("overshoot");
         QTest::addColumn<double>("settling");
-        QTest::addColumn<double>("steadyError"); // share of the step; NaN: not checked
+        QTest::addColumn<double>("steadyError"); // share of the step; NaN: not given
+        QTest::addColumn<double>("ownRise");     // relative to the response's own values
+        QTest::addColumn<double>("ownOvershoot");
+        QTest::addColumn<double>("ownSettling");
         QTest::addColumn<double>("riseTolerance");
         QTest::addColumn<double>("settlingTolerance");
         QTest::addColumn<double>("percentTolerance");
 
         // Rise 2.197 T (ln 9), settling ln 50 T into a 2 % band.
-        QTest::newRow("first order") << 0.0 << 1.0 << firstOrder(kTau) << 0.0 << 2.197 * kTau << 0.0
-                                     << 3.912 * kTau << 0.0 << 0.0002 << 0.0002 << 0.01;
+        const double rise = 2.197 * kTau;
+        const double settling = 3.912 * kTau;
+        QTest::newRow("first order")
+            << 0.0 << 1.0 << firstOrder(kTau) << 0.0 << rise << 0.0 << settling << 0.0 << rise
+            << 0.0 << settling << 0.0002 << 0.0002 << 0.01;
         QTest::newRow("first order, down step")
-            << 5.0 << -3.0 << firstOrder(kTau) << 0.0 << 2.197 * kTau << 0.0 << 3.912 * kTau << 0.0
-            << 0.0002 << 0.0002 << 0.01;
+            << 5.0 << -3.0 << firstOrder(kTau) << 0.0 << rise << 0.0 << settling << 0.0 << rise
+            << 0.0 << settling << 0.0002 << 0.0002 << 0.01;
         // Damping 0.5 at 10 Hz: overshoot exp(-pi 0.5 / sqrt(0.75)) = 16.3 %; rise and settling
         // of the continuous response, found by a fine search.
         QTest::newRow("second order, damping 0.5")
             << 0.0 << 100.0 << secondOrder(0.5, 10) << 0.0 << 0.026063 << 16.303 << 0.128539 << 0.0
-            << 0.0002 << 0.0004 << 0.05;
-        // Undamped: swings to twice the step for ever; rise (acos 0.1 - acos 0.9) / wn.
-        QTest::newRow("never settles") << 0.0 << 2.0 << secondOrder(0.0, 10) << 0.0 << 0.016228
-                                       << 100.0 << -1.0 << qQNaN() << 0.0002 << 0.0 << 0.2;
-        // Stays 3 % short of the step: rises, is never within the 2 % band, 3 % off for good.
-        QTest::newRow("stays short") << 0.0 << 1.0 << firstOrder(kTau, 0.97) << 0.0 << 0.0504 << 0.0
-                                     << -1.0 << 0.03 << 0.0002 << 0.0 << 0.01;
-        QTest::newRow("stalls halfway") << 0.0 << 1.0 << firstOrder(kTau, 0.5) << 0.0 << -1.0 << 0.0
-                                        << -1.0 << 0.5 << 0.0 << 0.0 << 0.01;
+            << 0.026063 << 16.303 << 0.128539 << 0.0002 << 0.0004 << 0.05;
+        // Undamped: swings to twice the step for ever; rise (acos 0.1 - acos 0.9) / wn. Its
+        // peak is seen, it never settles and has no final value.
+        QTest::newRow("never settles")
+            << 0.0 << 2.0 << secondOrder(0.0, 10) << 0.0 << 0.016228 << 100.0 << -1.0 << qQNaN()
+            << -1.0 << -1.0 << -1.0 << 0.0002 << 0.0 << 0.2;
+        // Stays 3 % short of the step: outside the 2 % band of the setpoint for good, 3 % off;
+        // relative to its own final value a first order like any other.
+        QTest::newRow("stays short")
+            << 0.0 << 1.0 << firstOrder(kTau, 0.97) << 0.0 << 0.0504 << 0.0 << -1.0 << 0.03 << rise
+            << 0.0 << settling << 0.0002 << 0.0002 << 0.01;
+        QTest::newRow("stalls halfway")
+            << 0.0 << 1.0 << firstOrder(kTau, 0.5) << 0.0 << -1.0 << 0.0 << -1.0 << 0.5 << rise
+            << 0.0 << settling << 0.0002 << 0.0002 << 0.01;
         // Noise of 1 % of the step moves the 90 % crossing by up to 0.1 T and the exit from
         // the band between ln 100 T and ln 50 T.
         QTest::newRow("first order, 1 % noise")
-            << 0.0 << 1.0 << firstOrder(kTau) << 0.01 << 2.197 * kTau << 0.5 << 4.26 * kTau << 0.0
-            << 0.1 * kTau << 0.35 * kTau << 1.0;
+            << 0.0 << 1.0 << firstOrder(kTau) << 0.01 << rise << 0.5 << 4.26 * kTau << 0.0 << rise
+            << 0.5 << 4.26 * kTau << 0.1 * kTau << 0.35 * kTau << 1.0;
     }
     void knownResponses()
     {
@@ -145,6 +243,9 @@ private slots:
         QFETCH(double, overshoot);
         QFETCH(double, settling);
         QFETCH(double, steadyError);
+        QFETCH(double, ownRise);
+        QFETCH(double, ownOvershoot);
+        QFETCH(double, ownSettling);
         QFETCH(double, riseTolerance);
         QFETCH(double, settlingTolerance);
         QFETCH(double, percentTolerance);
@@ -157,17 +258,27 @@ private slots:
 
         const StepFigures f = measureStep(steps.first(), s.setpoint, s.response, nullptr);
         QCOMPARE(f.time, kStepAt * kPeriod);
-        const auto near = [](double got, double want, double tolerance) {
-            return want < 0 ? std::isnan(got) : std::fabs(got - want) <= tolerance;
+        // -1: not given, for whatever reason; the table of observed figures checks reasons.
+        const auto check = [](const char *name, const Figure &got, double v, double tolerance) {
+            if (v < 0)
+                QVERIFY2(!got.given(), qPrintable(QString(name) + ": " + describe(got)));
+            else
+                compareFigure(name, got, value(v), tolerance);
         };
-        QVERIFY2(near(f.riseTime, rise, riseTolerance), qPrintable(QString::number(f.riseTime)));
-        QVERIFY2(near(f.settlingTime, settling, settlingTolerance),
-                 qPrintable(QString::number(f.settlingTime)));
-        QVERIFY2(near(f.overshoot, overshoot, percentTolerance),
-                 qPrintable(QString::number(f.overshoot)));
-        const double share = f.steadyStateError / (to - from);
-        QVERIFY2(std::isnan(steadyError) || near(share, steadyError, 0.002 + noise),
-                 qPrintable(QString::number(share)));
+        check("rise", f.riseTime, rise, riseTolerance);
+        check("settling", f.settlingTime, settling, settlingTolerance);
+        check("overshoot", f.overshoot, overshoot, percentTolerance);
+        check("own rise", f.response.riseTime, ownRise, riseTolerance);
+        check("own settling", f.response.settlingTime, ownSettling, settlingTolerance);
+        check("own overshoot", f.response.overshoot, ownOvershoot, percentTolerance);
+        if (std::isnan(steadyError)) {
+            QCOMPARE(f.steadyStateError.absence, Absence::DidNotSettle);
+        } else {
+            QVERIFY(f.steadyStateError.given());
+            const double share = f.steadyStateError.value / (to - from);
+            QVERIFY2(std::fabs(share - steadyError) <= 0.002 + noise,
+                     qPrintable(QString::number(share)));
+        }
     }
 
     // Steps are found from the setpoint alone: clean moves between steady levels, nothing in
@@ -196,10 +307,11 @@ private slots:
         QTest::newRow("too short to see")
             << series([](int i) { return i < 995 ? 0.0 : 1.0; }) << QList<int>{} << QList<int>{};
         QTest::newRow("empty") << QList<QPointF>{} << QList<int>{} << QList<int>{};
-        // The figures of a step are taken while the setpoint holds its new level.
+        // The figures of a step are taken while the setpoint holds its new level, up to the
+        // first sample of the next move.
         QTest::newRow("clean step, then a slow move") << series([](int i) {
             return i < 100 ? 0.0 : i < 500 ? 100.0 : i < 900 ? 100 - (i - 500) / 4.0 : 0;
-        }) << QList<int>{100} << QList<int>{521};
+        }) << QList<int>{100} << QList<int>{501};
     }
     void stepsOfSetpoints()
     {
@@ -214,6 +326,148 @@ private slots:
         }
         QCOMPARE(gotStarts, starts);
         QCOMPARE(gotEnds, ends);
+    }
+
+    // Only what the capture shows is given: a position stepping or ramping across the 16-bit
+    // wrap, a response cut short by the end of the capture or by the next step, one not at
+    // rest when the step began, a quantised torque and a ramped setpoint. Values in counts.
+    void observedFigures_data()
+    {
+        QTest::addColumn<QList<CaptureData>>("capture");
+        QTest::addColumn<QList<Expected>>("steps");
+        QTest::addColumn<Tolerance>("tolerance");
+        const double rise = 2.197 * kTau; // a first order: ln 9 T and ln 50 T
+        const double settling = 3.912 * kTau;
+        const Tolerance fine{0.0002, 0.05, 0.5};
+        const auto lag = [](double from, double to) {
+            return [from, to](int i) {
+                return i < kStepAt ? from : from + (to - from) * firstOrder(kTau)(sinceStep(i));
+            };
+        };
+        const auto level = [](double from, double to) {
+            return [from, to](int i) { return i < kStepAt ? from : to; };
+        };
+        QTest::newRow("position step across the wrap")
+            << pairCapture("posreference", "posmeas", level(20000, 40000), lag(20000, 40000))
+            << QList<Expected>{{kStepAt * kPeriod, 20000, 40000, value(rise), value(0),
+                                value(settling), value(0), value(20000), value(40000), value(rise),
+                                value(0), value(settling)}}
+            << fine;
+        // The response starts 10 counts past the setpoint, on the other side of the wrap.
+        QTest::newRow("position step from beside the wrap")
+            << pairCapture("posreference", "posmeas", level(32760, 12760), lag(32770, 12760))
+            << QList<Expected>{{kStepAt * kPeriod, 32760, 12760, value(rise), value(0),
+                                value(settling), value(0), value(32770), value(12760), value(rise),
+                                value(0), value(settling)}}
+            << fine;
+        QTest::newRow("position ramp across the wrap")
+            << pairCapture(
+                   "posreference", "posmeas", [](int i) { return 30000 + 10.0 * i; },
+                   [](int i) { return 29950 + 10.0 * i; })
+            << QList<Expected>{} << fine;
+
+        // Damping 0.3 at 10 Hz: 37.2 % overshoot at 52.4 ms, rise 21.03 ms (a fine search of
+        // the continuous response).
+        const auto ringing = [](int i) {
+            return std::round(1000 * secondOrder(0.3, 10)(std::max(0.0, sinceStep(i))));
+        };
+        const Tolerance ringingTolerance{0.0002, 0.3, 0.5};
+        // The capture ends 40 ms after the step, on the way up to the peak.
+        QTest::newRow("capture ends before the peak")
+            << pairCapture("velreference", "velmeas", level(0, 1000), ringing, 200)
+            << QList<Expected>{{kStepAt * kPeriod, 0, 1000, value(0.02103),
+                                no(Absence::PeakNotSeen), no(Absence::DidNotSettle),
+                                no(Absence::DidNotSettle), value(0), no(Absence::DidNotSettle),
+                                no(Absence::DidNotSettle), no(Absence::DidNotSettle),
+                                no(Absence::DidNotSettle)}}
+            << ringingTolerance;
+        // Back to 0 after 120 ms, long before the 2 % band holds it: the peak is seen, the
+        // settling is not. The second step begins while the response still rings, short of
+        // its 10 % level: its rise is seen, but it is not from rest. A fine search of the
+        // sampled response gives 25.46 ms rise, 34.0 % overshoot, 179.2 ms settling; at the end
+        // it still rings within the band (17 to 2 counts over the final stretch), so there is
+        // no steady state to tell an error or a final value from.
+        const auto twoSteps = [](int i) {
+            const auto unit = [](double t) { return t > 0 ? secondOrder(0.3, 10)(t) : 0.0; };
+            return std::round(1000 * unit(sinceStep(i)) - 1000 * unit(sinceStep(i - 300)));
+        };
+        QTest::newRow("next step before settling")
+            << pairCapture(
+                   "velreference", "velmeas",
+                   [](int i) { return i < kStepAt || i >= kStepAt + 300 ? 0.0 : 1000.0; }, twoSteps)
+            << QList<Expected>{{kStepAt * kPeriod, 0, 1000, value(0.02103), value(37.23),
+                                no(Absence::DidNotSettle), no(Absence::DidNotSettle), value(0),
+                                no(Absence::DidNotSettle), no(Absence::DidNotSettle),
+                                no(Absence::DidNotSettle), no(Absence::DidNotSettle)},
+                               {(kStepAt + 300) * kPeriod, 1000, 0, value(0.02546), value(34.0),
+                                value(0.1792), no(Absence::StillMoving), no(Absence::NotFromRest),
+                                no(Absence::StillMoving), no(Absence::NotFromRest),
+                                no(Absence::NotFromRest), no(Absence::NotFromRest)}}
+            << ringingTolerance;
+        // The response sets off 20 samples early and is at 38 % when the setpoint steps; it
+        // arrives at 1000 30 samples after the step, entering the band at 980.
+        QTest::newRow("not from rest")
+            << pairCapture("velreference", "velmeas", level(0, 1000),
+                           [](int i) { return std::clamp((i - kStepAt + 20) * 20.0, 0.0, 1000.0); })
+            << QList<Expected>{{kStepAt * kPeriod, 0, 1000, no(Absence::NotFromRest), value(0),
+                                value(29 * kPeriod), value(0), no(Absence::NotFromRest),
+                                value(1000), no(Absence::NotFromRest), no(Absence::NotFromRest),
+                                no(Absence::NotFromRest)}}
+            << fine;
+        // A torque step of 20 counts: the 2 % band would be 0.4 counts, it is one count. The
+        // measured current toggles between two counts, on odd samples one count higher. In
+        // the setpoint's band (19 to 21) from the 129th sample on: 51.6 ms; 5 % overshoot (one
+        // count), half a count of steady-state error. Its own final value is 20.5 counts,
+        // 2.44 % below its peak, its band 19.5 to 21.5 counts, entered at 184.25 samples.
+        const auto quantised = [](int i) {
+            if (i < kStepAt)
+                return 0.0;
+            return std::round(20 * firstOrder(kTau)(sinceStep(i))) + (i % 2 ? 1 : 0);
+        };
+        const double count = 1 / 560.0;
+        QTest::newRow("quantised torque")
+            << pairCapture("torqueref", "torquemeas", level(0, 20), quantised)
+            << QList<Expected>{{kStepAt * kPeriod, 0, 20 * count, given, value(5),
+                                value(129 * kPeriod), value(-0.5 * count), value(0),
+                                value(20.5 * count), given, value(2.439), value(184.25 * kPeriod)}}
+            << Tolerance{0.00001, 0.01, 0.01 * count};
+        // The setpoint ramps from 0 to 100 over 100 samples from kStepAt on; the response
+        // follows it exactly: 10 to 90 in 80 samples, in the band from 98 on.
+        const auto ramp = [](int i) { return std::clamp(i - kStepAt + 1.0, 0.0, 100.0); };
+        QTest::newRow("ramped setpoint")
+            << pairCapture("velreference", "velmeas", ramp, ramp)
+            << QList<Expected>{{kStepAt * kPeriod, 0, 100, value(80 * kPeriod), value(0),
+                                value(97 * kPeriod), value(0), value(0), value(100),
+                                value(80 * kPeriod), value(0), value(97 * kPeriod)}}
+            << Tolerance{0.00001, 0.01, 0.001};
+    }
+    void observedFigures()
+    {
+        QFETCH(QList<CaptureData>, capture);
+        QFETCH(QList<Expected>, steps);
+        QFETCH(Tolerance, tolerance);
+        const CaptureFigures figures = captureFigures(capture);
+        QCOMPARE(figures.pairs.size(), 1);
+        const QList<StepFigures> &got = figures.pairs.first().steps;
+        QCOMPARE(got.size(), steps.size());
+        for (int k = 0; k < steps.size(); ++k) {
+            const StepFigures &f = got.at(k);
+            const Expected &e = steps.at(k);
+            compareFigure("time", value(f.time), value(e.time), 1e-9);
+            compareFigure("from", value(f.from), value(e.from), tolerance.level);
+            compareFigure("to", value(f.to), value(e.to), tolerance.level);
+            compareFigure("rise", f.riseTime, e.rise, tolerance.time);
+            compareFigure("overshoot", f.overshoot, e.overshoot, tolerance.percent);
+            compareFigure("settling", f.settlingTime, e.settling, tolerance.time);
+            compareFigure("steady-state error", f.steadyStateError, e.error, tolerance.level);
+            compareFigure("initial", f.response.initialValue, e.initial, tolerance.level);
+            compareFigure("final", f.response.finalValue, e.final, tolerance.level);
+            compareFigure("own rise", f.response.riseTime, e.responseRise, tolerance.time);
+            compareFigure("own overshoot", f.response.overshoot, e.responseOvershoot,
+                          tolerance.percent);
+            compareFigure("own settling", f.response.settlingTime, e.responseSettling,
+                          tolerance.time);
+        }
     }
 
     // Every pair of the capture gets its figures, with the channel's unit; a pair without a
@@ -248,7 +502,7 @@ private slots:
         QCOMPARE(velocity.unit, QStringLiteral("vel"));
         QVERIFY(velocity.trackingError);
         QCOMPARE(velocity.steps.size(), 1);
-        QCOMPARE(velocity.steps.first().trackingErrorPeak, -90.0);
+        QCOMPARE(velocity.steps.first().trackingErrorPeak.value, -90.0);
         QCOMPARE(velocity.steps.first().time, 100 * kPeriod);
 
         const QString html = figuresHtml(figures);
@@ -262,9 +516,9 @@ private slots:
         QVERIFY(!holdsChannelPair({"posreference", "velmeas"}));
     }
 
-    // With a previous capture the table has a capture column, and each pair's rows are
-    // followed by the previous capture's rows of the same pair, marked "previous", all under
-    // one row naming the pair.
+    // With a previous capture each pair's rows are followed by the previous capture's rows of
+    // the same pair under a row "previous", all under one row naming the pair; each step has
+    // its row relative to the setpoint and one relative to the response's own values.
     void previousRows()
     {
         const Synthetic now = synthetic(0, 10, firstOrder(kTau));
@@ -282,13 +536,19 @@ private slots:
             figures->pairs << p;
         }
         const QString html = figuresHtml(current, &previous);
-        const QStringList rows = html.split(QStringLiteral("<tr>")).mid(2);
-        QCOMPARE(rows.size(), 2);
-        QVERIFY(rows.at(0).contains(QStringLiteral("<td></td><td>1</td>")));
-        QVERIFY(rows.at(0).contains(QStringLiteral("<td>0 %</td>")));
-        QVERIFY(rows.at(1).contains(QStringLiteral("<td>previous</td><td>1</td>")));
-        QVERIFY(rows.at(1).contains(QStringLiteral("<td>16.3 %</td>")));
-        QCOMPARE(html.count(QStringLiteral("Velocity setpoint \u2192 Velocity achieved")), 1);
+        const QStringList rows = html.split(QStringLiteral("<tr")).mid(2);
+        QCOMPARE(rows.size(), 6);
+        QCOMPARE(rows.at(0), QStringLiteral(" class=\"pair\"><td colspan=\"7\">Velocity setpoint "
+                                            "\u2192 Velocity achieved</td></tr>\n"));
+        QVERIFY(
+            rows.at(1).startsWith(QStringLiteral("><td>1</td><td>40 ms</td><td>0 \u2192 10 vel")));
+        QVERIFY(rows.at(1).contains(QStringLiteral("<td>0 %</td>")));
+        QVERIFY(rows.at(2).startsWith(QStringLiteral(" class=\"response\"><td colspan=\"2\">"
+                                                     "response</td><td>0 \u2192 10 vel</td>")));
+        QCOMPARE(rows.at(3),
+                 QStringLiteral(" class=\"previous\"><td colspan=\"7\">previous</td></tr>\n"));
+        QVERIFY(rows.at(4).contains(QStringLiteral("<td>16.3 %</td>")));
+        QVERIFY(rows.at(5).contains(QStringLiteral("<td>16.3 %</td>")));
     }
 
     // The graph page shows the figures between its charts and the parameter list, and the
@@ -335,11 +595,13 @@ private slots:
             QVERIFY(
                 page.mid(anchor).startsWith("href=\"qmext://previouscapture\">" + link + "</a>"));
         }
-        QCOMPARE(page.contains(QStringLiteral("<td>previous</td><td>1</td>")), comparing);
+        QCOMPARE(page.contains(QStringLiteral("<tr class=\"previous\"><td colspan=\"7\">previous")),
+                 comparing);
         QCOMPARE(page.contains(QStringLiteral("var previous_velmeas=")), comparing);
     }
 
-    // Text for a terminal and JSON: a missing figure is said, or null.
+    // Text for a terminal and JSON: each step relative to the setpoint, then to the response's
+    // own values; a figure not given says why, or is null with its reason beside it.
     void textAndJson()
     {
         const Synthetic s = synthetic(0, 1, firstOrder(kTau, 0.5));
@@ -352,26 +614,43 @@ private slots:
         p.unit = "cnts";
         p.steps << measureStep(findSteps(s.setpoint).first(), s.setpoint, s.response, nullptr);
         figures.pairs << p;
-        const QString text = figuresText(figures);
-        QVERIFY(text.startsWith(QStringLiteral("Position setpoint -> Position achieved\n")));
-        QVERIFY(text.contains(QStringLiteral("not reached")));
-        QVERIFY(text.contains(QStringLiteral("not settled")));
-        QVERIFY(text.contains(QStringLiteral("Settling time (2 % band)")));
+        const QStringList text = figuresText(figures).split('\n');
+        QCOMPARE(text.at(0), QStringLiteral("Position setpoint -> Position achieved"));
+        QVERIFY2(QRegularExpression("^  Step +At +Levels +Rise time +Overshoot +"
+                                    "Settling time \\(2 % band\\) +Steady-state error$")
+                     .match(text.at(1))
+                     .hasMatch(),
+                 qPrintable(text.at(1)));
+        QVERIFY2(QRegularExpression("^  1 +40 ms +0 -> 1 cnts +not reached +0 % +"
+                                    "outside the band +0.5 cnts$")
+                     .match(text.at(2))
+                     .hasMatch(),
+                 qPrintable(text.at(2)));
+        QVERIFY2(QRegularExpression("^  response +0 -> 0.5 cnts +43.9 ms +0 % +78.2 ms$")
+                     .match(text.at(3))
+                     .hasMatch(),
+                 qPrintable(text.at(3)));
+        QVERIFY(text.at(5).startsWith(QStringLiteral("The first row of each step is relative to")));
 
         const QJsonObject json = figuresJson(figures);
         QCOMPARE(json.value("settlingBand").toDouble(), 2.0);
-        const QJsonObject step = json.value("pairs")
-                                     .toArray()
-                                     .first()
-                                     .toObject()
-                                     .value("steps")
-                                     .toArray()
-                                     .first()
-                                     .toObject();
+        const QJsonObject pair = json.value("pairs").toArray().first().toObject();
+        QCOMPARE(pair.value("count").toDouble(), 0.0);
+        const QJsonObject step = pair.value("steps").toArray().first().toObject();
+        QCOMPARE(step.value("time").toDouble(), kStepAt * kPeriod);
+        QCOMPARE(step.value("band").toDouble(), 0.02); // 2 % of the step on either side
         QVERIFY(step.value("riseTime").isNull());
         QVERIFY(step.value("settlingTime").isNull());
-        QCOMPARE(step.value("time").toDouble(), kStepAt * kPeriod);
+        QCOMPARE(step.value("overshoot").toDouble(), 0.0);
+        QVERIFY(std::fabs(step.value("steadyStateError").toDouble() - 0.5) < 0.001);
+        QCOMPARE(step.value("absent").toObject(),
+                 QJsonObject({{"riseTime", "notReached"}, {"settlingTime", "outsideBand"}}));
         QVERIFY(!step.contains("trackingErrorPeak"));
+        const QJsonObject own = step.value("response").toObject();
+        QVERIFY(std::fabs(own.value("final").toDouble() - 0.5) < 0.001);
+        QCOMPARE(own.value("initial").toDouble(), 0.0);
+        QVERIFY(std::fabs(own.value("riseTime").toDouble() - 2.197 * kTau) < 0.0002);
+        QVERIFY(own.value("absent").toObject().isEmpty());
     }
 
     void numbers_data()
@@ -422,11 +701,13 @@ private slots:
         const double amplitude = std::fabs(f.to - f.from);
         QVERIFY2(amplitude > 0.5, qPrintable(QString::number(amplitude)));
         // The current loop's time constant is 0.3 ms: 10 % to 90 % in about 0.6 ms.
-        QVERIFY2(f.riseTime > 0.0003 && f.riseTime < 0.0012,
-                 qPrintable(QString::number(f.riseTime)));
-        QVERIFY2(f.overshoot < 2, qPrintable(QString::number(f.overshoot)));
-        QVERIFY2(f.settlingTime < 0.005, qPrintable(QString::number(f.settlingTime)));
-        QVERIFY(std::fabs(f.steadyStateError) < 0.02 * amplitude);
+        QVERIFY2(f.riseTime.value > 0.0003 && f.riseTime.value < 0.0012,
+                 qPrintable(describe(f.riseTime)));
+        QVERIFY2(f.overshoot.value < 2, qPrintable(describe(f.overshoot)));
+        QVERIFY2(f.settlingTime.value < 0.005, qPrintable(describe(f.settlingTime)));
+        QVERIFY(std::fabs(f.steadyStateError.value) < 0.02 * amplitude);
+        QVERIFY2(f.response.settlingTime.value < 0.005,
+                 qPrintable(describe(f.response.settlingTime)));
         QCOMPARE(named(capture, "torqueref").points.size(), 1000);
     }
 };

@@ -2517,24 +2517,12 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
 <context>
     <name>StepFigures</name>
     <message>
-        <source>Signals</source>
-        <translation>Signale</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Aufzeichnung</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Sprung</translation>
     </message>
     <message>
         <source>At</source>
         <translation>Bei</translation>
-    </message>
-    <message>
-        <source>Setpoint</source>
-        <translation>Sollwert</translation>
     </message>
     <message>
         <source>Rise time</source>
@@ -2561,10 +2549,6 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <translation>nicht erreicht</translation>
     </message>
     <message>
-        <source>not settled</source>
-        <translation>nicht eingeschwungen</translation>
-    </message>
-    <message>
         <source>previous</source>
         <translation>vorherige</translation>
     </message>
@@ -2575,6 +2559,54 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>no step found</source>
         <translation>kein Sprung gefunden</translation>
+    </message>
+    <message>
+        <source>not from rest</source>
+        <translation>nicht aus Ruhe</translation>
+    </message>
+    <message>
+        <source>did not settle</source>
+        <translation>nicht eingeschwungen</translation>
+    </message>
+    <message>
+        <source>still moving</source>
+        <translation>noch in Bewegung</translation>
+    </message>
+    <message>
+        <source>outside the band</source>
+        <translation>außerhalb des Bands</translation>
+    </message>
+    <message>
+        <source>peak not seen</source>
+        <translation>Spitze fehlt</translation>
+    </message>
+    <message>
+        <source>no movement</source>
+        <translation>keine Bewegung</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>response</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>The first row of each step is relative to the setpoint&apos;s levels before and after the step.</source>
+        <translation>Die erste Zeile jedes Sprungs bezieht sich auf die Werte des Sollwerts vor und nach dem Sprung.</translation>
+    </message>
+    <message>
+        <source>The row &quot;response&quot; is relative to the response&apos;s own initial and final values, as control textbooks define them.</source>
+        <translation>Die Zeile „Antwort“ bezieht sich auf den eigenen Anfangs- und Endwert der Antwort, wie Lehrbücher der Regelungstechnik sie definieren.</translation>
+    </message>
+    <message>
+        <source>A figure that the capture does not show is not given: the table says why.</source>
+        <translation>Eine Größe, die die Aufzeichnung nicht zeigt, wird nicht angegeben: die Tabelle nennt den Grund.</translation>
+    </message>
+    <message>
+        <source>The settling band is never narrower than one count of the signal.</source>
+        <translation>Das Einschwingband ist nie schmaler als eine Auflösungsstufe des Signals.</translation>
     </message>
 </context>
 <context>

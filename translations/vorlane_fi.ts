@@ -2517,24 +2517,12 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
 <context>
     <name>StepFigures</name>
     <message>
-        <source>Signals</source>
-        <translation>Signaalit</translation>
-    </message>
-    <message>
-        <source>Capture</source>
-        <translation>Kaappaus</translation>
-    </message>
-    <message>
         <source>Step</source>
         <translation>Askel</translation>
     </message>
     <message>
         <source>At</source>
         <translation>Hetki</translation>
-    </message>
-    <message>
-        <source>Setpoint</source>
-        <translation>Asetusarvo</translation>
     </message>
     <message>
         <source>Rise time</source>
@@ -2561,10 +2549,6 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <translation>ei saavutettu</translation>
     </message>
     <message>
-        <source>not settled</source>
-        <translation>ei asettunut</translation>
-    </message>
-    <message>
         <source>previous</source>
         <translation>edellinen</translation>
     </message>
@@ -2575,6 +2559,54 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>no step found</source>
         <translation>askelta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>not from rest</source>
+        <translation>ei levosta</translation>
+    </message>
+    <message>
+        <source>did not settle</source>
+        <translation>ei asettunut</translation>
+    </message>
+    <message>
+        <source>still moving</source>
+        <translation>liikkuu vielä</translation>
+    </message>
+    <message>
+        <source>outside the band</source>
+        <translation>kaistan ulkopuolella</translation>
+    </message>
+    <message>
+        <source>peak not seen</source>
+        <translation>huippua ei nähty</translation>
+    </message>
+    <message>
+        <source>no movement</source>
+        <translation>ei liikettä</translation>
+    </message>
+    <message>
+        <source>Levels</source>
+        <translation>Tasot</translation>
+    </message>
+    <message>
+        <source>response</source>
+        <translation>vaste</translation>
+    </message>
+    <message>
+        <source>The first row of each step is relative to the setpoint&apos;s levels before and after the step.</source>
+        <translation>Kunkin askeleen ensimmäinen rivi on suhteessa asetusarvon tasoihin ennen askelta ja sen jälkeen.</translation>
+    </message>
+    <message>
+        <source>The row &quot;response&quot; is relative to the response&apos;s own initial and final values, as control textbooks define them.</source>
+        <translation>Rivi ”vaste” on suhteessa vasteen omaan alku- ja loppuarvoon, kuten säätötekniikan oppikirjat ne määrittelevät.</translation>
+    </message>
+    <message>
+        <source>A figure that the capture does not show is not given: the table says why.</source>
+        <translation>Lukua, jota kaappaus ei näytä, ei anneta: taulukko kertoo syyn.</translation>
+    </message>
+    <message>
+        <source>The settling band is never narrower than one count of the signal.</source>
+        <translation>Asettumiskaista ei ole koskaan kapeampi kuin signaalin yksi lukema.</translation>
     </message>
 </context>
 <context>
