@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -21,6 +22,7 @@ private slots:
     void cleanupTestCase();
     void listsWhatTheFileWouldChange();
     void sameSettings();
+    void refusedFileListsNothing();
 
 private:
     QString fileWith(const QString &name, double value, double max = qQNaN());
@@ -114,6 +116,24 @@ void TestMwCompare::sameSettings()
     QCOMPARE(apart->rowCount(), 1);
     QCOMPARE(apart->item(0, 0)->text(), QStringLiteral("HWSERIAL"));
     QCOMPARE(apart->item(0, 4)->text(), QStringLiteral("read-only: never written to a drive"));
+}
+
+// A file the load refuses changes nothing: the dialog says why and lists none of its values.
+void TestMwCompare::refusedFileListsNothing()
+{
+    const QString path = dir.filePath(QStringLiteral("refused.drc"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=abc\nsize=1\n");
+    file.close();
+    QTableWidget *table = compare(path);
+    QVERIFY(table);
+    QVERIFY(!table->isVisible());
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("settingsDiffSummary"))->text(),
+             QStringLiteral("<b>Loading this file would be refused:</b> Error reading settings "
+                            "from file %1.")
+                 .arg(path));
+    QCOMPARE(widget<QSpinBox>(window, "KVP")->value(), 1500);
 }
 
 QTEST_MAIN(TestMwCompare)
