@@ -73,6 +73,12 @@ constexpr int kErrTooLow = 0x10;
 
 constexpr int kMeasureOk = 800;
 
+// Bits of the status register and the fault register that the program and the simulated
+// drive act on (the status page decodes all of them).
+constexpr int kStatusEnabled = 0x0010;
+constexpr int kStatusTrackingWarning = 0x0040;
+constexpr int kFaultTrackingError = 0x0002;
+
 // Registers whose writing makes the drive act (its commands, its control, its bootloader) or
 // changes how it answers (the return values), with what a write does. A settings file may not
 // aim a parameter override at one of them, and the overrides dialog asks before it uses one.

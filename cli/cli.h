@@ -110,5 +110,7 @@ QString checkCapture(const CliArgs &args);
 bool isChannelList(const QString &value);
 bool isTriggerName(const QString &value);
 bool isPositiveNumber(const QString &value);
+bool isTargetPair(const QString &value);
+bool isDelayPair(const QString &value);
 // A command line asking for a PNG needs the widget application for the web engine.
 bool capturePicturesWanted(const QStringList &argv);

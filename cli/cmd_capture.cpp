@@ -8,6 +8,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <optional>
 
 #include "capture.h"
 #include "capturecsv.h"
@@ -16,7 +18,9 @@
 #include "graphfigures.h"
 #include "graphimage.h"
 #include "graphpage.h"
+#include "interrupt.h"
 #include "session.h"
+#include "stimulusrun.h"
 #include "tasks.h"
 
 #ifdef Q_OS_UNIX
@@ -66,11 +70,23 @@ QString graphScriptsDir()
     return program;
 }
 
-// Arms the capture and, once the drive has taken its settings, says that it waits for it: the
-// button texts tell the progress, plotReady brings the result. False when the trigger did not
-// fire in time or the worker reported an error, also one after a download that delivered only
-// part of the samples.
-bool captureOnce(Connection &worker, double waitS, double recordingS, QList<CaptureData> *capture,
+// How a capture is waited for: its bound, the recording's length it tells, what starts once
+// the drive has taken the capture's settings, and an interrupt that may end the wait (then
+// interrupted says so).
+struct CaptureWait
+{
+    double seconds = 0;
+    double recordingS = 0;
+    std::function<void()> armed;
+    bool interruptible = false;
+    bool interrupted = false;
+};
+
+// Arms the capture and, once the drive has taken its settings, says that it waits for it and
+// starts what waits for the arming: the button texts tell the progress, plotReady brings the
+// result. False when the trigger did not fire in time or the worker reported an error, also
+// one after a download that delivered only part of the samples, or when interrupted.
+bool captureOnce(Connection &worker, CaptureWait &wait, QList<CaptureData> *capture,
                  QTextStream &err)
 {
     QEventLoop loop;
@@ -96,8 +112,11 @@ bool captureOnce(Connection &worker, double waitS, double recordingS, QList<Capt
     links << QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int task) {
         // Only once the drive has taken the settings: a refused rate never waits.
         if (task == task::StartCapture && !failed) {
-            err << "capture: waiting for the trigger and a recording of " << recordingS << " s\n";
+            err << "capture: waiting for the trigger and a recording of " << wait.recordingS
+                << " s\n";
             err.flush();
+            if (wait.armed)
+                wait.armed();
         }
         if (task == task::DownloadCapture && received)
             loop.quit();
@@ -107,15 +126,26 @@ bool captureOnce(Connection &worker, double waitS, double recordingS, QList<Capt
         loop.quit();
     });
     QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
-    deadline.start(static_cast<int>(std::ceil(waitS * 1000)));
+    QTimer interrupts;
+    QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
+        if (InterruptGuard::interrupted()) {
+            wait.interrupted = true;
+            loop.quit();
+        }
+    });
+    if (wait.interruptible)
+        interrupts.start(kInterruptCheckMs);
+    deadline.start(static_cast<int>(std::ceil(wait.seconds * 1000)));
     worker.addTask(task::StartCapture); // only now: a fast capture may be back at once
     loop.exec();
     for (const QMetaObject::Connection &link : links)
         QObject::disconnect(link);
-    if (!received && !failed)
+    if (wait.interrupted)
+        err << "capture: interrupted; nothing was captured\n";
+    else if (!received && !failed)
         err << "No capture: the trigger did not fire and the recording did not complete within "
-            << waitS << " s\n";
-    return received && !failed;
+            << wait.seconds << " s\n";
+    return received && !failed && !wait.interrupted;
 }
 
 QString savePicture(Session &session, const QList<CaptureData> &capture, const QString &path)
@@ -165,6 +195,39 @@ bool isPositiveNumber(const QString &value)
     return ok && v > 0 && std::isfinite(v);
 }
 
+namespace {
+
+// The stimulus's targets and delays within the Testing page's ranges.
+constexpr double kTargetLimit = 1000000;
+constexpr double kShortestDelayS = 0.02;
+
+bool isPairOf(const QString &value, const std::function<bool(double)> &fits)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    if (parts.size() != 2)
+        return false;
+    for (const QString &p : parts) {
+        bool ok = false;
+        const double v = p.toDouble(&ok);
+        if (!ok || !std::isfinite(v) || !fits(v))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool isTargetPair(const QString &value)
+{
+    return isPairOf(value,
+                    [](double v) { return v == std::trunc(v) && std::fabs(v) <= kTargetLimit; });
+}
+
+bool isDelayPair(const QString &value)
+{
+    return isPairOf(value, [](double v) { return v >= kShortestDelayS; });
+}
+
 QString captureChannelNames()
 {
     QStringList names;
@@ -198,6 +261,10 @@ QString checkCapture(const CliArgs &args)
         if (args.isSet(QLatin1String(option)) && !metrics)
             return QStringLiteral("--%1 needs --metrics").arg(QLatin1String(option));
     }
+    for (const char *option : {"targets", "delays"}) {
+        if (args.isSet(QLatin1String(option)) && !args.isSet(QStringLiteral("stimulus")))
+            return QStringLiteral("--%1 needs --stimulus").arg(QLatin1String(option));
+    }
     if (metrics &&
         !holdsChannelPair(args.value(QStringLiteral("channels")).split(QLatin1Char(','))))
         return QStringLiteral("--metrics needs a setpoint channel and its achieved channel: "
@@ -221,6 +288,81 @@ void printFigures(const QList<CaptureData> &capture, const CliArgs &args, CliIo 
         io.out << figuresText(figures);
 }
 
+// What one capture records, from the options and the drive's sample rate.
+struct CapturePlan
+{
+    double rate = kDefaultRate;
+    int trigger = 0;
+    QList<bool> flags;
+    int selected = 0;
+    double recordingS = 0;
+    double waitS = 0;
+};
+
+// The trigger asked for; with the stimulus and none asked for, the setpoint change, so that the
+// capture holds a step of it.
+int triggerOf(const CliArgs &args)
+{
+    QString name = args.value(QStringLiteral("trigger"));
+    if (name.isEmpty() && args.isSet(QStringLiteral("stimulus")))
+        name = QStringLiteral("setpoint");
+    for (const auto &t : triggerNames()) {
+        if (t.first == name)
+            return t.second;
+    }
+    return 0;
+}
+
+CapturePlan planOf(const CliArgs &args, double base)
+{
+    CapturePlan p;
+    if (args.isSet(QStringLiteral("rate")))
+        p.rate = args.value(QStringLiteral("rate")).toDouble();
+    p.trigger = triggerOf(args);
+    p.flags = channelFlags(args.value(QStringLiteral("channels")));
+    p.selected = int(std::count(p.flags.begin(), p.flags.end(), true));
+    const int steps = (kCaptureSamples + p.selected - 1) / p.selected;
+    p.recordingS = steps * capturePeriod(captureDivider(base, p.rate), base);
+    p.waitS = p.recordingS + kDefaultTriggerWaitS;
+    if (args.isSet(QStringLiteral("stimulus"))) { // its first step may come a period later
+        const StimulusRun::Wave wave = StimulusRun::waveOf(args);
+        p.waitS += wave.delay1 + wave.delay2;
+    }
+    if (args.isSet(QStringLiteral("timeout")))
+        p.waitS = args.value(QStringLiteral("timeout")).toDouble();
+    return p;
+}
+
+// Records once. With --stimulus the drive's test stimulus runs meanwhile, on a drive that is
+// enabled already, and before this returns it is off again with the setpoint put back, after
+// a recording, a failure or Ctrl+C alike. True when recorded and, with the stimulus, put back.
+bool record(Session &session, const CliArgs &args, const CapturePlan &plan,
+            QList<CaptureData> *capture, QTextStream &err)
+{
+    Connection &worker = session.worker();
+    std::optional<StimulusRun> stimulus;
+    std::optional<InterruptGuard> guard;
+    CaptureWait wait;
+    wait.seconds = plan.waitS;
+    wait.recordingS = plan.recordingS;
+    if (args.isSet(QStringLiteral("stimulus"))) {
+        stimulus.emplace(StimulusRun::waveOf(args));
+        if (!stimulus->prepare(session, err))
+            return false;
+        guard.emplace();
+        wait.interruptible = true;
+        wait.armed = [&] {
+            stimulus->start(session);
+            err << "capture: the test stimulus runs until then (Ctrl+C stops it)\n";
+            err.flush();
+        };
+    }
+    worker.configureCapture(plan.rate, plan.trigger, plan.flags);
+    const bool recorded = captureOnce(worker, wait, capture, err);
+    const bool putBack = !stimulus || stimulus->finish(session, args, err);
+    return recorded && putBack;
+}
+
 } // namespace
 
 int runCapture(Session &session, const CliArgs &args, CliIo &io)
@@ -235,31 +377,14 @@ int runCapture(Session &session, const CliArgs &args, CliIo &io)
         return cliexit::kUsage;
     }
 #endif
-    Connection &worker = session.worker();
-    const double base = worker.sampleFrequency();
-    const double rate = args.isSet(QStringLiteral("rate"))
-                            ? args.value(QStringLiteral("rate")).toDouble()
-                            : kDefaultRate;
-    if (rate > base) {
+    const double base = session.worker().sampleFrequency();
+    const CapturePlan plan = planOf(args, base);
+    if (plan.rate > base) {
         io.err << "--rate can be at most the drive's sample rate, " << base << " Hz\n";
         return cliexit::kUsage;
     }
-    int trigger = 0;
-    for (const auto &t : triggerNames()) {
-        if (t.first == args.value(QStringLiteral("trigger")))
-            trigger = t.second;
-    }
-    const QList<bool> flags = channelFlags(args.value(QStringLiteral("channels")));
-    const int selected = int(std::count(flags.begin(), flags.end(), true));
-    const int steps = (kCaptureSamples + selected - 1) / selected;
-    const double recordingS = steps * capturePeriod(captureDivider(base, rate), base);
-    const double waitS = args.isSet(QStringLiteral("timeout"))
-                             ? args.value(QStringLiteral("timeout")).toDouble()
-                             : recordingS + kDefaultTriggerWaitS;
-
-    worker.configureCapture(rate, trigger, flags);
     QList<CaptureData> capture;
-    if (!captureOnce(worker, waitS, recordingS, &capture, io.err))
+    if (!record(session, args, plan, &capture, io.err))
         return cliexit::kFailed;
 
     if (!csv.isEmpty() || !png.isEmpty()) {
@@ -271,8 +396,8 @@ int runCapture(Session &session, const CliArgs &args, CliIo &io)
         }
         // JSON alone on standard output: the file's line goes with the diagnostics then.
         QTextStream &saved = args.isSet(QStringLiteral("json")) ? io.err : io.out;
-        saved << "Saved " << kCaptureSamples / selected << " time steps of " << selected
-              << (selected == 1 ? " channel" : " channels") << " to "
+        saved << "Saved " << kCaptureSamples / plan.selected << " time steps of " << plan.selected
+              << (plan.selected == 1 ? " channel" : " channels") << " to "
               << QDir::toNativeSeparators(png.isEmpty() ? csv : png) << '\n';
     }
     if (args.isSet(QStringLiteral("metrics")))

@@ -5,9 +5,9 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <cmath>
-#include <csignal>
 
 #include "faulthistory.h"
+#include "interrupt.h"
 #include "modelname.h"
 #include "readingsrecorder.h"
 #include "session.h"
@@ -17,37 +17,6 @@ namespace {
 constexpr double kDefaultIntervalS = 1.0;
 // How often a progress line reaches standard error.
 constexpr int kProgressEveryMs = 10000;
-// How often the loop looks for an interrupt.
-constexpr int kInterruptCheckMs = 100;
-
-volatile std::sig_atomic_t interrupted = 0;
-
-extern "C" void onInterrupt(int)
-{
-    interrupted = 1;
-}
-
-// Ctrl+C and a termination end the run in order: the record is closed, the drive let go.
-class InterruptGuard
-{
-public:
-    InterruptGuard()
-    {
-        interrupted = 0;
-        oldInt = std::signal(SIGINT, onInterrupt);
-        oldTerm = std::signal(SIGTERM, onInterrupt);
-    }
-    ~InterruptGuard()
-    {
-        std::signal(SIGINT, oldInt);
-        std::signal(SIGTERM, oldTerm);
-    }
-
-private:
-    void (*oldInt)(int);
-    void (*oldTerm)(int);
-};
-
 // What one monitor run keeps while the worker polls.
 struct MonitorState
 {
@@ -114,7 +83,7 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
     });
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &context, [&] {
-        if (interrupted)
+        if (InterruptGuard::interrupted())
             loop.quit();
     });
     check.start(kInterruptCheckMs);

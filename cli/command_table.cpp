@@ -47,11 +47,13 @@ const QList<CliCommand> &cliCommands()
         {"restart", "PORT NODE", "restart the drive", CliTarget::Drive, 0, 0, {}, runRestart},
         {"capture",
          "PORT NODE --channels LIST [--rate HZ] [--trigger T] [--timeout S] "
+         "[--stimulus [--targets TSP1,TSP2] [--delays TSD1,TSD2]] "
          "((--csv|--png) FILE | --metrics [--band PCT] [--json])",
          "record scope signals into a CSV file or a PNG of their graphs, or print their step "
-         "response figures",
+         "response figures; with --stimulus while the drive's test stimulus runs",
          CliTarget::Drive, 0, 0,
-         {"channels", "rate", "trigger", "timeout", "csv", "png", "metrics", "band", "json"},
+         {"channels", "rate", "trigger", "timeout", "csv", "png", "metrics", "band", "json",
+          "stimulus", "targets", "delays"},
          runCapture, checkCapture},
         {"status", "PORT NODE [--json]",
          "the drive's status, faults, inputs and readings as the device state page shows them",
@@ -113,10 +115,11 @@ const QList<CliOption> &cliOptions()
          false, isChannelList},
         {"rate", "HZ", "samples per second of each signal (default 2500)", false,
          isPositiveNumber},
-        {"trigger", "T", "instant (default), fault, setpoint or setpoint-up", false,
+        {"trigger", "T",
+         "instant (default; with --stimulus setpoint), fault, setpoint or setpoint-up", false,
          isTriggerName},
         {"timeout", "S", "seconds to wait for the trigger and the recording (default: the "
-                         "recording's length + 10)",
+                         "recording's length + 10, with --stimulus also its period)",
          false, isPositiveNumber},
         {"csv", "FILE",
          "capture: save the capture as semicolon-separated data; monitor: record the polls "
@@ -133,6 +136,18 @@ const QList<CliOption> &cliOptions()
          false, nullptr},
         {"band", "PCT", "capture: settling band in percent of the step (default 2)", false,
          isBandPercent},
+        {"stimulus", nullptr,
+         "capture: run the drive's test stimulus meanwhile as the Testing page does, a square "
+         "wave on the setpoint (the drive must be enabled already; the trigger is then the "
+         "setpoint change unless given); at the end, on Ctrl+C and on any failure it is "
+         "switched off and the setpoint put back",
+         false, nullptr},
+        {"targets", "TSP1,TSP2",
+         "capture: the stimulus's two target setpoints, -1000000 to 1000000 (default 100,-100)",
+         false, isTargetPair},
+        {"delays", "TSD1,TSD2",
+         "capture: the seconds each target is held, at least 0.02 (default 0.1,0.5)", false,
+         isDelayPair},
         {"interval", "S", "monitor: seconds between recorded polls (default 1; the worker polls "
                           "about three times a second)",
          false, isPositiveNumber},

@@ -49,6 +49,26 @@ void Session::printError(const QString &msg)
     m_err.flush();
 }
 
+// The worker queues the stop of the drive's stream itself when the stimulus goes off while
+// connected; without a connection only its flag goes off, so no top-up follows a reconnect.
+bool Session::stopStimulus()
+{
+    auto off = [this] { m_worker.setStimulus(0, 1.0, 0, 1.0, false); };
+    if (!m_worker.isConnected()) {
+        off();
+        return false;
+    }
+    return runAndWait(task::StopStimulus, off, kStopTimeoutMs) && m_worker.isConnected();
+}
+
+void Session::tellWhatStays(const QString &line)
+{
+    if (m_commandErr)
+        m_commandErr->flush();
+    m_err << line << '\n';
+    m_err.flush();
+}
+
 bool Session::runAndWait(int task, const std::function<void()> &queue, int timeoutMs)
 {
     const int errorsBefore = m_errors;

@@ -41,8 +41,16 @@ public:
 
     // Generous bound for one task: a restart waits 2.5 s, a measurement 8 s.
     static constexpr int kTaskTimeoutMs = 60000;
+    // Bound for the stop of a stimulus: one write behind at most a status poll.
+    static constexpr int kStopTimeoutMs = 10000;
     // Ends the connection when there is one.
     void disconnect();
+    // Switches the worker's test stimulus off and, while connected, waits until the drive's
+    // stream has been stopped; false when the stop did not reach the drive.
+    bool stopStimulus();
+    // A line that goes out even after the adapter's one message: what a command could not put
+    // back on the drive.
+    void tellWhatStays(const QString &line);
 
     // The link's last figures while a drive was connected; false when none was.
     bool linkFigures(LinkFigures *out) const;

@@ -16,15 +16,12 @@ constexpr double kCurrentScale = 560;  // output current register units per ampe
 constexpr double kSetpointFullScale = 16384;
 constexpr double kAccelerationUnit = 1.0 / 1024; // counts per cycle squared of CAL's unit
 
-// Fault register bit the goal deviation raises.
-constexpr std::int32_t kTrackingErrorFault = 0x0002;
-
 // Status register bits.
 constexpr std::int32_t kTargetReached = 0x0002;
 constexpr std::int32_t kRun = 0x0008;
-constexpr std::int32_t kEnabled = 0x0010;
+constexpr std::int32_t kEnabled = reg::kStatusEnabled;
 constexpr std::int32_t kFaultStopped = 0x0020;
-constexpr std::int32_t kTrackingWarning = 0x0040;
+constexpr std::int32_t kTrackingWarning = reg::kStatusTrackingWarning;
 constexpr std::int32_t kSafeTorqueOff = 0x0080;
 constexpr std::int32_t kReady = 0x0100;
 constexpr std::int32_t kBraking = 0x0400;
@@ -163,8 +160,8 @@ void Drive::State::stepMotor(Micros t)
     // A goal deviation fault stops the stage in the step it happens, so the scope's fault
     // trigger sees it there.
     motor.advance(t, motorCommand(), [this](const MotorState &m) {
-        if (m.trackingFault && !(regs.value(reg::kFaults) & kTrackingErrorFault))
-            regs.set(reg::kFaults, regs.value(reg::kFaults) | kTrackingErrorFault);
+        if (m.trackingFault && !(regs.value(reg::kFaults) & reg::kFaultTrackingError))
+            regs.set(reg::kFaults, regs.value(reg::kFaults) | reg::kFaultTrackingError);
         recordScope(m);
     });
     if (motor.state().trackingFault)

@@ -31,45 +31,67 @@ bool toDouble(const std::string &text, double min, double max, double *out)
     return true;
 }
 
-// "inertia=20,friction=0.1,resonance=300,damping=0.05,noise=0.5,seed=7"
-bool parseMotor(const std::string &settings, MotorPlant *motor, std::string *error)
+// One item of a comma-separated settings list: key=value, or a bare key.
+struct Setting
 {
-    std::istringstream in(settings);
+    std::string item;
+    std::string key;
+    std::string value;
+    bool bare = false;
+};
+
+std::vector<Setting> settingsOf(const std::string &list)
+{
+    std::vector<Setting> settings;
+    std::istringstream in(list);
     std::string item;
     while (std::getline(in, item, ',')) {
         const auto eq = item.find('=');
-        const std::string key = item.substr(0, eq);
-        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-        struct Field
-        {
-            const char *name;
-            double *target;
-            double min;
-            double max;
-        };
-        const Field fields[] = {
-            {"inertia", &motor->inertia, MotorPlant::kMinInertia, MotorPlant::kMaxInertia},
-            {"friction", &motor->friction, 0, MotorPlant::kMaxFriction},
-            {"damping", &motor->damping, 0, 1},
-            {"noise", &motor->noise, 0, MotorPlant::kMaxNoise},
-        };
-        bool ok = false;
-        for (const Field &f : fields)
-            if (key == f.name)
-                ok = toDouble(value, f.min, f.max, f.target);
-        double hz = 0;
-        if (key == "resonance" && toDouble(value, 0, MotorPlant::kMaxResonanceHz, &hz) &&
-            (hz == 0 || hz >= MotorPlant::kMinResonanceHz)) {
-            motor->resonanceHz = hz;
-            ok = true;
-        }
-        int seed = 0;
-        if (key == "seed" && toInt(value, 0, 0x7FFFFFFF, &seed)) {
-            motor->seed = static_cast<unsigned>(seed);
-            ok = true;
-        }
-        if (!ok) {
-            *error = "invalid motor setting \"" + item + "\" in --motor " + settings;
+        const bool bare = eq == std::string::npos;
+        settings.push_back(
+            {item, item.substr(0, eq), bare ? std::string() : item.substr(eq + 1), bare});
+    }
+    return settings;
+}
+
+// "inertia=20,friction=0.1,resonance=300,damping=0.05,noise=0.5,seed=7"
+bool takeMotorSetting(const Setting &s, MotorPlant *motor)
+{
+    struct Field
+    {
+        const char *name;
+        double *target;
+        double min;
+        double max;
+    };
+    const Field fields[] = {
+        {"inertia", &motor->inertia, MotorPlant::kMinInertia, MotorPlant::kMaxInertia},
+        {"friction", &motor->friction, 0, MotorPlant::kMaxFriction},
+        {"damping", &motor->damping, 0, 1},
+        {"noise", &motor->noise, 0, MotorPlant::kMaxNoise},
+    };
+    for (const Field &f : fields)
+        if (s.key == f.name)
+            return toDouble(s.value, f.min, f.max, f.target);
+    double hz = 0;
+    if (s.key == "resonance" && toDouble(s.value, 0, MotorPlant::kMaxResonanceHz, &hz) &&
+        (hz == 0 || hz >= MotorPlant::kMinResonanceHz)) {
+        motor->resonanceHz = hz;
+        return true;
+    }
+    int seed = 0;
+    if (s.key == "seed" && toInt(s.value, 0, 0x7FFFFFFF, &seed)) {
+        motor->seed = static_cast<unsigned>(seed);
+        return true;
+    }
+    return false;
+}
+
+bool parseMotor(const std::string &settings, MotorPlant *motor, std::string *error)
+{
+    for (const Setting &s : settingsOf(settings)) {
+        if (!takeMotorSetting(s, motor)) {
+            *error = "invalid motor setting \"" + s.item + "\" in --motor " + settings;
             return false;
         }
     }
@@ -77,65 +99,61 @@ bool parseMotor(const std::string &settings, MotorPlant *motor, std::string *err
 }
 
 // "addr=3,type=4000,fw=1090,bootloader"
+bool takeDriveSetting(const Setting &s, DriveConfig *drive)
+{
+    const std::pair<const char *, bool *> flags[] = {{"bootloader", &drive->bootloader},
+                                                     {"verifyfail", &drive->verifyFails},
+                                                     {"enabled", &drive->softEnabled},
+                                                     {"permstop", &drive->permanentStop},
+                                                     {"sto", &drive->safeTorqueOff}};
+    for (const auto &[name, target] : flags)
+        if (s.key == name && s.bare)
+            return *target = true;
+    struct Field
+    {
+        const char *name;
+        int *target;
+        long min;
+        long max;
+    };
+    int serial = 0;
+    int measure = 0;
+    const Field fields[] = {
+        {"addr", &drive->address, 1, 255},
+        {"type", &drive->hwType, 0, 0x3FFFFFFF},
+        {"fw", &drive->fwVersion, 1, 65535},
+        {"fwcompat", &drive->fwCompat, 1, 65535},
+        {"vx", &drive->vxVersion, 1, 65535},
+        {"vxcompat", &drive->vxCompat, 1, 65535},
+        {"proto", &drive->protocolVersion, 0, 65535},
+        {"protocompat", &drive->protocolCompat, 0, 65535},
+        {"blver", &drive->bootloaderVersion, 0, 65535},
+        {"serial", &serial, 1, 0x1FFFFFFF},
+        {"measure", &measure, -32768, 32767},
+        {"faults", &drive->faults, 0, 0xFFFF},
+        {"faultloc1", &drive->faultLocation1, -0x20000000, 0x1FFFFFFF},
+        {"faultloc2", &drive->faultLocation2, -0x20000000, 0x1FFFFFFF},
+        {"inputs", &drive->inputs, 0, 0x1FFFFFFF},
+        {"ctrlinputs", &drive->controlInputs, 0, 0xFF},
+        {"volts", &drive->busVolts, 0, 400},
+        {"coreflash", &drive->coreFlashMs, 0, 600000},
+    };
+    bool ok = false;
+    for (const Field &f : fields)
+        if (s.key == f.name)
+            ok = toInt(s.value, f.min, f.max, f.target);
+    if (s.key == "serial" && ok)
+        drive->serial = serial;
+    if (s.key == "measure" && ok)
+        drive->measureResult = measure;
+    return ok;
+}
+
 bool parseDrive(const std::string &settings, DriveConfig *drive, std::string *error)
 {
-    std::istringstream in(settings);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        const auto eq = item.find('=');
-        const std::string key = item.substr(0, eq);
-        const std::string value = eq == std::string::npos ? std::string() : item.substr(eq + 1);
-        bool ok = false;
-        if (key == "bootloader" && eq == std::string::npos) {
-            drive->bootloader = ok = true;
-        } else if (key == "verifyfail" && eq == std::string::npos) {
-            drive->verifyFails = ok = true;
-        } else if (key == "enabled" && eq == std::string::npos) {
-            drive->softEnabled = ok = true;
-        } else if (key == "permstop" && eq == std::string::npos) {
-            drive->permanentStop = ok = true;
-        } else if (key == "sto" && eq == std::string::npos) {
-            drive->safeTorqueOff = ok = true;
-        } else {
-            struct Field
-            {
-                const char *name;
-                int *target;
-                long min;
-                long max;
-            };
-            int serial = 0;
-            int measure = 0;
-            const Field fields[] = {
-                {"addr", &drive->address, 1, 255},
-                {"type", &drive->hwType, 0, 0x3FFFFFFF},
-                {"fw", &drive->fwVersion, 1, 65535},
-                {"fwcompat", &drive->fwCompat, 1, 65535},
-                {"vx", &drive->vxVersion, 1, 65535},
-                {"vxcompat", &drive->vxCompat, 1, 65535},
-                {"proto", &drive->protocolVersion, 0, 65535},
-                {"protocompat", &drive->protocolCompat, 0, 65535},
-                {"blver", &drive->bootloaderVersion, 0, 65535},
-                {"serial", &serial, 1, 0x1FFFFFFF},
-                {"measure", &measure, -32768, 32767},
-                {"faults", &drive->faults, 0, 0xFFFF},
-                {"faultloc1", &drive->faultLocation1, -0x20000000, 0x1FFFFFFF},
-                {"faultloc2", &drive->faultLocation2, -0x20000000, 0x1FFFFFFF},
-                {"inputs", &drive->inputs, 0, 0x1FFFFFFF},
-                {"ctrlinputs", &drive->controlInputs, 0, 0xFF},
-                {"volts", &drive->busVolts, 0, 400},
-                {"coreflash", &drive->coreFlashMs, 0, 600000},
-            };
-            for (const Field &f : fields)
-                if (key == f.name)
-                    ok = toInt(value, f.min, f.max, f.target);
-            if (key == "serial" && ok)
-                drive->serial = serial;
-            if (key == "measure" && ok)
-                drive->measureResult = measure;
-        }
-        if (!ok) {
-            *error = "invalid drive setting \"" + item + "\" in --drive " + settings;
+    for (const Setting &s : settingsOf(settings)) {
+        if (!takeDriveSetting(s, drive)) {
+            *error = "invalid drive setting \"" + s.item + "\" in --drive " + settings;
             return false;
         }
     }

@@ -7,3 +7,8 @@ vorlane_add_test(NAME tst_cli_state SOURCES tst_cli_state.cpp
   LIBS vorlane_sim vorlane_comm Qt6::Core)
 target_compile_definitions(tst_cli_state PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
 add_dependencies(tst_cli_state vorlanectl)
+# capture --stimulus: the drive's test stimulus during a capture, always switched off again.
+vorlane_add_test(NAME tst_cli_stimulus SOURCES tst_cli_stimulus.cpp tst_connection_fixture.h
+  LIBS vorlane_sim vorlane_comm Qt6::Core)
+target_compile_definitions(tst_cli_stimulus PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+add_dependencies(tst_cli_stimulus vorlanectl)

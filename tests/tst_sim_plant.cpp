@@ -21,9 +21,6 @@ constexpr Micros kMs = 1000;
 constexpr double kTorquePerAmp = 0.1; // N m per A of the simulated motor
 constexpr double kInertia = 2e-5;     // kg m^2 of the default plant
 constexpr double kCountsPerRad = 8000 / (2 * kPi);
-constexpr std::int32_t kTrackingErrorFault = 0x0002;
-constexpr std::int32_t kTrackingWarning = 0x0040;
-constexpr std::int32_t kEnabledBit = 0x0010;
 
 // Registers of the parameter table the tests set.
 enum Register {
@@ -341,21 +338,21 @@ private slots:
             set(probe, {{address, value}});
         set(probe, {{reg::kAbsoluteSetpoint, probe.read(CM) == 1 ? 20000 : 1229}});
         bool warned = false;
-        for (int i = 0; i < 300 && !(probe.read(reg::kFaults) & kTrackingErrorFault); ++i) {
+        for (int i = 0; i < 300 && !(probe.read(reg::kFaults) & reg::kFaultTrackingError); ++i) {
             probe.run(0.01);
-            warned = warned || (probe.read(reg::kStatus) & kTrackingWarning);
+            warned = warned || (probe.read(reg::kStatus) & reg::kStatusTrackingWarning);
         }
-        QCOMPARE(bool(probe.read(reg::kFaults) & kTrackingErrorFault), faults);
+        QCOMPARE(bool(probe.read(reg::kFaults) & reg::kFaultTrackingError), faults);
         QCOMPARE(warned, warns);
         if (!faults)
             return;
         probe.run(0.05);
-        QCOMPARE(probe.read(reg::kStatus) & kEnabledBit, 0);
+        QCOMPARE(probe.read(reg::kStatus) & reg::kStatusEnabled, 0);
         QCOMPARE(probe.drive().motorState().currentRef, 0.0);
         set(probe, {{KVP, 1500}, {KPP, 60}, {reg::kFaults, 0}});
         probe.run(3);
         QCOMPARE(probe.read(reg::kFaults), 0);
-        QVERIFY(probe.read(reg::kStatus) & kEnabledBit);
+        QVERIFY(probe.read(reg::kStatus) & reg::kStatusEnabled);
     }
 
     // The scope's signals of a move agree with each other as the drive computes them: the

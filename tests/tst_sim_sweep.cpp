@@ -19,7 +19,6 @@ constexpr int kAcceleration = 800;  // CAL
 constexpr int kVelocityLimit = 556; // FVT, counts per cycle
 constexpr int kVelocityControl = 2;
 constexpr std::int32_t kFullAcceleration = 32767;
-constexpr std::int32_t kTrackingErrorFault = 0x0002;
 
 // A step of 30 counts per cycle (a setpoint of 1229 at the factory CVL of 400): within the
 // factory current limit at the factory gains, and 30 steps of the scope's velocity resolution.
@@ -69,7 +68,7 @@ Point measure(const MotorPlant &plant, int fbr, int kvp)
     probe.run(0.3);
     const DriveProbe::Recording recording = probe.recordStep({kStep, 0x18, 7, 10});
     probe.run(kHoldS);
-    p.fault = probe.read(reg::kFaults) & kTrackingErrorFault;
+    p.fault = probe.read(reg::kFaults) & reg::kFaultTrackingError;
     QList<QPointF> setpoint;
     QList<QPointF> response;
     for (std::size_t i = 0; i + 1 < recording.samples.size(); i += 2) {
