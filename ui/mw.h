@@ -284,7 +284,7 @@ private:
     QStringList shownExtraPorts;  // and the extra ports
     bool scanInFlight = false;    // from Connect until the scan has ended
     bool choosingNode = false;    // the node dialog is open
-    int lateScanTimeoutMs = 0;    // the last scan's replies came later than its time-out
+    int lateScanTimeoutMs = 0;    // the scan's replies came later than its time-out
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <utility>
 
 // The ports the watcher found when it started: the machine is enumerated once at start-up.
 void MW::fillPortList()
@@ -83,7 +84,6 @@ void MW::on_connect_button_clicked()
     qDebug() << "attempt connecting";
     stopStimulus();
     connection.addTask(task::Disconnect);
-    lateScanTimeoutMs = 0;
     connection.scanBus(portNameOfItem(ui->communicationInterface->currentText()));
     ui->connect_button->setText(tr("Searching devices..."));
     scanInFlight = true;
@@ -103,9 +103,9 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     for (const NodeType &node : list) {
         form.nodeList->addItem(nodeDescription(node));
     }
-    if (lateScanTimeoutMs > 0) {
-        // Under the list: it may miss drives.
-        auto *late = new QLabel(lateScanRepliesText(lateScanTimeoutMs), &dialog);
+    // The note of this scan, under the list: it may miss drives.
+    if (const int lateMs = std::exchange(lateScanTimeoutMs, 0); lateMs > 0) {
+        auto *late = new QLabel(lateScanRepliesText(lateMs), &dialog);
         late->setObjectName(QStringLiteral("lateReplies"));
         late->setWordWrap(true);
         form.verticalLayout->insertWidget(form.verticalLayout->indexOf(form.nodeList) + 1, late);
