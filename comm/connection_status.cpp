@@ -108,7 +108,6 @@ void Connection::readPollErrorFlags()
     deviceStatus = 0; // from a reply that did not come through whole
     if (takeCommFaults(busHandle) == 0)
         linkHealth.countSpoiled(); // a whole frame, but short of values
-
     ++lostFlagReadsInARow;
     ++lostFlagReads;
     lastLostFlagsAt = QTime::currentTime();
