@@ -275,6 +275,7 @@ QJsonObject stepJson(const StepFigures &s, bool tracking)
     o.insert(QStringLiteral("from"), s.from);
     o.insert(QStringLiteral("to"), s.to);
     o.insert(QStringLiteral("band"), s.band);
+    o.insert(QStringLiteral("relativeTo"), QStringLiteral("setpoint"));
     const ResponseFigures &r = s.response;
     QJsonObject response = figuresObject({{"initial", &r.initialValue},
                                           {"final", &r.finalValue},
@@ -282,6 +283,7 @@ QJsonObject stepJson(const StepFigures &s, bool tracking)
                                           {"overshoot", &r.overshoot},
                                           {"settlingTime", &r.settlingTime}});
     response.insert(QStringLiteral("band"), r.band);
+    response.insert(QStringLiteral("relativeTo"), QStringLiteral("response"));
     o.insert(QStringLiteral("response"), response);
     return o;
 }

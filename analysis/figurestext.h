@@ -21,6 +21,7 @@ QString figuresText(const CaptureFigures &figures);
 
 // The figures as JSON: times in seconds, overshoot in percent, levels, bands and errors in the
 // channel's unit; a figure not given is null and its reason is under "absent" beside it. The
-// figures of a step are relative to the setpoint's levels; those under "response" relative to
-// the response's own initial and final values.
+// figures of a step are relative to the setpoint's levels ("relativeTo": "setpoint"); those
+// under "response" relative to the response's own initial and final values ("relativeTo":
+// "response").
 QJsonObject figuresJson(const CaptureFigures &figures);

@@ -646,7 +646,9 @@ private slots:
         QCOMPARE(step.value("absent").toObject(),
                  QJsonObject({{"riseTime", "notReached"}, {"settlingTime", "outsideBand"}}));
         QVERIFY(!step.contains("trackingErrorPeak"));
+        QCOMPARE(step.value("relativeTo").toString(), QStringLiteral("setpoint"));
         const QJsonObject own = step.value("response").toObject();
+        QCOMPARE(own.value("relativeTo").toString(), QStringLiteral("response"));
         QVERIFY(std::fabs(own.value("final").toDouble() - 0.5) < 0.001);
         QCOMPARE(own.value("initial").toDouble(), 0.0);
         QVERIFY(std::fabs(own.value("riseTime").toDouble() - 2.197 * kTau) < 0.0002);
