@@ -2,11 +2,14 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QErrorMessage>
+#include <QGroupBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -179,6 +182,8 @@ private slots:
     void languageChoiceTakesEffectAtNextStart();
     void noTextIsCut_data();
     void noTextIsCut();
+    void cutTextsNoticeEachKind_data();
+    void cutTextsNoticeEachKind();
 
 private:
     QStringList applyIn(const QString &code, mwtest::ModalRecord *prompt);
@@ -632,6 +637,76 @@ void TestMwLanguage::noTextIsCut()
              qPrintable(QString::number(finder.cuts.size()) +
                         QStringLiteral(" texts cut (listed above), the first: ") +
                         finder.cuts.value(0)));
+}
+
+void TestMwLanguage::cutTextsNoticeEachKind_data()
+{
+    QTest::addColumn<QString>("kind");
+    for (const char *kind : {"label", "button", "check box", "group box", "drop-down", "spin box",
+                             "list", "heading", "cell", "page"})
+        QTest::newRow(kind) << kind;
+}
+
+// The check itself: each kind of widget, too narrow for its text and then roomy enough.
+void TestMwLanguage::cutTextsNoticeEachKind()
+{
+    QFETCH(QString, kind);
+    const QString text = QStringLiteral("A text far too long for a narrow widget");
+    for (const int width : {60, 600}) {
+        QWidget window;
+        window.resize(800, 300);
+        QWidget *probe = nullptr;
+        if (kind == QLatin1String("label")) {
+            probe = new QLabel(text, &window);
+        } else if (kind == QLatin1String("button")) {
+            probe = new QPushButton(text, &window);
+        } else if (kind == QLatin1String("check box")) {
+            probe = new QCheckBox(text, &window);
+        } else if (kind == QLatin1String("group box")) {
+            probe = new QGroupBox(text, &window);
+        } else if (kind == QLatin1String("drop-down")) {
+            auto *combo = new QComboBox(&window);
+            combo->addItems({QStringLiteral("Short"), text});
+            probe = combo;
+        } else if (kind == QLatin1String("spin box")) {
+            auto *spin = new QSpinBox(&window);
+            spin->setSpecialValueText(text);
+            probe = spin;
+        } else if (kind == QLatin1String("list")) {
+            auto *list = new QListWidget(&window);
+            list->setViewMode(QListView::IconMode);
+            (new QListWidgetItem(text, list))->setSizeHint(QSize(width, 40));
+            probe = list;
+        } else if (kind == QLatin1String("page")) {
+            auto *page = new QScrollArea(&window);
+            page->setWidgetResizable(true);
+            page->setWidget(new QLabel(text));
+            probe = page;
+        } else {
+            auto *tree = new QTreeWidget(&window);
+            tree->setHeaderLabels({kind == QLatin1String("heading") ? text : QStringLiteral("H"),
+                                   QStringLiteral("Rest")});
+            tree->addTopLevelItem(new QTreeWidgetItem(
+                {kind == QLatin1String("cell") ? text : QStringLiteral("C"), QString()}));
+            tree->header()->resizeSection(0, width);
+            tree->setFixedWidth(700);
+            probe = tree;
+        }
+        probe->setObjectName(QStringLiteral("probe"));
+        if (kind != QLatin1String("list") && kind != QLatin1String("heading") &&
+            kind != QLatin1String("cell"))
+            probe->setFixedWidth(width);
+        window.show();
+        QCoreApplication::processEvents();
+        const QStringList cuts = cutTexts(&window);
+        // A page too narrow for its rows cuts the rows' texts as well.
+        if (width < 100)
+            QVERIFY2(!cuts.isEmpty() && cuts.first().contains(QLatin1String("probe")) &&
+                         (cuts.size() == 1 || kind == QLatin1String("page")),
+                     qPrintable(cuts.join(QLatin1Char('\n'))));
+        else
+            QVERIFY2(cuts.isEmpty(), qPrintable(cuts.join(QLatin1Char('\n'))));
+    }
 }
 
 QTEST_MAIN(TestMwLanguage)

@@ -56,6 +56,19 @@ int textWidth(const QFontMetrics &fm, QString text, bool mnemonics)
     return widest;
 }
 
+// A widget's object name, or for one without (a view's heading) the name of the nearest
+// ancestor that has one: "in faultHistoryList".
+QString nameOf(const QWidget *w)
+{
+    if (!w->objectName().isEmpty())
+        return w->objectName();
+    for (const QWidget *p = w->parentWidget(); p; p = p->parentWidget()) {
+        if (!p->objectName().isEmpty())
+            return QStringLiteral("in ") + p->objectName();
+    }
+    return QStringLiteral("(unnamed)");
+}
+
 class Checker
 {
 public:
@@ -75,10 +88,10 @@ public:
             checkSpinBox(spin);
         else if (auto *list = qobject_cast<QListView *>(w))
             checkListView(list);
+        else if (auto *header = qobject_cast<QHeaderView *>(w)) // an item view as well
+            checkHeader(header);
         else if (auto *view = qobject_cast<QAbstractItemView *>(w))
             checkCells(view);
-        else if (auto *header = qobject_cast<QHeaderView *>(w))
-            checkHeader(header);
         else if (auto *area = qobject_cast<QScrollArea *>(w))
             checkScrollArea(area);
     }
@@ -89,13 +102,20 @@ private:
         const int room = qMin(span.end, visibleEnd(w)) - span.start;
         if (span.needed <= room)
             return;
-        const QString name =
-            w->objectName().isEmpty() ? QStringLiteral("(unnamed)") : w->objectName();
         cuts << QStringLiteral("%1 (%2%3): \"%4\" needs %5 px, has %6")
-                    .arg(name, QLatin1String(w->metaObject()->className()),
+                    .arg(nameOf(w), QLatin1String(w->metaObject()->className()),
                          what.isEmpty() ? QString() : QStringLiteral(", ") + what, text)
                     .arg(span.needed)
                     .arg(room);
+    }
+
+    void reportHeight(const QLabel *label, int needed)
+    {
+        if (needed > label->height())
+            cuts << QStringLiteral("%1 (QLabel): \"%2\" needs %3 px in height, has %4")
+                        .arg(nameOf(label), label->text())
+                        .arg(needed)
+                        .arg(label->height());
     }
 
     void checkLabel(const QLabel *label)
@@ -104,12 +124,7 @@ private:
             return;
         if (label->wordWrap()) {
             // Wrapped to its width: cut when taller than the label, or wider than what shows.
-            const int height = label->heightForWidth(label->width());
-            if (height > label->height())
-                cuts << QStringLiteral("%1 (QLabel): \"%2\" needs %3 px in height, has %4")
-                            .arg(label->objectName(), label->text())
-                            .arg(height)
-                            .arg(label->height());
+            reportHeight(label, label->heightForWidth(label->width()));
             report(label, label->text(), {0, label->width(), label->width()});
             return;
         }
@@ -121,11 +136,7 @@ private:
         else if (label->alignment() & Qt::AlignHCenter)
             span.start = spare / 2;
         report(label, label->text(), span);
-        if (needed.height() > label->height())
-            cuts << QStringLiteral("%1 (QLabel): \"%2\" needs %3 px in height, has %4")
-                        .arg(label->objectName(), label->text())
-                        .arg(needed.height())
-                        .arg(label->height());
+        reportHeight(label, needed.height());
     }
 
     void checkButton(QAbstractButton *button)
@@ -212,7 +223,7 @@ private:
         const int start = edit->x() + field.left() + 2;
         const int end = edit->x() + field.right() - 1;
         QStringList texts{spin->text()};
-        if (!spin->specialValueText().isEmpty())
+        if (!spin->specialValueText().isEmpty() && spin->specialValueText() != spin->text())
             texts << spin->specialValueText();
         for (const QString &text : texts)
             report(spin, text, {start, spin->fontMetrics().horizontalAdvance(text), end});
@@ -254,7 +265,7 @@ private:
             area->widgetResizable() ? rows->minimumSizeHint().width() : rows->width();
         if (needed > area->viewport()->width())
             cuts << QStringLiteral("%1 (QScrollArea): its rows need %2 px, the page has %3")
-                        .arg(area->objectName())
+                        .arg(nameOf(area))
                         .arg(needed)
                         .arg(area->viewport()->width());
     }
