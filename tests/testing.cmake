@@ -1,5 +1,5 @@
 # vorlane_add_test(NAME tst_x SOURCES a.cpp LIBS lib1 lib2 [GUI] [TIMING] [TIMEOUT s]
-#                  [PARTS p1 p2 ...])
+#                  [COST s] [PARTS p1 p2 ...])
 # Tests run headless; web engine tests need the sandbox off when run as root.
 #   GUI     the test shows windows or web views.
 #   TIMING  the test measures real time: it is labelled `timing` and runs alone (RUN_SERIAL),
@@ -8,13 +8,20 @@
 #           VORLANE_TEST_PART set to its part; the test takes only its part's cases
 #           (testparts::selected in tests/tst_parts.h). Run by hand without the variable, the
 #           program runs every part. Splits a long test so that CTest spreads it over the cores.
+#   COST    about how many seconds the test (each part) takes: CTest starts the dear ones first.
+#           It learns the times itself after a run; this is for the first run of a fresh build.
 # The time limit (TIMEOUT, default 300 s) holds for each part.
 function(vorlane_add_test)
-  cmake_parse_arguments(T "GUI;TIMING" "NAME;TIMEOUT" "SOURCES;LIBS;PARTS" ${ARGN})
+  cmake_parse_arguments(T "GUI;TIMING" "NAME;TIMEOUT;COST" "SOURCES;LIBS;PARTS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   set_property(GLOBAL APPEND PROPERTY vorlane_test_programs ${T_NAME})
   target_link_libraries(${T_NAME} PRIVATE Qt6::Test ${T_LIBS})
   target_include_directories(${T_NAME} PRIVATE ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  # A test's own code runs once and mostly waits: it is compiled for debugging, a quarter
+  # quicker to build than optimised; the libraries it tests keep the build's optimisation.
+  if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang" AND NOT CMAKE_BUILD_TYPE STREQUAL "Debug")
+    target_compile_options(${T_NAME} PRIVATE -Og)
+  endif()
   set(env "QT_QPA_PLATFORM=offscreen" "QTWEBENGINE_DISABLE_SANDBOX=1")
   if(T_GUI)
     # Findings inside the web engine library itself are not ours to fix.
@@ -42,12 +49,28 @@ function(vorlane_add_test)
     if(T_TIMING)
       set_tests_properties(${entry} PROPERTIES LABELS timing RUN_SERIAL TRUE)
     endif()
+    if(T_COST)
+      set_tests_properties(${entry} PROPERTIES COST ${T_COST})
+    endif()
   endforeach()
 endfunction()
 
 
 # vorlane_tests builds what the suite runs and nothing else (no benches, no screenshot tool):
 # the sanitizer build needs no more. Call once every test has been added.
+# The tests known to take long, for the first run of a fresh build (see COST above); CTest
+# keeps the real times after that. tools/test lists the ten slowest of each run.
+function(vorlane_test_costs)
+  foreach(pair ${ARGN})
+    string(REPLACE "=" ";" pair ${pair})
+    list(GET pair 0 name)
+    list(GET pair 1 cost)
+    if(TEST ${name})
+      set_tests_properties(${name} PROPERTIES COST ${cost})
+    endif()
+  endforeach()
+endfunction()
+
 function(vorlane_add_tests_target)
   get_property(programs GLOBAL PROPERTY vorlane_test_programs)
   add_custom_target(vorlane_tests)

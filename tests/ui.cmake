@@ -20,7 +20,7 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
     endforeach()
   endforeach()
   vorlane_add_test(NAME tst_fault_campaign SOURCES tst_fault_campaign.cpp tst_mwsupport.h
-    tst_parts.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300 PARTS ${campaign_parts})
+    tst_parts.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300 COST 25 PARTS ${campaign_parts})
 endif()
 # The window in German and Finnish, with the translations built beside the program.
 if(TARGET vorlane_ui AND TARGET vorlane_sim AND TARGET vorlane_translations)
