@@ -55,9 +55,6 @@ function(vorlane_add_test)
   endforeach()
 endfunction()
 
-
-# vorlane_tests builds what the suite runs and nothing else (no benches, no screenshot tool):
-# the sanitizer build needs no more. Call once every test has been added.
 # The tests known to take long, for the first run of a fresh build (see COST above); CTest
 # keeps the real times after that. tools/test lists the ten slowest of each run.
 function(vorlane_test_costs)
@@ -71,6 +68,8 @@ function(vorlane_test_costs)
   endforeach()
 endfunction()
 
+# vorlane_tests builds what the suite runs and nothing else (no benches, no screenshot tool):
+# the sanitizer build needs no more. Call once every test has been added.
 function(vorlane_add_tests_target)
   get_property(programs GLOBAL PROPERTY vorlane_test_programs)
   add_custom_target(vorlane_tests)
