@@ -319,8 +319,11 @@ private slots:
     // as one failed exchange.
     void statsReportTheLink()
     {
+        // The round trip is measured: on a busy machine it may pass the slow adapter's mark,
+        // and the advice then follows the figures.
         const QRegularExpression link(
-            "(^|\\n)link: [0-9.]+ exchanges/s, round trip [0-9.]+ ms, (\\d+) failed\\n$");
+            "(^|\\n)link: [0-9.]+ exchanges/s, round trip [0-9.]+ ms, "
+            "(\\d+) failed\\n(link: The adapter adds about [^\\n]*\\n)?$");
         const QStringList args{"params", port(), "1", "--json", "--stats"};
         const Result clean = run(args);
         QCOMPARE(clean.status, 0);
