@@ -18,13 +18,17 @@ enum SubcommandKind : int { kValue32 = 0, kValue24 = 1, kSetAddress = 2 };
 
 constexpr int kBusHandles = 10;
 
-int busOpen(const char *portName);   // handle 0..9 or -1
-int busClose(int h);                 // 1 closed, 2 otherwise
+int busOpen(const char *portName); // handle 0..9 or -1
+int busClose(int h);               // 1 closed, 2 otherwise
 // True once the handle's port has gone (the adapter unplugged or without power, the line hung
 // up, the device node removed): every later operation fails at once and nothing is sent.
 bool busPortLost(int h);
 // Waits ms, or less when the handle's port goes meanwhile; false when the port is lost.
 bool busPause(int h, int ms);
+// The read time-out of the handle's port for the exchanges that follow; false for a handle
+// that is not open or more than 5000 ms. busReadTimeout: -1 for a handle that is not open.
+bool busSetReadTimeout(int h, unsigned ms);
+int busReadTimeout(int h);
 void setTrace(int verbosity, std::FILE *stream);
 int statusFlags(int h);
 void clearStatusFlags(int h);
@@ -57,7 +61,8 @@ int purge(int h, bool drain);
 void dropStaleInput(int h);
 
 // The last received reply of a handle (identifier, address, payload).
-struct Reply {
+struct Reply
+{
     int id = 0;
     int address = 0;
     int length = 0;

@@ -58,6 +58,18 @@ bool busPortLost(int h)
     return b != nullptr && portLost(b->portSlot);
 }
 
+bool busSetReadTimeout(int h, unsigned ms)
+{
+    const BusHandle *b = openHandle(h);
+    return b != nullptr && portSetReadTimeout(b->portSlot, ms);
+}
+
+int busReadTimeout(int h)
+{
+    const BusHandle *b = openHandle(h);
+    return b == nullptr ? -1 : portReadTimeout(b->portSlot);
+}
+
 bool busPause(int h, int ms)
 {
     const BusHandle *b = openHandle(h);

@@ -21,7 +21,7 @@ struct PortSlot
     std::uint8_t input[kPortInputSize] = {};
     int inputPos = 0;
     int inputCount = 0;
-    int readTimeoutMs = 0; // the setting in force when the port was opened
+    int readTimeoutMs = 0; // the setting when the port was opened, or as changed since
     bool lost = false;     // the device has gone; nothing reaches it any more
 };
 
@@ -94,6 +94,21 @@ int portOpen(const char *name)
     s.lost = false;
     s.inUse = true;
     return slot;
+}
+
+bool portSetReadTimeout(int slot, unsigned ms)
+{
+    PortSlot *s = openSlot(slot);
+    if (s == nullptr || ms > kMaxReadTimeoutMs || !setSerialReadTimeout(s->handle, ms))
+        return false;
+    s->readTimeoutMs = static_cast<int>(ms);
+    return true;
+}
+
+int portReadTimeout(int slot)
+{
+    const PortSlot *s = openSlot(slot);
+    return s == nullptr ? -1 : s->readTimeoutMs;
 }
 
 bool portClose(int slot)

@@ -25,12 +25,17 @@ void portMessage(const char *text);
 // "COM..." (upper case), "/dev/tty..." or a pseudo-terminal "/dev/pts/...".
 bool acceptedPortName(const char *name);
 
-int portOpen(const char *name);                 // slot 0..9 or -1
+int portOpen(const char *name); // slot 0..9 or -1
 bool portClose(int slot);
+// The read time-out of an open port, changed for the exchanges that follow (a look at other
+// drives waits less for a reply than the connected drive's exchanges); false for a port that is
+// not open or more than 5000 ms. portReadTimeout: -1 for a port that is not open.
+bool portSetReadTimeout(int slot, unsigned ms);
+int portReadTimeout(int slot);
 bool portWriteByte(int slot, std::uint8_t byte);
 bool portFlush(int slot);
-void portDiscard(int slot);                     // drops the unflushed bytes
-void portDropInput(int slot);                   // drops the bytes received and not yet read
+void portDiscard(int slot);   // drops the unflushed bytes
+void portDropInput(int slot); // drops the bytes received and not yet read
 bool portReadByte(int slot, std::uint8_t *byte);
 
 // A port whose device has gone (an adapter unplugged or its power lost) stays lost until it
@@ -42,6 +47,8 @@ bool portPause(int slot, int ms);
 // Platform part: open and configure a device at the given rate; kInvalidPort on failure.
 PortHandle openSerialDevice(const char *name, int baud);
 void closeSerialDevice(PortHandle handle);
+// Gives an open device a new read time-out where the platform keeps it in the device.
+bool setSerialReadTimeout(PortHandle handle, unsigned ms);
 // Bytes written, -1 on failure, or kSerialGone.
 int writeSerialDevice(PortHandle handle, const std::uint8_t *data, int count);
 // Waits at most timeoutMs for input and reads what has arrived, up to count bytes (only one

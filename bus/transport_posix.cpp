@@ -189,6 +189,12 @@ PortHandle openSerialDevice(const char *name, int baud)
     return fd;
 }
 
+// Every read is given its time-out here: nothing to change in the device.
+bool setSerialReadTimeout(PortHandle, unsigned)
+{
+    return true;
+}
+
 void closeSerialDevice(PortHandle handle)
 {
     const int fd = static_cast<int>(handle);

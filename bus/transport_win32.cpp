@@ -15,7 +15,21 @@ HANDLE toHandle(PortHandle handle)
     return reinterpret_cast<HANDLE>(handle);
 }
 
-// Line settings from the rate's device-control string, then the fixed time-outs.
+// The port's time-outs for a read time-out.
+bool applyTimeouts(HANDLE port, unsigned readTimeoutMs)
+{
+    const SerialTimeouts t = serialTimeouts(readTimeoutMs);
+    COMMTIMEOUTS timeouts;
+    std::memset(&timeouts, 0, sizeof timeouts);
+    timeouts.ReadIntervalTimeout = t.readIntervalMs;
+    timeouts.ReadTotalTimeoutMultiplier = t.readTotalMultiplierMs;
+    timeouts.ReadTotalTimeoutConstant = t.readTotalConstantMs;
+    timeouts.WriteTotalTimeoutMultiplier = t.writeTotalMultiplierMs;
+    timeouts.WriteTotalTimeoutConstant = t.writeTotalConstantMs;
+    return SetCommTimeouts(port, &timeouts) != 0;
+}
+
+// Line settings from the rate's device-control string, then the time-outs.
 const char *configurePort(HANDLE port, const char *control)
 {
     DCB dcb;
@@ -25,15 +39,7 @@ const char *configurePort(HANDLE port, const char *control)
         return "unable to set comport dcb settings";
     if (!SetCommState(port, &dcb))
         return "unable to set comport cfg settings";
-    const SerialTimeouts t = serialTimeouts(static_cast<unsigned>(readTimeout()));
-    COMMTIMEOUTS timeouts;
-    std::memset(&timeouts, 0, sizeof timeouts);
-    timeouts.ReadIntervalTimeout = t.readIntervalMs;
-    timeouts.ReadTotalTimeoutMultiplier = t.readTotalMultiplierMs;
-    timeouts.ReadTotalTimeoutConstant = t.readTotalConstantMs;
-    timeouts.WriteTotalTimeoutMultiplier = t.writeTotalMultiplierMs;
-    timeouts.WriteTotalTimeoutConstant = t.writeTotalConstantMs;
-    if (!SetCommTimeouts(port, &timeouts))
+    if (!applyTimeouts(port, static_cast<unsigned>(readTimeout())))
         return "unable to set comport time-out settings";
     return nullptr;
 }
@@ -65,6 +71,11 @@ PortHandle openSerialDevice(const char *name, int baud)
         return kInvalidPort;
     }
     return reinterpret_cast<PortHandle>(port);
+}
+
+bool setSerialReadTimeout(PortHandle handle, unsigned ms)
+{
+    return applyTimeouts(toHandle(handle), ms);
 }
 
 void closeSerialDevice(PortHandle handle)
