@@ -33,6 +33,18 @@ Drive &SimBus::addDrive(const DriveConfig &config)
     return *d_->drives.back();
 }
 
+Drive *SimBus::replaceDrive(const DriveConfig &config)
+{
+    std::lock_guard<std::mutex> lock(d_->mutex);
+    for (auto &drive : d_->drives) {
+        if (drive->address() == config.address) {
+            drive = std::make_unique<Drive>(config);
+            return drive.get();
+        }
+    }
+    return nullptr;
+}
+
 Drive *SimBus::drive(int address)
 {
     std::lock_guard<std::mutex> lock(d_->mutex);

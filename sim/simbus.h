@@ -72,6 +72,10 @@ public:
 
     Drive &addDrive(const DriveConfig &config);
     Drive *drive(int address);
+    // A drive put in place of the one answering at the config's address, as a replaced axis
+    // gets one: factory values, its own serial number. The old drive is gone (pointers to it
+    // too); nullptr when no drive answers there.
+    Drive *replaceDrive(const DriveConfig &config);
 
     bool start(std::string *error = nullptr); // opens the pty and starts serving
     std::string path() const;                 // slave path, e.g. /dev/pts/7
