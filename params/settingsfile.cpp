@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "actingoverrides.h"
+#include "programversion.h"
 #include "savefile.h"
 
 namespace {
 
 const char kHeader[] = "Header";
 const char kArray[] = "QMT3Params";
-const char kProgramVersion[] = "1.10.0-BETA1";
 constexpr int kProgramVersionInt = 11000;
 
 // Values that belong to the drive a file was saved from, never taken from a file.

@@ -2,13 +2,13 @@
 
 #include "firmwaredialog.h"
 #include "numberinput.h"
+#include "programversion.h"
 #include "sitesettings.h"
 #include "tasks.h"
 #include "ui_busydialog.h"
 #include "ui_firmwareupgradedlg.h"
 #include "ui_mw.h"
 #include "ui_overrideparams.h"
-#include "version.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -2,8 +2,8 @@
 
 #include "fieldvalue.h"
 #include "packedwords.h"
+#include "programversion.h"
 #include "ui_mw.h"
-#include "version.h"
 
 #include <QCheckBox>
 #include <QComboBox>
