@@ -1,17 +1,16 @@
 #pragma once
 // Driving the worker from a bench program against simulated drives.
 
-#include <QEventLoop>
 #include <QLoggingCategory>
 #include <QObject>
-#include <QTimer>
 #include <cstdio>
-#include <string>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "connection.h"
 #include "simbus.h"
+#include "taskwait.h"
 
 namespace bench {
 
@@ -40,15 +39,7 @@ inline QString startLineTimeBus(sim::SimBus &bus, int turnaroundUs)
 // Queues through the given call and waits until the worker reports the task finished.
 inline void runAndWait(Connection &worker, int task, const std::function<void()> &queue)
 {
-    QEventLoop loop;
-    const auto done = QObject::connect(&worker, &Connection::taskFinished, &loop, [&](int t) {
-        if (t == task)
-            loop.quit();
-    });
-    QTimer::singleShot(120000, &loop, &QEventLoop::quit);
-    queue();
-    loop.exec();
-    QObject::disconnect(done);
+    waitForTask(worker, task, queue, 120000);
 }
 
 // Wire time of every answered exchange; an unanswered one costs its read time-out, which

@@ -1,10 +1,8 @@
 #include "session.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include "plaintext.h"
 #include "tasks.h"
+#include "taskwait.h"
 
 Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err)
 {
@@ -72,18 +70,7 @@ void Session::tellWhatStays(const QString &line)
 bool Session::runAndWait(int task, const std::function<void()> &queue, int timeoutMs)
 {
     const int errorsBefore = m_errors;
-    QEventLoop loop;
-    bool done = false;
-    auto c = connect(&m_worker, &Connection::taskFinished, &loop, [&](int finished) {
-        if (finished == task) {
-            done = true;
-            loop.quit();
-        }
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    queue(); // only now: the worker may finish before the next line runs
-    loop.exec();
-    QObject::disconnect(c);
+    const bool done = waitForTask(m_worker, task, queue, timeoutMs);
     if (!done) {
         m_err << "The drive worker did not finish its task in time\n";
         m_err.flush();
