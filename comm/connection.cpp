@@ -25,12 +25,14 @@ Connection::Connection(QObject *parent) : QThread(parent)
     qRegisterMetaType<NodeType>("NodeType");
     qRegisterMetaType<QList<NodeType>>("QList<NodeType>");
     qRegisterMetaType<StatusReadings>("StatusReadings");
+    qRegisterMetaType<DriveSummary>("DriveSummary");
 
     params = buildParameterTable();
     captureChannels = buildCaptureChannels();
     versionTable = buildVersionTable();
 
     linkClock.start();
+    overviewClock.start();
     qCDebug(workerLog) << "Conn task class created";
     setTrace(2, stderr);
     start(QThread::LowPriority);
@@ -270,6 +272,8 @@ void Connection::run()
         pollFlagsNext = false;
         if (firmwareUpgradeMode && !task::passesUpgradeMode(code))
             code = task::None;
+        if (code != task::None)
+            closeOverviewPort(); // every task finds the port as the overview found it: free
         reportedInTask = false;
 
         if (code != task::None) {
@@ -297,8 +301,7 @@ void Connection::run()
 
         {
             QMutexLocker locker(&queueLock);
-            if (taskQueue.isEmpty())
-                queueSignal.wait(&queueLock, kIdleWaitMs);
+            idleWait(locker, kIdleWaitMs);
         }
         connectionUpdate();
     }

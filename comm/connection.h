@@ -12,10 +12,12 @@
 #include <functional>
 
 #include "capturedata.h"
+#include "drivesummary.h"
 #include "firmwareinstaller.h"
 #include "linkhealth.h"
 #include "modelname.h"
 #include "nodetype.h"
+#include "overviewwalk.h"
 #include "parameters.h"
 #include "statusreadings.h"
 #include "versiongate.h"
@@ -62,6 +64,10 @@ public:
     void setDeveloperMode(bool on);
     void setCustomDisplayAddress(int address);
     void configureCapture(double rate, int triggerIndex, const QList<bool> &flags);
+    // The bus overview: the drives of a scan on the port, looked at in turn between tasks
+    // (reads only; the connected drive's look is its own status poll), each look sent with
+    // driveSummaryRead. An empty list ends it.
+    void setBusOverview(const QString &port, const QList<NodeType> &drives);
     // The next apply writes only these parameters, writes no override and stops at the first
     // write that fails (the command-line tool's set); empty: every writable parameter.
     void setApplyOnly(const QStringList &names);
@@ -128,6 +134,8 @@ signals:
     // The adapter of the port in use went away (unplugged, without power): the worker has
     // stopped using the port and emitted its message through error.
     void adapterLost(QString port);
+    // One look of the bus overview at a drive.
+    void driveSummaryRead(DriveSummary summary);
 
 public slots:
     void connectionUpdate();
@@ -144,6 +152,8 @@ private:
     void readStatusRegisters();
     void afterTask(int code);
     void scanTask();
+    static QString portOpenFailedText(const QString &port);
+    static int openBus(const QString &port);
     int probeAddress(int address, qint32 *type, qint32 *probe, bool *heard);
     int confirmAnswer(int address, qint32 type, qint32 probe);
     void addLateAnswerers(const QList<NodeType> &nodes, QList<int> *spoiled);
@@ -199,6 +209,17 @@ private:
     void readPollErrorFlags();
     QString commErrorReport(const Parameter *entry = nullptr);
     QString commErrorReportAt(int address, double value);
+
+    // The bus overview (connection_overview.cpp).
+    void idleWait(QMutexLocker<QMutex> &locker, qint64 waitMs);
+    qint64 overviewDueInMs();
+    void overviewStep();
+    int overviewRead(int h, const OverviewWalk::Step &step, DriveSummary &s);
+    int overviewHandle();
+    void closeOverviewPort();
+    void overviewPortLost(int h);
+    void endOverview(const QString &message);
+    void emitPollSummary(bool ok);
 
     // Link health (connection_link.cpp).
     static void noteExchange(void *context, bool ok, std::uint32_t roundTripUs);
@@ -303,6 +324,16 @@ private:
     std::atomic<int> restartDelayMs{2500};
     std::atomic<int> measureDelayMs{8000};
     FirmwareWaits firmwareWaits; // under the queue lock
+    // Bus overview: its inputs under the queue lock, its walk on the worker thread.
+    QString overviewPort;
+    QList<NodeType> overviewDrives;
+    bool overviewChanged = false;
+    std::atomic<bool> overviewOn{false};
+    OverviewWalk overviewWalk;
+    QString walkPort;
+    int overviewOwnHandle = -1; // the overview's port while no drive is connected
+    QElapsedTimer overviewClock;
+
     quint16 fastCycleCounter = 0;
     quint16 fastCycleWord2 = 0;
 };

@@ -28,23 +28,6 @@ const char *const kOpenFailed =
                                     "adapter selected or device is already used by "
                                     "another application");
 
-// The message of a port that does not open, with the way out when permission is the reason.
-QString openFailedMessage(const QString &port)
-{
-    const QString help = portPermissionHelp(port);
-    const QString failed = Connection::tr(kOpenFailed);
-    return help.isEmpty() ? failed : failed + QLatin1String("<br><br>") + help;
-}
-
-// Opens the bus on a port; a port given as a symbolic link (the stable names under
-// /dev/serial/by-id/) is opened as the device it points to now.
-int openBus(const QString &port)
-{
-    const QFileInfo info(port);
-    const QString device = info.isSymLink() && info.exists() ? info.canonicalFilePath() : port;
-    return busOpen(QFile::encodeName(device).constData());
-}
-
 QList<int> scanAddresses()
 {
     QList<int> addresses;
@@ -71,6 +54,23 @@ double familySampleFrequency(int family, double previous)
 
 } // namespace
 
+// Opens the bus on a port; a port given as a symbolic link (the stable names under
+// /dev/serial/by-id/) is opened as the device it points to now.
+int Connection::openBus(const QString &port)
+{
+    const QFileInfo info(port);
+    const QString device = info.isSymLink() && info.exists() ? info.canonicalFilePath() : port;
+    return busOpen(QFile::encodeName(device).constData());
+}
+
+// The message of a port that does not open, with the way out when permission is the reason.
+QString Connection::portOpenFailedText(const QString &port)
+{
+    const QString help = portPermissionHelp(port);
+    const QString failed = tr(kOpenFailed);
+    return help.isEmpty() ? failed : failed + QLatin1String("<br><br>") + help;
+}
+
 void Connection::scanTask()
 {
     if (connected)
@@ -81,7 +81,7 @@ void Connection::scanTask()
     busHandle = openBus(currentPort);
     if (busHandle < 0) {
         emit statusChanged(false, tr("Connect failed"));
-        emit error(openFailedMessage(currentPort));
+        emit error(portOpenFailedText(currentPort));
         return;
     }
     busPort = currentPort;
@@ -187,7 +187,7 @@ void Connection::connectTask()
     if (busHandle < 0) {
         qCDebug(workerLog) << "connect failed";
         emit statusChanged(false, tr("Connect failed"));
-        emit error(openFailedMessage(currentPort));
+        emit error(portOpenFailedText(currentPort));
         return;
     }
     busPort = currentPort;

@@ -60,7 +60,7 @@ void Connection::statusPollTask()
         emit suggestDeviceRestart();
     }
     qCDebug(workerLog) << "stats " << r.statusWord << " faults " << r.faultWord << " digital ins "
-             << r.digitalInputsWord;
+                       << r.digitalInputsWord;
     inactivityMarked = false;
     if (busStatus != kStatusOk) {
         const QString none = tr("No connection, no data");
@@ -84,6 +84,8 @@ void Connection::statusPollTask()
             addTask(task::DownloadCapture);
         }
     }
+    if (overviewOn)
+        emitPollSummary(busStatus == kStatusOk);
     // Known as the poll's own only when nothing queued meanwhile goes ahead of it.
     QMutexLocker locker(&queueLock);
     pollFlagsNext = taskQueue.isEmpty();
