@@ -2,68 +2,13 @@
 
 #include "actingoverrides.h"
 #include "modelname.h"
-#include "numbers.h"
 #include "plaintext.h"
+#include "restorecheck.h"
 #include "session.h"
 #include "settingsfile.h"
 #include "tasks.h"
 
 namespace {
-
-// The entries a restore writes: writable ones that this drive has.
-bool restorable(const Parameter &p, const QString &model)
-{
-    return !p.readonly && p.existsOnDevice(model);
-}
-
-// The entries that did not take, one line each, in table order.
-struct NotRestored
-{
-    QStringList names;
-    QStringList lines;
-    void add(const QString &name, const QString &line)
-    {
-        if (!names.contains(name)) {
-            names << name;
-            lines << line;
-        }
-    }
-};
-
-// File values this drive would refuse are not sent: the drive keeps its own value, and the
-// entry is reported as not restored.
-void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString &model,
-                    NotRestored &report)
-{
-    for (int i = 0; i < restored.count(); ++i) {
-        Parameter p = restored.at(i);
-        const Parameter own = drive.at(i);
-        if (!restorable(p, model) || (p.value >= own.min && p.value <= own.max))
-            continue;
-        report.add(p.name, QStringLiteral("%1: %2 in the file is outside the drive's range %3 "
-                                          "to %4")
-                               .arg(p.name, formatNumber(p.value), formatNumber(own.min),
-                                    formatNumber(own.max)));
-        p.value = own.value;
-        p.min = own.min;
-        p.max = own.max;
-        restored.replaceAt(i, p);
-    }
-}
-
-// Entries whose value read back differs from the file's, compared as the drive's integers.
-void addDifferences(const Parameters &wanted, const Parameters &after, const QString &model,
-                    NotRestored &report)
-{
-    for (int i = 0; i < wanted.count(); ++i) {
-        const Parameter w = wanted.at(i);
-        const Parameter a = after.at(i);
-        if (!restorable(w, model) || w.toDrive(w.value) == a.toDrive(a.value))
-            continue;
-        report.add(w.name, QStringLiteral("%1: %2 in the file, %3 on the drive")
-                               .arg(w.name, formatNumber(w.value), formatNumber(a.value)));
-    }
-}
 
 // Overrides stored in the drive that make it act (a file never brings one) would be executed
 // by the apply: restored only with --yes.
@@ -92,9 +37,8 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
         return cliexit::kFailed;
     const QString path = args.arguments.first();
     Parameters wanted = drive;
-    const QString loaded = loadSettings(wanted, path, [](int type) {
-        return deviceModelName(type, false);
-    });
+    const QString loaded =
+        loadSettings(wanted, path, [](int type) { return deviceModelName(type, false); });
     if (!loaded.isEmpty()) {
         io.err << terminalText(loaded) << '\n';
         if (!loaded.startsWith(QLatin1String("Warning")))

@@ -1,0 +1,48 @@
+#include "restorecheck.h"
+
+#include "numbers.h"
+
+bool restorable(const Parameter &p, const QString &model)
+{
+    return !p.readonly && p.existsOnDevice(model);
+}
+
+void NotRestored::add(const QString &name, const QString &line)
+{
+    if (!names.contains(name)) {
+        names << name;
+        lines << line;
+    }
+}
+
+void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString &model,
+                    NotRestored &report)
+{
+    for (int i = 0; i < restored.count(); ++i) {
+        Parameter p = restored.at(i);
+        const Parameter own = drive.at(i);
+        if (!restorable(p, model) || (p.value >= own.min && p.value <= own.max))
+            continue;
+        report.add(p.name, QStringLiteral("%1: %2 in the file is outside the drive's range %3 "
+                                          "to %4")
+                               .arg(p.name, formatNumber(p.value), formatNumber(own.min),
+                                    formatNumber(own.max)));
+        p.value = own.value;
+        p.min = own.min;
+        p.max = own.max;
+        restored.replaceAt(i, p);
+    }
+}
+
+void addDifferences(const Parameters &wanted, const Parameters &after, const QString &model,
+                    NotRestored &report)
+{
+    for (int i = 0; i < wanted.count(); ++i) {
+        const Parameter w = wanted.at(i);
+        const Parameter a = after.at(i);
+        if (!restorable(w, model) || w.toDrive(w.value) == a.toDrive(a.value))
+            continue;
+        report.add(w.name, QStringLiteral("%1: %2 in the file, %3 on the drive")
+                               .arg(w.name, formatNumber(w.value), formatNumber(a.value)));
+    }
+}
