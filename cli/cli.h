@@ -10,11 +10,11 @@ class Session;
 
 // Exit status of vorlanectl, listed in its help.
 namespace cliexit {
-constexpr int kOk = 0;     // success
-constexpr int kFailed = 1; // the drive or the port failed the request
-constexpr int kUsage = 2;  // bad usage or a bad value
+constexpr int kOk = 0;          // success
+constexpr int kFailed = 1;      // the drive or the port failed the request
+constexpr int kUsage = 2;       // bad usage or a bad value
 constexpr int kRefusedFile = 2; // an input file was refused: told apart by its message
-constexpr int kDiffer = 3; // diff: the compared settings differ (its result is printed)
+constexpr int kDiffer = 3;      // diff: the compared settings differ (its result is printed)
 } // namespace cliexit
 
 // What the tool reaches before a command runs.
@@ -30,6 +30,7 @@ struct CliArgs
     QString command;
     QString port;
     int node = 0;
+    bool all = false;                // "all" in place of NODE: every drive on the bus
     QStringList arguments;           // positional arguments after PORT [NODE]
     QHash<QString, QString> options; // options given, with their values ("" for a flag)
 
@@ -43,6 +44,8 @@ struct CliIo
 {
     QTextStream &out;
     QTextStream &err;
+    // Standard output as it is written, for a command that watches until interrupted.
+    QTextStream *live = nullptr;
 };
 
 using CliRun = int (*)(Session &session, const CliArgs &args, CliIo &io);
@@ -55,11 +58,16 @@ struct CliCommand
     const char *arguments; // after the command name in the help, e.g. "PORT NODE [--json]"
     const char *summary;
     CliTarget target;
-    int minArguments; // positional arguments after PORT [NODE]
-    int maxArguments; // -1: any number
+    int minArguments;    // positional arguments after PORT [NODE]
+    int maxArguments;    // -1: any number
     QStringList options; // names from the option table that the command accepts
     CliRun run;
     CliCheck check = nullptr; // none: the tables' checks suffice
+    // The command for every drive on the bus, with "all" in place of NODE: its body (it uses
+    // the port itself), its positional arguments after "all" and the options only it takes.
+    CliRun runAll = nullptr;
+    int allArguments = 0;
+    QStringList allOptions;
 };
 
 struct CliOption
@@ -67,8 +75,8 @@ struct CliOption
     const char *name;
     const char *valueName; // nullptr for a flag
     const char *description;
-    bool global;                          // every command accepts it
-    bool (*valid)(const QString &value);  // nullptr: any value
+    bool global;                         // every command accepts it
+    bool (*valid)(const QString &value); // nullptr: any value
 };
 
 const QList<CliCommand> &cliCommands();
@@ -101,6 +109,11 @@ int runDiff(Session &session, const CliArgs &args, CliIo &io);
 int runBackup(Session &session, const CliArgs &args, CliIo &io);
 int runRestore(Session &session, const CliArgs &args, CliIo &io);
 int runFlash(Session &session, const CliArgs &args, CliIo &io);
+// The same for every drive on the bus (cmd_machine.cpp, cmd_overview.cpp).
+int runBackupAll(Session &session, const CliArgs &args, CliIo &io);
+int runDiffAll(Session &session, const CliArgs &args, CliIo &io);
+int runRestoreAll(Session &session, const CliArgs &args, CliIo &io);
+int runStatusAll(Session &session, const CliArgs &args, CliIo &io);
 
 // Checks of the arguments' form.
 QString checkSet(const CliArgs &args);

@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include <algorithm>
+
 // The commands and options of vorlanectl. To add a command: write its body in a file
 // cmd_<name>.cpp (declared in cli.h, listed in CMakeLists.txt) and add a row below; its
 // options come from the option table, where a new option gets a row of its own. The help
@@ -22,12 +24,23 @@ bool isRetryCount(const QString &value)
     return ok && n >= 0 && n <= 100;
 }
 
+// "3" or "3,5": bus addresses 1..255.
+bool isAddressList(const QString &value)
+{
+    const QStringList parts = value.split(QLatin1Char(','));
+    return std::all_of(parts.cbegin(), parts.cend(), [](const QString &part) {
+        int node = 0;
+        return nodeProblem(part, &node).isEmpty();
+    });
+}
+
 } // namespace
 
 const QList<CliCommand> &cliCommands()
 {
     static const QList<CliCommand> commands = {
-        // name, arguments, summary, target, min and max arguments, options, body
+        // name, arguments, summary, target, min and max arguments, options, body, [check,
+        // body for all drives, its arguments after "all", the options only it takes]
         {"scan", "PORT [--retries N]", "list the drives answering on the bus", CliTarget::Port, 0,
          0, {"retries"}, runScan},
         {"info", "PORT NODE [--retries N]", "model, versions and sample rate of a drive",
@@ -55,23 +68,29 @@ const QList<CliCommand> &cliCommands()
          {"channels", "rate", "trigger", "timeout", "csv", "png", "metrics", "band", "json",
           "stimulus", "targets", "delays"},
          runCapture, checkCapture},
-        {"status", "PORT NODE [--json]",
-         "the drive's status, faults, inputs and readings as the device state page shows them",
-         CliTarget::Drive, 0, 0, {"json"}, runStatus},
+        {"status", "PORT NODE [--json] | PORT all [--json] [--watch S]",
+         "the drive's status, faults, inputs and readings as the device state page shows them; "
+         "with all, one line a drive for every drive on the bus (reads only)",
+         CliTarget::Drive, 0, 0, {"json"}, runStatus, nullptr, runStatusAll, 0, {"watch"}},
         {"monitor", "PORT NODE [--interval S] [--duration S] [--csv FILE]",
          "watch the drive's status polls: fault and stop changes on standard error, the "
          "polls recorded as CSV",
          CliTarget::Drive, 0, 0, {"interval", "duration", "csv"}, runMonitor},
         // diff reads the drive only when it compares with one: it connects by itself.
-        {"diff", "PORT NODE FILE.drc | A.drc B.drc [--json]",
+        {"diff", "PORT NODE FILE.drc | A.drc B.drc | PORT all DIR [--json]",
          "list the parameters whose values in the file differ from the drive's (or the first "
-         "file's), with what a load would not apply",
-         CliTarget::Port, 1, 2, {"json"}, runDiff},
-        {"backup", "PORT NODE FILE.drc", "read every parameter and save them in a settings file",
-         CliTarget::Drive, 1, 1, {}, runBackup},
-        {"restore", "PORT NODE FILE.drc [--save] [--yes]",
-         "load a settings file, apply it, read it back and list what did not take",
-         CliTarget::Drive, 1, 1, {"save", "yes"}, runRestore},
+         "file's), with what a load would not apply; with all, every drive against a machine "
+         "backup, and the drives missing, added or replaced",
+         CliTarget::Port, 1, 2, {"json"}, runDiff, nullptr, runDiffAll, 1, {}},
+        {"backup", "PORT NODE FILE.drc | PORT all DIR [--force]",
+         "read every parameter and save them in a settings file; with all, every drive on the "
+         "bus into a new folder of settings files and machine.json",
+         CliTarget::Drive, 1, 1, {}, runBackup, nullptr, runBackupAll, 1, {"force"}},
+        {"restore", "PORT NODE FILE.drc [--save] [--yes] | PORT all DIR [--save] [--replaced ADDR]",
+         "load a settings file, apply it, read it back and list what did not take; with all, "
+         "every drive from a machine backup once every drive and file has passed its checks",
+         CliTarget::Drive, 1, 1, {"save", "yes"}, runRestore, nullptr, runRestoreAll, 1,
+         {"replaced"}},
         // flash connects by itself: it checks the file before it touches the bus.
         {"flash", "PORT NODE FILE.qmf [--yes] [--factory-reset] [--backup FILE|--no-backup]",
          "install a firmware file (a running drive saves its settings and restarts into its "
@@ -153,6 +172,18 @@ const QList<CliOption> &cliOptions()
          false, isPositiveNumber},
         {"duration", "S", "monitor: seconds to watch (default: until Ctrl+C)", false,
          isPositiveNumber},
+        {"force", nullptr,
+         "backup all: replace an earlier machine backup in DIR (a folder holding anything else "
+         "is never replaced)",
+         false, nullptr},
+        {"replaced", "ADDR",
+         "restore all: the drive at this bus address (or these, comma-separated) was replaced: "
+         "restore its file although its serial number is not the backup's",
+         false, isAddressList},
+        {"watch", "S",
+         "status all: show the overview again every S seconds until Ctrl+C (with --json, one "
+         "document a line)",
+         false, isPositiveNumber},
     };
     return options;
 }

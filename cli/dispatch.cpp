@@ -32,8 +32,8 @@ QString usageText()
                                   "Configure and command Pelton and Varo drives on the Ombus V2 "
                                   "bus.\n\nCommands:\n");
     for (const CliCommand &c : cliCommands()) {
-        const QString call = QStringLiteral("%1 %2").arg(QLatin1String(c.name),
-                                                         QLatin1String(c.arguments));
+        const QString call =
+            QStringLiteral("%1 %2").arg(QLatin1String(c.name), QLatin1String(c.arguments));
         text += helpRow(call, 44, QLatin1String(c.summary));
     }
     text += QStringLiteral("\nOptions:\n");
@@ -45,7 +45,8 @@ QString usageText()
     }
     text += helpRow(QStringLiteral("--help"), 16, QStringLiteral("this text"));
     text += QStringLiteral(
-        "\nPORT is a serial device such as /dev/ttyUSB0 or COM3; NODE a bus address 1..255.\n"
+        "\nPORT is a serial device such as /dev/ttyUSB0 or COM3; NODE a bus address 1..255, or\n"
+        "all for every drive a scan finds (backup, diff, restore, status).\n"
         "Results go to standard output, diagnostics and errors to standard error.\n"
         "\nExit status:\n"
         "  0  success\n"
@@ -80,7 +81,11 @@ QString takeOptions(const QCommandLineParser &parser, const CliCommand &command,
         const CliOption *option = findOption(name);
         if (!option)
             continue; // --help, handled before
-        if (!option->global && !command.options.contains(name))
+        if (!args->all && command.allOptions.contains(name))
+            return QStringLiteral("%1 takes --%2 only with all in place of NODE")
+                .arg(QLatin1String(command.name), name);
+        if (!option->global && !command.options.contains(name) &&
+            !command.allOptions.contains(name))
             return QStringLiteral("%1 does not take --%2").arg(QLatin1String(command.name), name);
         const QString value = option->valueName ? parser.value(name) : QString();
         if (option->valid && !option->valid(value))
@@ -97,6 +102,16 @@ QString takePositionals(QStringList positional, const CliCommand &command, CliAr
     if (positional.isEmpty())
         return QStringLiteral("Missing PORT");
     args->port = positional.takeFirst();
+    if (command.runAll && !positional.isEmpty() && positional.first() == QLatin1String("all")) {
+        positional.removeFirst();
+        args->all = true;
+        if (positional.size() < command.allArguments)
+            return QStringLiteral("Missing arguments for %1 all").arg(QLatin1String(command.name));
+        if (positional.size() > command.allArguments)
+            return QStringLiteral("Too many arguments");
+        args->arguments = positional;
+        return QString();
+    }
     if (command.target != CliTarget::Port) {
         const QString problem =
             nodeProblem(positional.isEmpty() ? QString() : positional.takeFirst(), &args->node);
@@ -172,12 +187,14 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
     CommandErrors commandErrorDevice(err, session);
     QTextStream commandErrors(&commandErrorDevice);
     session.setCommandErrors(&commandErrors);
-    CliIo io{resultStream, commandErrors};
+    CliIo io{resultStream, commandErrors, &out};
     if (!args.isSet(QStringLiteral("verbose")))
         setTrace(0, nullptr); // before any task, so the worker is not using the bus yet
     session.worker().setReadRetries(args.value(QStringLiteral("retries")).toInt());
     int status = cliexit::kFailed;
-    if (command.target == CliTarget::Port || reachDrive(session, command, args, io))
+    if (args.all)
+        status = command.runAll(session, args, io);
+    else if (command.target == CliTarget::Port || reachDrive(session, command, args, io))
         status = command.run(session, args, io);
     commandErrors.flush();
     if (session.adapterLost())

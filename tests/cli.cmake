@@ -12,3 +12,8 @@ vorlane_add_test(NAME tst_cli_stimulus SOURCES tst_cli_stimulus.cpp tst_connecti
   LIBS vorlane_sim vorlane_comm Qt6::Core)
 target_compile_definitions(tst_cli_stimulus PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
 add_dependencies(tst_cli_stimulus vorlanectl)
+# Every drive of a machine: backup, diff, restore and the bus overview, against several drives.
+vorlane_add_test(NAME tst_cli_machine SOURCES tst_cli_machine.cpp tst_cli_support.h tst_smallfs.h
+  LIBS vorlane_sim vorlane_bus Qt6::Core)
+target_compile_definitions(tst_cli_machine PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+add_dependencies(tst_cli_machine vorlanectl)

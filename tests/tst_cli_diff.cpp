@@ -211,7 +211,7 @@ private slots:
     {
         const Result r = run({"--help"});
         QVERIFY(r.out.contains("  3  diff: the settings differ\n"));
-        QVERIFY(r.out.contains("diff PORT NODE FILE.drc | A.drc B.drc [--json]"));
+        QVERIFY(r.out.contains("diff PORT NODE FILE.drc | A.drc B.drc | PORT all DIR [--json]"));
     }
 };
 

@@ -1,0 +1,195 @@
+#include "machinebackup.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+#include "manifest.h"
+#include "parametertable.h"
+#include "programversion.h"
+#include "savefile.h"
+#include "savefolder.h"
+#include "settingsfile.h"
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("MachineBackup", source);
+}
+
+QString addressList(const QList<int> &addresses)
+{
+    QStringList list;
+    for (int a : addresses)
+        list << QString::number(a);
+    return list.join(QStringLiteral(", "));
+}
+
+// The file just saved, read back as a load would read it: a file cut short on a full disk
+// must not pass for a backup.
+QString readBackProblem(const QString &path, QString *sha256)
+{
+    Parameters check = buildParameterTable();
+    bool loaded = false;
+    loadSettings(check, path, {}, &loaded);
+    if (!loaded)
+        return tr("the saved file does not read back whole");
+    QString why;
+    *sha256 = machinefile::fileSha256(path, &why);
+    return sha256->isEmpty() ? why : QString();
+}
+
+// Reads one drive and saves its file into the draft: the manifest's entry, or the failure.
+BackupDrive backupDrive(MachineBus &bus, const NodeType &node, const FolderDraft &draft,
+                        ManifestDrive *entry)
+{
+    BackupDrive d;
+    d.address = node.address;
+    d.outcome = BackupDrive::Outcome::Failed;
+    bool unanswered = false;
+    const bool connected = bus.connect(node.address, &unanswered);
+    Parameters set;
+    if (!connected) {
+        d.detail =
+            unanswered ? tr("no drive answers there any more") : tr("it could not be connected");
+    } else if (bus.upgradeMode()) {
+        d.detail = tr("it runs its bootloader now");
+    } else if (!bus.readAll(&set)) {
+        d.detail = tr("the read of its parameters failed");
+    } else {
+        const DriveIdentity id = bus.identity();
+        d.model = id.model;
+        d.serial = qint64(set.byName(QStringLiteral("HWSERIAL")).value);
+        d.file = machinefile::driveFileName(d.address, d.model, d.serial);
+        *entry = {d.address,      d.model, id.hwType, d.serial, bus.firmwareVersion(),
+                  id.vxFwVersion, d.file,  QString()};
+        QString reason;
+        const QString path = draft.filePath(d.file);
+        if (!saveSettings(set, path, &reason).isEmpty())
+            d.detail = tr("its file could not be saved: %1").arg(reason);
+        else
+            d.detail = readBackProblem(path, &entry->sha256);
+        if (d.detail.isEmpty())
+            d.outcome = BackupDrive::Outcome::Saved;
+    }
+    if (!bus.adapterLost())
+        bus.disconnect();
+    return d;
+}
+
+// The drives of the scan; the problem that stops the backup, or empty.
+QString scanned(MachineBus &bus, QList<NodeType> *nodes, BackupResult &r)
+{
+    QList<int> spoiled;
+    if (!bus.scan(nodes, &spoiled))
+        return tr("The bus could not be scanned.");
+    if (!spoiled.isEmpty())
+        return tr("Spoiled replies from bus addresses %1 during the scan: a drive there would be "
+                  "missing from the backup.")
+            .arg(addressList(spoiled));
+    bool running = false;
+    for (const NodeType &node : std::as_const(*nodes)) {
+        running = running || !node.upgradeMode;
+        if (node.upgradeMode) {
+            BackupDrive d;
+            d.address = node.address;
+            d.model = deviceModelName(node.hwType, false);
+            d.outcome = BackupDrive::Outcome::InBootloader;
+            r.drives << d;
+        }
+    }
+    return running ? QString()
+                   : tr("No drive that runs its firmware answered on %1.").arg(bus.port());
+}
+
+// The manifest saved beside the files, and the folder put in place.
+QString committed(FolderDraft &draft, const MachineManifest &m, bool replace)
+{
+    const QString why = saveFileContents(draft.filePath(QLatin1String(machinefile::kManifestName)),
+                                         machinefile::manifestJson(m));
+    if (!why.isEmpty())
+        return tr("machine.json could not be saved: %1").arg(why);
+    const QString commit = draft.commit(replace);
+    return commit.isEmpty() ? QString()
+                            : tr("the backup folder could not be put in place: %1").arg(commit);
+}
+
+} // namespace
+
+QString backupTargetProblem(const QString &dir, bool replace)
+{
+    const QFileInfo info(dir);
+    const QString shown = QDir::toNativeSeparators(dir);
+    if (!info.exists())
+        return QFileInfo(info.absolutePath()).isDir()
+                   ? QString()
+                   : tr("The folder %1 would go in does not exist.").arg(shown);
+    if (!info.isDir())
+        return tr("%1 is not a folder.").arg(shown);
+    if (QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
+        return QString();
+    if (!replace)
+        return tr("%1 is not empty.").arg(shown);
+    if (!QFileInfo(QDir(dir).filePath(QLatin1String(machinefile::kManifestName))).isFile())
+        return tr("%1 holds other files than a machine backup: it is never replaced.").arg(shown);
+    return QString();
+}
+
+BackupResult backupMachine(MachineBus &bus, const QString &dir, bool replace,
+                           const MachineProgress &progress)
+{
+    BackupResult r;
+    r.problem = backupTargetProblem(dir, replace);
+    r.targetRefused = !r.problem.isEmpty();
+    QList<NodeType> nodes;
+    if (r.problem.isEmpty())
+        r.problem = scanned(bus, &nodes, r);
+    FolderDraft draft(dir);
+    if (r.problem.isEmpty())
+        r.problem = draft.start();
+    if (!r.problem.isEmpty())
+        return r;
+    MachineManifest m{
+        QDateTime::currentDateTimeUtc(), QLatin1String(kProgramVersion), bus.port(), {}};
+    QList<NodeType> running;
+    for (const NodeType &node : std::as_const(nodes)) {
+        if (!node.upgradeMode)
+            running << node;
+    }
+    for (int i = 0; i < running.size(); ++i) {
+        const NodeType &node = running.at(i);
+        if (progress && !progress(i, int(running.size()), machineDriveName(node.address))) {
+            r.problem = tr("Stopped before bus address %1.").arg(node.address);
+            return r;
+        }
+        ManifestDrive entry;
+        const BackupDrive d = backupDrive(bus, node, draft, &entry);
+        r.drives << d;
+        if (d.outcome != BackupDrive::Outcome::Saved) {
+            r.problem = QStringLiteral("%1: %2").arg(machineDriveName(d.address, d.model, d.serial),
+                                                     d.detail);
+            return r;
+        }
+        m.drives << entry;
+    }
+    r.problem = committed(draft, m, replace);
+    r.complete = r.problem.isEmpty();
+    return r;
+}
+
+QString backupDriveText(const BackupDrive &d)
+{
+    const QString name = machineDriveName(d.address, d.model, d.serial);
+    switch (d.outcome) {
+    case BackupDrive::Outcome::Saved:
+        return tr("%1: saved to %2").arg(name, d.file);
+    case BackupDrive::Outcome::InBootloader:
+        return tr("%1: runs its bootloader, no settings to save").arg(name);
+    case BackupDrive::Outcome::Failed:
+        return tr("%1: not saved, %2").arg(name, d.detail);
+    case BackupDrive::Outcome::NotReached:
+        break;
+    }
+    return tr("%1: not saved").arg(name);
+}

@@ -1,0 +1,218 @@
+#include "machinecompare.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QJsonArray>
+#include <algorithm>
+
+#include "backupfiles.h"
+#include "settingsdifftext.h"
+
+namespace {
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("MachineCompare", source);
+}
+
+const NodeType *findNode(const QList<NodeType> &nodes, int address)
+{
+    for (const NodeType &node : nodes) {
+        if (node.address == address)
+            return &node;
+    }
+    return nullptr;
+}
+
+// Reads the drive and compares it with its file.
+void compareRead(MachineBus &bus, const QString &dir, CompareDrive &c)
+{
+    bool unanswered = false;
+    Parameters set;
+    if (!bus.connect(c.address, &unanswered)) {
+        c.state = unanswered ? CompareDrive::State::Missing : CompareDrive::State::NotRead;
+        c.detail = unanswered ? QString() : tr("it could not be connected");
+    } else if (bus.upgradeMode()) {
+        c.state = CompareDrive::State::InBootloader;
+    } else if (!bus.readAll(&set)) {
+        c.state = CompareDrive::State::NotRead;
+        c.detail = tr("the read of its parameters failed");
+    } else {
+        const DriveIdentity id = bus.identity();
+        c.model = id.model;
+        c.serial = qint64(set.byName(QStringLiteral("HWSERIAL")).value);
+        c.diff = diffSettings(set, QDir(dir).filePath(c.backup.file), modelOfType);
+        c.compared = true;
+        if (!c.diff.refusal.isEmpty()) {
+            c.state = CompareDrive::State::FileRefused;
+            c.detail = c.diff.refusal;
+        } else if (id.hwType != c.backup.hwType) {
+            c.state = CompareDrive::State::OtherModel;
+        } else if (c.serial != c.backup.serial) {
+            c.state = CompareDrive::State::Replaced;
+        } else {
+            c.state = c.diff.equal() ? CompareDrive::State::Same : CompareDrive::State::Differs;
+        }
+    }
+    if (!bus.adapterLost())
+        bus.disconnect();
+}
+
+CompareDrive compareBackupDrive(MachineBus &bus, const QString &dir, const ManifestDrive &b,
+                                const QList<NodeType> &nodes, const QList<int> &spoiled)
+{
+    CompareDrive c;
+    c.address = b.address;
+    c.inBackup = true;
+    c.backup = b;
+    c.detail = backupFileProblem(dir, b);
+    const NodeType *node = findNode(nodes, b.address);
+    if (!c.detail.isEmpty()) {
+        c.state = CompareDrive::State::FileRefused;
+    } else if (node && node->upgradeMode) {
+        c.state = CompareDrive::State::InBootloader;
+    } else if (node) {
+        compareRead(bus, dir, c);
+    } else if (spoiled.contains(b.address)) {
+        c.state = CompareDrive::State::NotRead;
+        c.detail = tr("its replies to the scan were spoiled");
+    } else {
+        c.state = CompareDrive::State::Missing;
+    }
+    return c;
+}
+
+QString indented(const QString &text)
+{
+    QString out;
+    for (const QString &line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+        out += QLatin1String("  ") + line + QLatin1Char('\n');
+    return out;
+}
+
+QString stateKey(CompareDrive::State state)
+{
+    switch (state) {
+    case CompareDrive::State::Same:
+        return QStringLiteral("same");
+    case CompareDrive::State::Differs:
+        return QStringLiteral("differs");
+    case CompareDrive::State::Replaced:
+        return QStringLiteral("replaced");
+    case CompareDrive::State::OtherModel:
+        return QStringLiteral("otherModel");
+    case CompareDrive::State::Missing:
+        return QStringLiteral("missing");
+    case CompareDrive::State::Added:
+        return QStringLiteral("added");
+    case CompareDrive::State::InBootloader:
+        return QStringLiteral("bootloader");
+    case CompareDrive::State::FileRefused:
+        return QStringLiteral("fileRefused");
+    case CompareDrive::State::NotRead:
+        break;
+    }
+    return QStringLiteral("notRead");
+}
+
+} // namespace
+
+CompareResult compareMachine(MachineBus &bus, const QString &dir, const MachineProgress &progress)
+{
+    CompareResult r;
+    MachineManifest m;
+    r.problem = machinefile::readManifest(dir, &m);
+    r.refusedInput = !r.problem.isEmpty();
+    QList<NodeType> nodes;
+    QList<int> spoiled;
+    if (r.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
+        r.problem = tr("The bus could not be scanned.");
+    if (!r.problem.isEmpty())
+        return r;
+    for (int i = 0; i < m.drives.size(); ++i) {
+        const ManifestDrive &b = m.drives.at(i);
+        if (progress && !progress(i, int(m.drives.size()), machineDriveName(b.address))) {
+            r.problem = tr("Stopped before bus address %1.").arg(b.address);
+            return r;
+        }
+        r.drives << compareBackupDrive(bus, dir, b, nodes, spoiled);
+        if (bus.adapterLost()) {
+            r.problem = tr("The adapter has gone: the comparison is not complete.");
+            return r;
+        }
+    }
+    for (const NodeType &node : std::as_const(nodes)) {
+        if (m.drive(node.address))
+            continue;
+        CompareDrive c;
+        c.address = node.address;
+        c.state = node.upgradeMode ? CompareDrive::State::InBootloader : CompareDrive::State::Added;
+        c.model = deviceModelName(node.hwType, false);
+        r.drives << c;
+    }
+    std::sort(r.drives.begin(), r.drives.end(),
+              [](const CompareDrive &a, const CompareDrive &b) { return a.address < b.address; });
+    return r;
+}
+
+QString compareDriveText(const CompareDrive &c, const PlainText &plain)
+{
+    const QString name = machineDriveName(c.address, c.model, c.serial);
+    const QString saved = machineDriveName(c.address, c.backup.model, c.backup.serial);
+    const QString table = c.compared && !c.diff.differences.isEmpty()
+                              ? indented(settingsDiffText(c.diff, tr("Drive"), c.backup.file))
+                              : QString();
+    switch (c.state) {
+    case CompareDrive::State::Same:
+        return tr("%1: the same as %2\n").arg(name, c.backup.file);
+    case CompareDrive::State::Differs:
+        return tr("%1: loading %2 would change:\n").arg(name, c.backup.file) + table;
+    case CompareDrive::State::Replaced:
+        return tr("%1: replaced, the backup's drive there has serial %2\n")
+                   .arg(name)
+                   .arg(c.backup.serial) +
+               table;
+    case CompareDrive::State::OtherModel:
+        return tr("%1: another model than the backup's %2\n").arg(name, c.backup.model) + table;
+    case CompareDrive::State::Missing:
+        return tr("%1: missing, nothing answers there\n").arg(saved);
+    case CompareDrive::State::Added:
+        return tr("%1: not in the backup\n").arg(name);
+    case CompareDrive::State::InBootloader:
+        return c.inBackup ? tr("%1: runs its bootloader, not compared\n").arg(saved)
+                          : tr("%1: runs its bootloader, not in the backup\n").arg(name);
+    case CompareDrive::State::FileRefused:
+        return tr("%1: its file is refused: %2\n").arg(saved, plain(c.detail));
+    case CompareDrive::State::NotRead:
+        break;
+    }
+    return tr("%1: not compared, %2\n").arg(saved, plain(c.detail));
+}
+
+QJsonObject compareResultJson(const CompareResult &r, const PlainText &plain)
+{
+    QJsonArray drives;
+    bool equal = r.problem.isEmpty();
+    for (const CompareDrive &c : r.drives) {
+        equal = equal && !c.differs();
+        QJsonObject o{{"address", c.address}, {"state", stateKey(c.state)}};
+        if (!c.model.isEmpty())
+            o.insert(QStringLiteral("model"), c.model);
+        if (c.serial >= 0)
+            o.insert(QStringLiteral("serial"), c.serial);
+        if (c.inBackup)
+            o.insert(QStringLiteral("backup"), QJsonObject{{"model", c.backup.model},
+                                                           {"serial", c.backup.serial},
+                                                           {"file", c.backup.file}});
+        if (!c.detail.isEmpty())
+            o.insert(QStringLiteral("detail"), plain(c.detail));
+        if (c.compared)
+            o.insert(QStringLiteral("diff"),
+                     settingsDiffJson(c.diff, plain(c.diff.refusal), plain(c.diff.warning)));
+        drives.append(o);
+    }
+    QJsonObject o{{"equal", equal}, {"drives", drives}};
+    if (!r.problem.isEmpty())
+        o.insert(QStringLiteral("problem"), r.problem);
+    return o;
+}

@@ -1,0 +1,331 @@
+#include "machinerestore.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <algorithm>
+
+#include "backupfiles.h"
+#include "restorecheck.h"
+#include "settingsfile.h"
+
+namespace {
+
+using Check = RestoreDrive::Check;
+using Outcome = RestoreDrive::Outcome;
+
+QString tr(const char *source)
+{
+    return QCoreApplication::translate("MachineRestore", source);
+}
+
+QString addressList(const QList<int> &addresses)
+{
+    QStringList list;
+    for (int a : addresses)
+        list << QString::number(a);
+    return list.join(QStringLiteral(", "));
+}
+
+// The drive's set with its file loaded onto it; empty when it may be written, otherwise why not
+// with the kind of refusal in *check.
+QString prepareSet(const Parameters &drive, const QString &path, const QString &model,
+                   Parameters *wanted, Check *check)
+{
+    *wanted = drive;
+    bool loaded = false;
+    const QString message = loadSettings(*wanted, path, modelOfType, &loaded);
+    *check = Check::FileRefused;
+    if (!message.isEmpty())
+        return message; // refused, or loaded with the warning of another device type
+    Parameters restored = *wanted;
+    NotRestored outside;
+    keepOutOfRange(restored, drive, model, outside);
+    *check = outside.isEmpty() ? Check::Passed : Check::OutOfRange;
+    return outside.lines.join(QStringLiteral("; "));
+}
+
+// Connects and reads the drive; false with the check it fails.
+bool readDrive(MachineBus &bus, RestoreDrive &d, Parameters *set)
+{
+    bool unanswered = false;
+    if (!bus.connect(d.address(), &unanswered)) {
+        d.check = unanswered ? Check::Missing : Check::NotRead;
+        d.detail = unanswered ? QString() : tr("it could not be connected");
+        return false;
+    }
+    if (bus.upgradeMode()) {
+        d.check = Check::InBootloader;
+        return false;
+    }
+    if (!bus.readAll(set)) {
+        d.check = Check::NotRead;
+        d.detail = tr("the read of its parameters failed");
+        return false;
+    }
+    d.model = bus.identity().model;
+    d.serial = qint64(set->byName(QStringLiteral("HWSERIAL")).value);
+    return true;
+}
+
+void checkReadDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool namedReplaced)
+{
+    Parameters set;
+    if (!readDrive(bus, d, &set))
+        return;
+    if (bus.identity().hwType != d.backup.hwType) {
+        d.check = Check::OtherModel;
+    } else if (d.serial != d.backup.serial) {
+        d.check = namedReplaced ? Check::Passed : Check::Replaced;
+        d.replaced = namedReplaced;
+    } else if (namedReplaced) {
+        d.check = Check::NamedWrongly;
+    }
+    if (d.check == Check::Passed) {
+        Parameters wanted;
+        d.detail = prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &d.check);
+    }
+}
+
+RestoreDrive checkDrive(MachineBus &bus, const QString &dir, const ManifestDrive &b,
+                        const QList<NodeType> &nodes, const QList<int> &spoiled, bool namedReplaced)
+{
+    RestoreDrive d;
+    d.backup = b;
+    d.detail = backupFileProblem(dir, b);
+    const auto node = std::find_if(nodes.cbegin(), nodes.cend(),
+                                   [&](const NodeType &n) { return n.address == b.address; });
+    if (!d.detail.isEmpty()) {
+        d.check = Check::FileRefused;
+    } else if (node != nodes.cend() && node->upgradeMode) {
+        d.check = Check::InBootloader;
+    } else if (node != nodes.cend()) {
+        checkReadDrive(bus, dir, d, namedReplaced);
+        if (!bus.adapterLost())
+            bus.disconnect();
+    } else {
+        d.check = spoiled.contains(b.address) ? Check::NotRead : Check::Missing;
+        if (d.check == Check::NotRead)
+            d.detail = tr("its replies to the scan were spoiled");
+    }
+    return d;
+}
+
+// The drive read again just before it is written: unchanged since its checks, or why not.
+QString unchangedProblem(MachineBus &bus, RestoreDrive &d, Parameters *set)
+{
+    const qint64 checkedSerial = d.serial;
+    RestoreDrive again = d;
+    if (!readDrive(bus, again, set))
+        return tr("it could not be read again before writing");
+    if (bus.identity().hwType != d.backup.hwType || again.serial != checkedSerial)
+        return tr("it is not the drive that was checked");
+    return QString();
+}
+
+void writeDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool store)
+{
+    Parameters set;
+    d.detail = unchangedProblem(bus, d, &set);
+    Parameters wanted;
+    Check check = Check::Passed;
+    if (d.detail.isEmpty())
+        d.detail = prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &check);
+    if (!d.detail.isEmpty()) {
+        if (!bus.adapterLost())
+            bus.disconnect();
+        return;
+    }
+    d.outcome = Outcome::CutShort; // from here on, something may have reached the drive
+    Parameters after;
+    if (!bus.applyAndReadBack(wanted, &after))
+        return;
+    NotRestored report;
+    addDifferences(wanted, after, d.model, report);
+    if (!report.isEmpty()) {
+        d.outcome = Outcome::DidNotTake;
+        d.detail = report.lines.join(QStringLiteral("; "));
+    } else if (store && !bus.store()) {
+        d.outcome = Outcome::NotStored;
+    } else {
+        d.outcome = Outcome::Restored;
+    }
+    if (!bus.adapterLost())
+        bus.disconnect();
+}
+
+} // namespace
+
+bool RestorePlan::passed() const
+{
+    return problem.isEmpty() &&
+           std::all_of(drives.cbegin(), drives.cend(),
+                       [](const RestoreDrive &d) { return d.check == Check::Passed; });
+}
+
+bool RestorePlan::onlyReplacedRefused() const
+{
+    return problem.isEmpty() && !passed() &&
+           std::all_of(drives.cbegin(), drives.cend(), [](const RestoreDrive &d) {
+               return d.check == Check::Passed || d.check == Check::Replaced;
+           });
+}
+
+bool RestorePlan::fileRefused() const
+{
+    return refusedInput || std::any_of(drives.cbegin(), drives.cend(), [](const RestoreDrive &d) {
+               return d.check == Check::FileRefused || d.check == Check::OutOfRange ||
+                      d.check == Check::NamedWrongly;
+           });
+}
+
+bool RestorePlan::restored() const
+{
+    return problem.isEmpty() &&
+           std::all_of(drives.cbegin(), drives.cend(),
+                       [](const RestoreDrive &d) { return d.outcome == Outcome::Restored; });
+}
+
+RestorePlan checkRestore(MachineBus &bus, const QString &dir, const QList<int> &replaced,
+                         const MachineProgress &progress)
+{
+    RestorePlan p;
+    p.dir = dir;
+    MachineManifest m;
+    p.problem = machinefile::readManifest(dir, &m);
+    for (int a : replaced) {
+        if (p.problem.isEmpty() && !m.drive(a))
+            p.problem = tr("Bus address %1 is named as replaced, but the backup has no drive "
+                           "there.")
+                            .arg(a);
+    }
+    p.refusedInput = !p.problem.isEmpty();
+    QList<NodeType> nodes;
+    QList<int> spoiled;
+    if (p.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
+        p.problem = tr("The bus could not be scanned.");
+    if (!p.problem.isEmpty())
+        return p;
+    for (const NodeType &node : std::as_const(nodes)) {
+        if (!m.drive(node.address))
+            p.added << node;
+    }
+    for (int i = 0; i < m.drives.size(); ++i) {
+        const ManifestDrive &b = m.drives.at(i);
+        if (progress && !progress(i, int(m.drives.size()), machineDriveName(b.address))) {
+            p.problem = tr("Stopped before bus address %1.").arg(b.address);
+            return p;
+        }
+        p.drives << checkDrive(bus, dir, b, nodes, spoiled, replaced.contains(b.address));
+        if (bus.adapterLost()) {
+            p.problem = tr("The adapter has gone: the checks are not complete.");
+            return p;
+        }
+    }
+    return p;
+}
+
+void runRestore(MachineBus &bus, RestorePlan &plan, bool store, const MachineProgress &progress)
+{
+    plan.stored = store;
+    QString stop;
+    for (int i = 0; i < plan.drives.size(); ++i) {
+        RestoreDrive &d = plan.drives[i];
+        if (stop.isEmpty() && progress &&
+            !progress(i, int(plan.drives.size()), machineDriveName(d.address())))
+            stop = tr("stopped before it");
+        if (!stop.isEmpty()) {
+            d.detail = stop;
+            continue;
+        }
+        writeDrive(bus, plan.dir, d, store);
+        if (d.outcome != Outcome::Restored)
+            stop = tr("the restore stopped at bus address %1").arg(d.address());
+    }
+}
+
+QString restoreCheckText(const RestoreDrive &d, const PlainText &plain)
+{
+    const QString name = machineDriveName(d.address(), d.model.isEmpty() ? d.backup.model : d.model,
+                                          d.serial < 0 ? d.backup.serial : d.serial);
+    switch (d.check) {
+    case Check::Passed:
+        return d.replaced ? tr("%1: replaced (the backup's serial %2), its file %3 passes its "
+                               "checks")
+                                .arg(name)
+                                .arg(d.backup.serial)
+                                .arg(d.backup.file)
+                          : tr("%1: its file %2 passes its checks").arg(name, d.backup.file);
+    case Check::Replaced:
+        return tr("%1: replaced, the backup's drive there has serial %2: restored only when "
+                  "named as replaced")
+            .arg(name)
+            .arg(d.backup.serial);
+    case Check::Missing:
+        return tr("%1: missing, nothing answers there").arg(name);
+    case Check::InBootloader:
+        return tr("%1: runs its bootloader").arg(name);
+    case Check::OtherModel:
+        return tr("%1: another model than the backup's %2").arg(name, d.backup.model);
+    case Check::FileRefused:
+        return tr("%1: its file is refused: %2").arg(name, plain(d.detail));
+    case Check::OutOfRange:
+        return tr("%1: values of %2 lie outside the drive's ranges: %3")
+            .arg(name, d.backup.file, d.detail);
+    case Check::NotRead:
+        return tr("%1: could not be read, %2").arg(name, plain(d.detail));
+    case Check::NamedWrongly:
+        break;
+    }
+    return tr("%1: named as replaced, but it has the backup's serial number").arg(name);
+}
+
+QString restoreOutcomeText(const RestoreDrive &d, const PlainText &plain)
+{
+    const QString name = machineDriveName(d.address(), d.model.isEmpty() ? d.backup.model : d.model,
+                                          d.serial < 0 ? d.backup.serial : d.serial);
+    switch (d.outcome) {
+    case Outcome::Restored:
+        return (d.replaced ? tr("%1: restored from %2 into the replaced drive (the backup's "
+                                "serial %3)")
+                                 .arg(name, d.backup.file)
+                                 .arg(d.backup.serial)
+                           : tr("%1: restored from %2").arg(name, d.backup.file));
+    case Outcome::CutShort:
+        return tr("%1: cut short, some of its parameters may have been written").arg(name);
+    case Outcome::DidNotTake:
+        return tr("%1: written, but these did not take: %2").arg(name, d.detail);
+    case Outcome::NotStored:
+        return tr("%1: restored from %2, but not stored in its non-volatile memory")
+            .arg(name, d.backup.file);
+    case Outcome::NotWritten:
+        break;
+    }
+    return d.detail.isEmpty() ? tr("%1: not written").arg(name)
+                              : tr("%1: not written, %2").arg(name, plain(d.detail));
+}
+
+QString restoreSummaryText(const RestorePlan &plan)
+{
+    QList<int> restored, partly, untouched;
+    for (const RestoreDrive &d : plan.drives) {
+        if (d.outcome == Outcome::Restored)
+            restored << d.address();
+        else if (d.outcome == Outcome::NotWritten)
+            untouched << d.address();
+        else
+            partly << d.address();
+    }
+    QStringList parts{tr("Restored %1 of %2 drives%3.")
+                          .arg(restored.size())
+                          .arg(plan.drives.size())
+                          .arg(restored.isEmpty()
+                                   ? QString()
+                                   : tr(" (bus addresses %1)").arg(addressList(restored)))};
+    if (!partly.isEmpty())
+        parts << tr("Written, not restored whole: bus addresses %1.").arg(addressList(partly));
+    if (!untouched.isEmpty())
+        parts << tr("Nothing written: bus addresses %1.").arg(addressList(untouched));
+    if (plan.stored && !restored.isEmpty())
+        parts << tr("The restored drives stored their parameters in their non-volatile memory.");
+    return parts.join(QLatin1Char(' '));
+}
