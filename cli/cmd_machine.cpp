@@ -93,6 +93,10 @@ int refusedRestore(Session &session, const RestorePlan &plan, CliIo &io)
 // drive what was written. Exit 0 only when every drive was restored.
 int runRestoreAll(Session &session, const CliArgs &args, CliIo &io)
 {
+    if (args.isSet(QStringLiteral("yes")))
+        return usageError(QStringLiteral("restore all does not take --yes: clear an override "
+                                         "that makes a drive act before the restore"),
+                          io.err);
     SessionBus bus(session, args.port);
     QList<int> replaced;
     if (args.isSet(QStringLiteral("replaced"))) {

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <algorithm>
 
+#include "actingoverrides.h"
 #include "backupfiles.h"
 #include "restorecheck.h"
 #include "settingsfile.h"
@@ -41,7 +42,17 @@ QString prepareSet(const Parameters &drive, const QString &path, const QString &
     NotRestored outside;
     keepOutOfRange(restored, drive, model, outside);
     *check = outside.isEmpty() ? Check::Passed : Check::OutOfRange;
-    return outside.lines.join(QStringLiteral("; "));
+    if (!outside.isEmpty())
+        return outside.lines.join(QStringLiteral("; "));
+    // An override stored in the drive (a file never brings one) that makes it act would be
+    // executed by the apply.
+    QStringList acting;
+    for (const ActingOverride &o : actingOverrides(*wanted))
+        acting << tr("override %1 stored in the drive aims at drive address %2, %3")
+                      .arg(o.slot)
+                      .arg(actingAddressText(o), o.effect);
+    *check = acting.isEmpty() ? Check::Passed : Check::ActingOverride;
+    return acting.join(QStringLiteral("; "));
 }
 
 // Connects and reads the drive; false with the check it fails.
@@ -273,6 +284,8 @@ QString restoreCheckText(const RestoreDrive &d, const PlainText &plain)
             .arg(name, d.backup.file, d.detail);
     case Check::NotRead:
         return tr("%1: could not be read, %2").arg(name, plain(d.detail));
+    case Check::ActingOverride:
+        return tr("%1: %2: clear it before the restore").arg(name, d.detail);
     case Check::NamedWrongly:
         break;
     }

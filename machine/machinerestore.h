@@ -12,15 +12,16 @@
 struct RestoreDrive
 {
     enum class Check {
-        Passed,       // its file may be restored into it
-        Replaced,     // another serial number than the backup's: restored only when named
-        Missing,      // nothing answers at its address
-        InBootloader, // it runs its bootloader
-        OtherModel,   // another model than the backup's: never restored
-        FileRefused,  // its file fails its checks, or the settings loader refuses it
-        OutOfRange,   // values of its file lie outside the drive's ranges
-        NotRead,      // it answered, but could not be read
-        NamedWrongly, // named as replaced, but it has the backup's serial number
+        Passed,         // its file may be restored into it
+        Replaced,       // another serial number than the backup's: restored only when named
+        Missing,        // nothing answers at its address
+        InBootloader,   // it runs its bootloader
+        OtherModel,     // another model than the backup's: never restored
+        FileRefused,    // its file fails its checks, or the settings loader refuses it
+        OutOfRange,     // values of its file lie outside the drive's ranges
+        NotRead,        // it answered, but could not be read
+        NamedWrongly,   // named as replaced, but it has the backup's serial number
+        ActingOverride, // an override stored in it makes it act: an apply would run it
     };
     enum class Outcome {
         NotWritten, // nothing was sent to it

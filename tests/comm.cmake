@@ -19,3 +19,7 @@ vorlane_add_test(NAME tst_connection_retry SOURCES tst_connection_retry.cpp
 vorlane_add_test(NAME tst_connection_adapter SOURCES tst_connection_adapter.cpp
                  tst_connection_fixture.h tst_firmware_builder.h LIBS vorlane_comm vorlane_sim
                  TIMEOUT 600)
+# The bus overview: the worker's looks at every drive, and the table made of them.
+vorlane_add_test(NAME tst_connection_overview SOURCES tst_connection_overview.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_overview vorlane_sim)
+vorlane_add_test(NAME tst_busoverview SOURCES tst_busoverview.cpp LIBS vorlane_overview)

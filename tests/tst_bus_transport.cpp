@@ -98,6 +98,7 @@ private slots:
     void readTimeoutSetting();
     void portTimeouts_data();
     void portTimeouts();
+    void openPortTakesANewTimeout();
     void lineRates_data();
     void lineRates();
     void outputBufferHolds128Bytes();
@@ -332,6 +333,31 @@ void TestBusTransport::portTimeouts()
     QCOMPARE(t.readTotalConstantMs, readTimeoutMs);
     QCOMPARE(t.writeTotalMultiplierMs, 50u);
     QCOMPARE(t.writeTotalConstantMs, 50u);
+}
+
+// An open port's read time-out changes for the reads that follow, within the same limit as the
+// setting for ports opened later, which it leaves alone; a slot that is not open has none.
+void TestBusTransport::openPortTakesANewTimeout()
+{
+    PtyPair pty;
+    QVERIFY(pty.valid());
+    QCOMPARE(setReadTimeout(1000), int(1));
+    const int slot = portOpen(pty.slave());
+    QVERIFY(slot >= 0);
+    QCOMPARE(portReadTimeout(slot), 1000);
+    QVERIFY(portSetReadTimeout(slot, 25));
+    QCOMPARE(portReadTimeout(slot), 25);
+    QVERIFY(!portSetReadTimeout(slot, 5001));
+    QCOMPARE(portReadTimeout(slot), 25);
+    QCOMPARE(readTimeout(), 1000);
+    std::uint8_t byte = 0;
+    QVERIFY(!portReadByte(slot, &byte));
+    QVERIFY(pty.write({0x42}));
+    QVERIFY(portReadByte(slot, &byte));
+    QCOMPARE(int(byte), 0x42);
+    QVERIFY(portClose(slot));
+    QVERIFY(!portSetReadTimeout(slot, 25));
+    QCOMPARE(portReadTimeout(slot), -1);
 }
 
 void TestBusTransport::lineRates_data()

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "savefile.h"
+#include "savefolder.h"
 #include "tst_smallfs.h"
 
 namespace {
@@ -142,6 +143,67 @@ private slots:
             QCOMPARE(reason, QString());
             QCOMPARE(contents(path), fresh);
         }
+    }
+
+    void folderDraft_data()
+    {
+        QTest::addColumn<QString>("before"); // none, empty, occupied
+        QTest::addColumn<bool>("replace");
+        QTest::addColumn<QString>("problem");
+        QTest::addColumn<QByteArray>("after"); // the target's file afterwards; empty: none
+        QTest::newRow("a new folder") << "none" << false << QString() << QByteArray("new");
+        QTest::newRow("an empty folder is taken over") << "empty" << false << QString()
+                                                       << QByteArray("new");
+        QTest::newRow("a folder with files is kept")
+            << "occupied" << false << "the folder is not empty" << QByteArray("old");
+        QTest::newRow("a folder with files is replaced when allowed")
+            << "occupied" << true << QString() << QByteArray("new");
+    }
+
+    // A folder is saved whole or not at all: the target is as it was until the commit, which
+    // takes an empty folder's place, keeps a folder with files unless replacing is allowed, and
+    // leaves no draft or old folder beside it.
+    void folderDraft()
+    {
+        QFETCH(QString, before);
+        QFETCH(bool, replace);
+        QFETCH(QString, problem);
+        QFETCH(QByteArray, after);
+        QTemporaryDir parent;
+        const QString target = parent.filePath("backup");
+        if (before != "none")
+            QVERIFY(QDir().mkdir(target));
+        if (before == "occupied")
+            QVERIFY(put(QDir(target).filePath("a.drc"), "old"));
+        {
+            FolderDraft draft(target);
+            QCOMPARE(draft.start(), QString());
+            QVERIFY(put(draft.filePath("a.drc"), "new"));
+            QCOMPARE(contents(QDir(target).filePath("a.drc")),
+                     before == "occupied" ? QByteArray("old") : QByteArray("(unreadable)"));
+            QCOMPARE(draft.commit(replace), problem);
+        }
+        QCOMPARE(contents(QDir(target).filePath("a.drc")), after);
+        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                               QDir::Hidden),
+                 QStringList{"backup"});
+    }
+
+    // A draft that is never committed is removed with its files; the target never appears.
+    void folderDraftNotCommitted()
+    {
+        QTemporaryDir parent;
+        const QString target = parent.filePath("backup");
+        {
+            FolderDraft draft(target);
+            QCOMPARE(draft.start(), QString());
+            QVERIFY(put(draft.filePath("a.drc"), "new"));
+        }
+        QCOMPARE(QDir(parent.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot |
+                                               QDir::Hidden),
+                 QStringList());
+        FolderDraft nowhere(parent.filePath("missing/backup"));
+        QCOMPARE(nowhere.start(), QStringLiteral("the folder it would go in does not exist"));
     }
 
 private:

@@ -71,6 +71,7 @@ private slots:
     void enableFaultsAndStatus();
     void homingRun();
     void saveAndRestart();
+    void replacedDrive();
     void restartIntoBootloader();
     void motorMeasurement_data();
     void motorMeasurement();
@@ -569,6 +570,23 @@ void TstSim::saveAndRestart()
     QCOMPARE(drive.value(reg::kEnable), 0);
     QCOMPARE(drive.restartCount(), 1);
     QVERIFY(!drive.inBootloader());
+}
+
+// A drive replaced at its address answers with its own serial number and factory values; the
+// others stay; an address without a drive has nothing to replace.
+void TstSim::replacedDrive()
+{
+    SimBus bus;
+    bus.addDrive(driveAt(1)).setValue(202, 2222);
+    bus.addDrive(driveAt(2)).setValue(202, 3333);
+    QCOMPARE(readOne(bus, 1, 6002), 21000001);
+    sim::DriveConfig fresh = driveAt(1);
+    fresh.serial = 555;
+    QVERIFY(bus.replaceDrive(fresh));
+    QCOMPARE(readOne(bus, 1, 6002), 555);
+    QCOMPARE(readOne(bus, 1, 202), 1500);
+    QCOMPARE(readOne(bus, 2, 202), 3333);
+    QVERIFY(!bus.replaceDrive(driveAt(7)));
 }
 
 void TstSim::restartIntoBootloader()

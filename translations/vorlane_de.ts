@@ -2232,6 +2232,29 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     </message>
 </context>
 <context>
+    <name>SaveFolder</name>
+    <message>
+        <source>no new folder can be made beside it</source>
+        <translation>daneben kann kein neuer Ordner angelegt werden</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>es ist kein Ordner</translation>
+    </message>
+    <message>
+        <source>the folder it would go in does not exist</source>
+        <translation>der Ordner, in den er käme, existiert nicht</translation>
+    </message>
+    <message>
+        <source>the new folder could not take its place</source>
+        <translation>der neue Ordner konnte nicht an seine Stelle treten</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>der Ordner ist nicht leer</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDiff</name>
     <message>
         <source>another device type: only compared, never loaded</source>

@@ -2232,6 +2232,29 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     </message>
 </context>
 <context>
+    <name>SaveFolder</name>
+    <message>
+        <source>no new folder can be made beside it</source>
+        <translation>sen viereen ei voi luoda uutta kansiota</translation>
+    </message>
+    <message>
+        <source>it is not a folder</source>
+        <translation>se ei ole kansio</translation>
+    </message>
+    <message>
+        <source>the folder it would go in does not exist</source>
+        <translation>kansiota, johon se tulisi, ei ole olemassa</translation>
+    </message>
+    <message>
+        <source>the new folder could not take its place</source>
+        <translation>uusi kansio ei voinut tulla sen paikalle</translation>
+    </message>
+    <message>
+        <source>the folder is not empty</source>
+        <translation>kansio ei ole tyhjä</translation>
+    </message>
+</context>
+<context>
     <name>SettingsDiff</name>
     <message>
         <source>another device type: only compared, never loaded</source>
