@@ -19,7 +19,7 @@ int runBackupAll(Session &session, const CliArgs &args, CliIo &io)
     const QString dir = args.arguments.first();
     const BackupResult r = backupMachine(bus, dir, args.isSet(QStringLiteral("force")));
     for (const BackupDrive &d : r.drives)
-        (r.complete ? io.out : io.err) << backupDriveText(d) << '\n';
+        (r.complete ? io.out : io.err) << machineLineText(backupLine(d)) << '\n';
     if (!r.complete) {
         io.err << r.problem;
         if (r.targetRefused && !args.isSet(QStringLiteral("force")) && QDir(dir).exists())
@@ -70,7 +70,7 @@ namespace {
 int refusedRestore(Session &session, const RestorePlan &plan, CliIo &io)
 {
     for (const RestoreDrive &d : plan.drives)
-        io.err << restoreCheckText(d, terminalText) << '\n';
+        io.err << machineLineText(restoreCheckLine(d, terminalText)) << '\n';
     if (!plan.problem.isEmpty())
         io.err << plan.problem << '\n';
     QStringList replaced;
@@ -113,7 +113,7 @@ int runRestoreAll(Session &session, const CliArgs &args, CliIo &io)
     const bool whole = plan.restored() && !session.adapterLost();
     QTextStream &to = whole ? io.out : session.alwaysShownErrors();
     for (const RestoreDrive &d : plan.drives)
-        to << restoreOutcomeText(d, terminalText) << '\n';
+        to << machineLineText(restoreOutcomeLine(d, terminalText)) << '\n';
     to << restoreSummaryText(plan) << '\n';
     return whole ? cliexit::kOk : cliexit::kFailed;
 }

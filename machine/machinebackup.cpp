@@ -178,18 +178,22 @@ BackupResult backupMachine(MachineBus &bus, const QString &dir, bool replace,
     return r;
 }
 
-QString backupDriveText(const BackupDrive &d)
+MachineLine backupLine(const BackupDrive &d)
 {
-    const QString name = machineDriveName(d.address, d.model, d.serial);
+    MachineLine line{d.address, machineDriveLabel(d.model, d.serial), QString()};
     switch (d.outcome) {
     case BackupDrive::Outcome::Saved:
-        return tr("%1: saved to %2").arg(name, d.file);
+        line.result = tr("saved to %1").arg(d.file);
+        break;
     case BackupDrive::Outcome::InBootloader:
-        return tr("%1: runs its bootloader, no settings to save").arg(name);
+        line.result = tr("runs its bootloader, no settings to save");
+        break;
     case BackupDrive::Outcome::Failed:
-        return tr("%1: not saved, %2").arg(name, d.detail);
+        line.result = tr("not saved, %1").arg(d.detail);
+        break;
     case BackupDrive::Outcome::NotReached:
+        line.result = tr("not saved");
         break;
     }
-    return tr("%1: not saved").arg(name);
+    return line;
 }

@@ -43,5 +43,5 @@ QString backupTargetProblem(const QString &dir, bool replace);
 BackupResult backupMachine(MachineBus &bus, const QString &dir, bool replace,
                            const MachineProgress &progress = {});
 
-// The drive's line of the result, e.g. "Bus address 1, VARO Pro serial 21000001: saved to ...".
-QString backupDriveText(const BackupDrive &drive);
+// The drive's line of the result: "saved to 001-VARO_Pro-21000001.drc", or why not.
+MachineLine backupLine(const BackupDrive &drive);

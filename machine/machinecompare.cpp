@@ -155,38 +155,54 @@ CompareResult compareMachine(MachineBus &bus, const QString &dir, const MachineP
     return r;
 }
 
-QString compareDriveText(const CompareDrive &c, const PlainText &plain)
+MachineLine compareLine(const CompareDrive &c, const PlainText &plain)
 {
-    const QString name = machineDriveName(c.address, c.model, c.serial);
-    const QString saved = machineDriveName(c.address, c.backup.model, c.backup.serial);
-    const QString table = c.compared && !c.diff.differences.isEmpty()
-                              ? indented(settingsDiffText(c.diff, tr("Drive"), c.backup.file))
-                              : QString();
+    // A drive that was not read is named as the backup has it.
+    const bool read = !c.model.isEmpty() && c.state != CompareDrive::State::FileRefused &&
+                      c.state != CompareDrive::State::NotRead;
+    MachineLine line{c.address,
+                     read ? machineDriveLabel(c.model, c.serial)
+                          : machineDriveLabel(c.backup.model, c.backup.serial),
+                     QString()};
     switch (c.state) {
     case CompareDrive::State::Same:
-        return tr("%1: the same as %2\n").arg(name, c.backup.file);
+        line.result = tr("the same as %1").arg(c.backup.file);
+        break;
     case CompareDrive::State::Differs:
-        return tr("%1: loading %2 would change:\n").arg(name, c.backup.file) + table;
+        line.result = tr("loading %1 would change:").arg(c.backup.file);
+        break;
     case CompareDrive::State::Replaced:
-        return tr("%1: replaced, the backup's drive there has serial %2\n")
-                   .arg(name)
-                   .arg(c.backup.serial) +
-               table;
+        line.result = tr("replaced, the backup's drive there has serial %1").arg(c.backup.serial);
+        break;
     case CompareDrive::State::OtherModel:
-        return tr("%1: another model than the backup's %2\n").arg(name, c.backup.model) + table;
+        line.result = tr("another model than the backup's %1").arg(c.backup.model);
+        break;
     case CompareDrive::State::Missing:
-        return tr("%1: missing, nothing answers there\n").arg(saved);
+        line.result = tr("missing, nothing answers there");
+        break;
     case CompareDrive::State::Added:
-        return tr("%1: not in the backup\n").arg(name);
+        line.result = tr("not in the backup");
+        break;
     case CompareDrive::State::InBootloader:
-        return c.inBackup ? tr("%1: runs its bootloader, not compared\n").arg(saved)
-                          : tr("%1: runs its bootloader, not in the backup\n").arg(name);
+        line.result = c.inBackup ? tr("runs its bootloader, not compared")
+                                 : tr("runs its bootloader, not in the backup");
+        break;
     case CompareDrive::State::FileRefused:
-        return tr("%1: its file is refused: %2\n").arg(saved, plain(c.detail));
+        line.result = tr("its file is refused: %1").arg(plain(c.detail));
+        break;
     case CompareDrive::State::NotRead:
+        line.result = tr("not compared, %1").arg(plain(c.detail));
         break;
     }
-    return tr("%1: not compared, %2\n").arg(saved, plain(c.detail));
+    return line;
+}
+
+QString compareDriveText(const CompareDrive &c, const PlainText &plain)
+{
+    QString text = machineLineText(compareLine(c, plain)) + QLatin1Char('\n');
+    if (c.compared && !c.diff.differences.isEmpty())
+        text += indented(settingsDiffText(c.diff, tr("Drive"), c.backup.file));
+    return text;
 }
 
 QJsonObject compareResultJson(const CompareResult &r, const PlainText &plain)

@@ -48,7 +48,9 @@ struct CompareResult
 CompareResult compareMachine(MachineBus &bus, const QString &dir,
                              const MachineProgress &progress = {});
 
-// The drive's lines: what it is, how it compares, and the diff table when there is one. The
-// worker's and the loader's messages are small HTML texts: plain turns them into the caller's.
+// The drive's line: how it compares. The worker's and the loader's messages are small HTML
+// texts: plain turns them into the caller's.
+MachineLine compareLine(const CompareDrive &drive, const PlainText &plain);
+// The line and, below it, the indented table of what a load would change, for a terminal.
 QString compareDriveText(const CompareDrive &drive, const PlainText &plain);
 QJsonObject compareResultJson(const CompareResult &result, const PlainText &plain);

@@ -254,67 +254,78 @@ void runRestore(MachineBus &bus, RestorePlan &plan, bool store, const MachinePro
     }
 }
 
-QString restoreCheckText(const RestoreDrive &d, const PlainText &plain)
+namespace {
+
+// The drive as found where it was read, otherwise as the backup has it.
+QString driveLabel(const RestoreDrive &d)
 {
-    const QString name = machineDriveName(d.address(), d.model.isEmpty() ? d.backup.model : d.model,
-                                          d.serial < 0 ? d.backup.serial : d.serial);
+    return d.model.isEmpty() ? machineDriveLabel(d.backup.model, d.backup.serial)
+                             : machineDriveLabel(d.model, d.serial);
+}
+
+QString checkText(const RestoreDrive &d, const PlainText &plain)
+{
     switch (d.check) {
     case Check::Passed:
-        return d.replaced ? tr("%1: replaced (the backup's serial %2), its file %3 passes its "
-                               "checks")
-                                .arg(name)
+        return d.replaced ? tr("replaced (the backup's serial %1), its file %2 passes its checks")
                                 .arg(d.backup.serial)
                                 .arg(d.backup.file)
-                          : tr("%1: its file %2 passes its checks").arg(name, d.backup.file);
+                          : tr("its file %1 passes its checks").arg(d.backup.file);
     case Check::Replaced:
-        return tr("%1: replaced, the backup's drive there has serial %2: restored only when "
-                  "named as replaced")
-            .arg(name)
+        return tr("replaced, the backup's drive there has serial %1: restored only when named "
+                  "as replaced")
             .arg(d.backup.serial);
     case Check::Missing:
-        return tr("%1: missing, nothing answers there").arg(name);
+        return tr("missing, nothing answers there");
     case Check::InBootloader:
-        return tr("%1: runs its bootloader").arg(name);
+        return tr("runs its bootloader");
     case Check::OtherModel:
-        return tr("%1: another model than the backup's %2").arg(name, d.backup.model);
+        return tr("another model than the backup's %1").arg(d.backup.model);
     case Check::FileRefused:
-        return tr("%1: its file is refused: %2").arg(name, plain(d.detail));
+        return tr("its file is refused: %1").arg(plain(d.detail));
     case Check::OutOfRange:
-        return tr("%1: values of %2 lie outside the drive's ranges: %3")
-            .arg(name, d.backup.file, d.detail);
+        return tr("values of %1 lie outside the drive's ranges: %2").arg(d.backup.file, d.detail);
     case Check::NotRead:
-        return tr("%1: could not be read, %2").arg(name, plain(d.detail));
+        return tr("could not be read, %1").arg(plain(d.detail));
     case Check::ActingOverride:
-        return tr("%1: %2: clear it before the restore").arg(name, d.detail);
+        return tr("%1: clear it before the restore").arg(d.detail);
     case Check::NamedWrongly:
         break;
     }
-    return tr("%1: named as replaced, but it has the backup's serial number").arg(name);
+    return tr("named as replaced, but it has the backup's serial number");
 }
 
-QString restoreOutcomeText(const RestoreDrive &d, const PlainText &plain)
+QString outcomeText(const RestoreDrive &d, const PlainText &plain)
 {
-    const QString name = machineDriveName(d.address(), d.model.isEmpty() ? d.backup.model : d.model,
-                                          d.serial < 0 ? d.backup.serial : d.serial);
     switch (d.outcome) {
     case Outcome::Restored:
-        return (d.replaced ? tr("%1: restored from %2 into the replaced drive (the backup's "
-                                "serial %3)")
-                                 .arg(name, d.backup.file)
-                                 .arg(d.backup.serial)
-                           : tr("%1: restored from %2").arg(name, d.backup.file));
+        return d.replaced ? tr("restored from %1 into the replaced drive (the backup's serial %2)")
+                                .arg(d.backup.file)
+                                .arg(d.backup.serial)
+                          : tr("restored from %1").arg(d.backup.file);
     case Outcome::CutShort:
-        return tr("%1: cut short, some of its parameters may have been written").arg(name);
+        return tr("cut short, some of its parameters may have been written");
     case Outcome::DidNotTake:
-        return tr("%1: written, but these did not take: %2").arg(name, d.detail);
+        return tr("written, but these did not take: %1").arg(d.detail);
     case Outcome::NotStored:
-        return tr("%1: restored from %2, but not stored in its non-volatile memory")
-            .arg(name, d.backup.file);
+        return tr("restored from %1, but not stored in its non-volatile memory")
+            .arg(d.backup.file);
     case Outcome::NotWritten:
         break;
     }
-    return d.detail.isEmpty() ? tr("%1: not written").arg(name)
-                              : tr("%1: not written, %2").arg(name, plain(d.detail));
+    return d.detail.isEmpty() ? tr("not written") : tr("not written, %1").arg(plain(d.detail));
+}
+
+} // namespace
+
+MachineLine restoreCheckLine(const RestoreDrive &d, const PlainText &plain)
+{
+    return {d.address(), driveLabel(d), checkText(d, plain)};
+}
+
+MachineLine restoreOutcomeLine(const RestoreDrive &d, const PlainText &plain)
+{
+    return {d.address(), driveLabel(d), outcomeText(d, plain)};
 }
 
 QString restoreSummaryText(const RestorePlan &plan)

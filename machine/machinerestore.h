@@ -73,7 +73,7 @@ void runRestore(MachineBus &bus, RestorePlan &plan, bool store,
                 const MachineProgress &progress = {});
 
 // The drive's line: its checks before writing began, its outcome after.
-QString restoreCheckText(const RestoreDrive &drive, const PlainText &plain);
-QString restoreOutcomeText(const RestoreDrive &drive, const PlainText &plain);
+MachineLine restoreCheckLine(const RestoreDrive &drive, const PlainText &plain);
+MachineLine restoreOutcomeLine(const RestoreDrive &drive, const PlainText &plain);
 // Which drives were written and which not, in one line, once writing began.
 QString restoreSummaryText(const RestorePlan &plan);
