@@ -1,5 +1,7 @@
 #include "restorecheck.h"
 
+#include <QCoreApplication>
+
 #include "numbers.h"
 
 bool restorable(const Parameter &p, const QString &model)
@@ -23,8 +25,9 @@ void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString
         const Parameter own = drive.at(i);
         if (!restorable(p, model) || (p.value >= own.min && p.value <= own.max))
             continue;
-        report.add(p.name, QStringLiteral("%1: %2 in the file is outside the drive's range %3 "
-                                          "to %4")
+        report.add(p.name, QCoreApplication::translate(
+                               "RestoreCheck", "%1: %2 in the file is outside the drive's range %3 "
+                                               "to %4")
                                .arg(p.name, formatNumber(p.value), formatNumber(own.min),
                                     formatNumber(own.max)));
         p.value = own.value;
@@ -42,7 +45,8 @@ void addDifferences(const Parameters &wanted, const Parameters &after, const QSt
         const Parameter a = after.at(i);
         if (!restorable(w, model) || w.toDrive(w.value) == a.toDrive(a.value))
             continue;
-        report.add(w.name, QStringLiteral("%1: %2 in the file, %3 on the drive")
+        report.add(w.name, QCoreApplication::translate("RestoreCheck",
+                                                       "%1: %2 in the file, %3 on the drive")
                                .arg(w.name, formatNumber(w.value), formatNumber(a.value)));
     }
 }

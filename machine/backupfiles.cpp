@@ -11,7 +11,7 @@ QString backupFileProblem(const QString &dir, const ManifestDrive &drive)
     QString why;
     const QString sha256 = machinefile::fileSha256(path, &why);
     if (sha256.isEmpty())
-        return QCoreApplication::translate("MachineBackup", "%1: %2").arg(drive.file, why);
+        return QStringLiteral("%1: %2").arg(drive.file, why);
     if (sha256 != drive.sha256)
         return QCoreApplication::translate("MachineBackup", "%1 has changed since the backup (its "
                                                             "SHA-256 is not the manifest's)")

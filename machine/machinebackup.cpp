@@ -13,10 +13,11 @@
 
 namespace {
 
-QString tr(const char *source)
+// Gives the texts below their context for the window's translations.
+struct BackupText
 {
-    return QCoreApplication::translate("MachineBackup", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MachineBackup)
+};
 
 QString addressList(const QList<int> &addresses)
 {
@@ -34,7 +35,7 @@ QString readBackProblem(const QString &path, QString *sha256)
     bool loaded = false;
     loadSettings(check, path, {}, &loaded);
     if (!loaded)
-        return tr("the saved file does not read back whole");
+        return BackupText::tr("the saved file does not read back whole");
     QString why;
     *sha256 = machinefile::fileSha256(path, &why);
     return sha256->isEmpty() ? why : QString();
@@ -51,12 +52,12 @@ BackupDrive backupDrive(MachineBus &bus, const NodeType &node, const FolderDraft
     const bool connected = bus.connect(node.address, &unanswered);
     Parameters set;
     if (!connected) {
-        d.detail =
-            unanswered ? tr("no drive answers there any more") : tr("it could not be connected");
+        d.detail = unanswered ? BackupText::tr("no drive answers there any more")
+                              : BackupText::tr("it could not be connected");
     } else if (bus.upgradeMode()) {
-        d.detail = tr("it runs its bootloader now");
+        d.detail = BackupText::tr("it runs its bootloader now");
     } else if (!bus.readAll(&set)) {
-        d.detail = tr("the read of its parameters failed");
+        d.detail = BackupText::tr("the read of its parameters failed");
     } else {
         const DriveIdentity id = bus.identity();
         d.model = id.model;
@@ -67,7 +68,7 @@ BackupDrive backupDrive(MachineBus &bus, const NodeType &node, const FolderDraft
         QString reason;
         const QString path = draft.filePath(d.file);
         if (!saveSettings(set, path, &reason).isEmpty())
-            d.detail = tr("its file could not be saved: %1").arg(reason);
+            d.detail = BackupText::tr("its file could not be saved: %1").arg(reason);
         else
             d.detail = readBackProblem(path, &entry->sha256);
         if (d.detail.isEmpty())
@@ -83,10 +84,11 @@ QString scanned(MachineBus &bus, QList<NodeType> *nodes, BackupResult &r)
 {
     QList<int> spoiled;
     if (!bus.scan(nodes, &spoiled))
-        return tr("The bus could not be scanned.");
+        return BackupText::tr("The bus could not be scanned.");
     if (!spoiled.isEmpty())
-        return tr("Spoiled replies from bus addresses %1 during the scan: a drive there would be "
-                  "missing from the backup.")
+        return BackupText::tr(
+                   "Spoiled replies from bus addresses %1 during the scan: a drive there would be "
+                   "missing from the backup.")
             .arg(addressList(spoiled));
     bool running = false;
     for (const NodeType &node : std::as_const(*nodes)) {
@@ -99,8 +101,9 @@ QString scanned(MachineBus &bus, QList<NodeType> *nodes, BackupResult &r)
             r.drives << d;
         }
     }
-    return running ? QString()
-                   : tr("No drive that runs its firmware answered on %1.").arg(bus.port());
+    return running
+               ? QString()
+               : BackupText::tr("No drive that runs its firmware answered on %1.").arg(bus.port());
 }
 
 // The manifest saved beside the files, and the folder put in place.
@@ -109,10 +112,11 @@ QString committed(FolderDraft &draft, const MachineManifest &m, bool replace)
     const QString why = saveFileContents(draft.filePath(QLatin1String(machinefile::kManifestName)),
                                          machinefile::manifestJson(m));
     if (!why.isEmpty())
-        return tr("machine.json could not be saved: %1").arg(why);
+        return BackupText::tr("machine.json could not be saved: %1").arg(why);
     const QString commit = draft.commit(replace);
-    return commit.isEmpty() ? QString()
-                            : tr("the backup folder could not be put in place: %1").arg(commit);
+    return commit.isEmpty()
+               ? QString()
+               : BackupText::tr("the backup folder could not be put in place: %1").arg(commit);
 }
 
 } // namespace
@@ -124,15 +128,16 @@ QString backupTargetProblem(const QString &dir, bool replace)
     if (!info.exists())
         return QFileInfo(info.absolutePath()).isDir()
                    ? QString()
-                   : tr("The folder %1 would go in does not exist.").arg(shown);
+                   : BackupText::tr("The folder %1 would go in does not exist.").arg(shown);
     if (!info.isDir())
-        return tr("%1 is not a folder.").arg(shown);
+        return BackupText::tr("%1 is not a folder.").arg(shown);
     if (QDir(dir).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System))
         return QString();
     if (!replace)
-        return tr("%1 is not empty.").arg(shown);
+        return BackupText::tr("%1 is not empty.").arg(shown);
     if (!QFileInfo(QDir(dir).filePath(QLatin1String(machinefile::kManifestName))).isFile())
-        return tr("%1 holds other files than a machine backup: it is never replaced.").arg(shown);
+        return BackupText::tr("%1 holds other files than a machine backup: it is never replaced.")
+            .arg(shown);
     return QString();
 }
 
@@ -160,7 +165,7 @@ BackupResult backupMachine(MachineBus &bus, const QString &dir, bool replace,
     for (int i = 0; i < running.size(); ++i) {
         const NodeType &node = running.at(i);
         if (progress && !progress(i, int(running.size()), machineDriveName(node.address))) {
-            r.problem = tr("Stopped before bus address %1.").arg(node.address);
+            r.problem = BackupText::tr("Stopped before bus address %1.").arg(node.address);
             return r;
         }
         ManifestDrive entry;
@@ -183,16 +188,16 @@ MachineLine backupLine(const BackupDrive &d)
     MachineLine line{d.address, machineDriveLabel(d.model, d.serial), QString()};
     switch (d.outcome) {
     case BackupDrive::Outcome::Saved:
-        line.result = tr("saved to %1").arg(d.file);
+        line.result = BackupText::tr("saved to %1").arg(d.file);
         break;
     case BackupDrive::Outcome::InBootloader:
-        line.result = tr("runs its bootloader, no settings to save");
+        line.result = BackupText::tr("runs its bootloader, no settings to save");
         break;
     case BackupDrive::Outcome::Failed:
-        line.result = tr("not saved, %1").arg(d.detail);
+        line.result = BackupText::tr("not saved, %1").arg(d.detail);
         break;
     case BackupDrive::Outcome::NotReached:
-        line.result = tr("not saved");
+        line.result = BackupText::tr("not saved");
         break;
     }
     return line;

@@ -10,10 +10,11 @@
 
 namespace {
 
-QString tr(const char *source)
+// Gives the texts below their context for the window's translations.
+struct CompareText
 {
-    return QCoreApplication::translate("MachineCompare", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MachineCompare)
+};
 
 const NodeType *findNode(const QList<NodeType> &nodes, int address)
 {
@@ -31,12 +32,12 @@ void compareRead(MachineBus &bus, const QString &dir, CompareDrive &c)
     Parameters set;
     if (!bus.connect(c.address, &unanswered)) {
         c.state = unanswered ? CompareDrive::State::Missing : CompareDrive::State::NotRead;
-        c.detail = unanswered ? QString() : tr("it could not be connected");
+        c.detail = unanswered ? QString() : CompareText::tr("it could not be connected");
     } else if (bus.upgradeMode()) {
         c.state = CompareDrive::State::InBootloader;
     } else if (!bus.readAll(&set)) {
         c.state = CompareDrive::State::NotRead;
-        c.detail = tr("the read of its parameters failed");
+        c.detail = CompareText::tr("the read of its parameters failed");
     } else {
         const DriveIdentity id = bus.identity();
         c.model = id.model;
@@ -75,7 +76,7 @@ CompareDrive compareBackupDrive(MachineBus &bus, const QString &dir, const Manif
         compareRead(bus, dir, c);
     } else if (spoiled.contains(b.address)) {
         c.state = CompareDrive::State::NotRead;
-        c.detail = tr("its replies to the scan were spoiled");
+        c.detail = CompareText::tr("its replies to the scan were spoiled");
     } else {
         c.state = CompareDrive::State::Missing;
     }
@@ -126,18 +127,18 @@ CompareResult compareMachine(MachineBus &bus, const QString &dir, const MachineP
     QList<NodeType> nodes;
     QList<int> spoiled;
     if (r.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
-        r.problem = tr("The bus could not be scanned.");
+        r.problem = CompareText::tr("The bus could not be scanned.");
     if (!r.problem.isEmpty())
         return r;
     for (int i = 0; i < m.drives.size(); ++i) {
         const ManifestDrive &b = m.drives.at(i);
         if (progress && !progress(i, int(m.drives.size()), machineDriveName(b.address))) {
-            r.problem = tr("Stopped before bus address %1.").arg(b.address);
+            r.problem = CompareText::tr("Stopped before bus address %1.").arg(b.address);
             return r;
         }
         r.drives << compareBackupDrive(bus, dir, b, nodes, spoiled);
         if (bus.adapterLost()) {
-            r.problem = tr("The adapter has gone: the comparison is not complete.");
+            r.problem = CompareText::tr("The adapter has gone: the comparison is not complete.");
             return r;
         }
     }
@@ -166,32 +167,33 @@ MachineLine compareLine(const CompareDrive &c, const PlainText &plain)
                      QString()};
     switch (c.state) {
     case CompareDrive::State::Same:
-        line.result = tr("the same as %1").arg(c.backup.file);
+        line.result = CompareText::tr("the same as %1").arg(c.backup.file);
         break;
     case CompareDrive::State::Differs:
-        line.result = tr("loading %1 would change:").arg(c.backup.file);
+        line.result = CompareText::tr("loading %1 would change:").arg(c.backup.file);
         break;
     case CompareDrive::State::Replaced:
-        line.result = tr("replaced, the backup's drive there has serial %1").arg(c.backup.serial);
+        line.result = CompareText::tr("replaced, the backup's drive there has serial %1")
+                          .arg(c.backup.serial);
         break;
     case CompareDrive::State::OtherModel:
-        line.result = tr("another model than the backup's %1").arg(c.backup.model);
+        line.result = CompareText::tr("another model than the backup's %1").arg(c.backup.model);
         break;
     case CompareDrive::State::Missing:
-        line.result = tr("missing, nothing answers there");
+        line.result = CompareText::tr("missing, nothing answers there");
         break;
     case CompareDrive::State::Added:
-        line.result = tr("not in the backup");
+        line.result = CompareText::tr("not in the backup");
         break;
     case CompareDrive::State::InBootloader:
-        line.result = c.inBackup ? tr("runs its bootloader, not compared")
-                                 : tr("runs its bootloader, not in the backup");
+        line.result = c.inBackup ? CompareText::tr("runs its bootloader, not compared")
+                                 : CompareText::tr("runs its bootloader, not in the backup");
         break;
     case CompareDrive::State::FileRefused:
-        line.result = tr("its file is refused: %1").arg(plain(c.detail));
+        line.result = CompareText::tr("its file is refused: %1").arg(plain(c.detail));
         break;
     case CompareDrive::State::NotRead:
-        line.result = tr("not compared, %1").arg(plain(c.detail));
+        line.result = CompareText::tr("not compared, %1").arg(plain(c.detail));
         break;
     }
     return line;
@@ -201,7 +203,7 @@ QString compareDriveText(const CompareDrive &c, const PlainText &plain)
 {
     QString text = machineLineText(compareLine(c, plain)) + QLatin1Char('\n');
     if (c.compared && !c.diff.differences.isEmpty())
-        text += indented(settingsDiffText(c.diff, tr("Drive"), c.backup.file));
+        text += indented(settingsDiffText(c.diff, CompareText::tr("Drive"), c.backup.file));
     return text;
 }
 

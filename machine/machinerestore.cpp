@@ -14,10 +14,11 @@ namespace {
 using Check = RestoreDrive::Check;
 using Outcome = RestoreDrive::Outcome;
 
-QString tr(const char *source)
+// Gives the texts below their context for the window's translations.
+struct RestoreText
 {
-    return QCoreApplication::translate("MachineRestore", source);
-}
+    Q_DECLARE_TR_FUNCTIONS(MachineRestore)
+};
 
 QString addressList(const QList<int> &addresses)
 {
@@ -48,7 +49,7 @@ QString prepareSet(const Parameters &drive, const QString &path, const QString &
     // executed by the apply.
     QStringList acting;
     for (const ActingOverride &o : actingOverrides(*wanted))
-        acting << tr("override %1 stored in the drive aims at drive address %2, %3")
+        acting << RestoreText::tr("override %1 stored in the drive aims at drive address %2, %3")
                       .arg(o.slot)
                       .arg(actingAddressText(o), o.effect);
     *check = acting.isEmpty() ? Check::Passed : Check::ActingOverride;
@@ -61,7 +62,7 @@ bool readDrive(MachineBus &bus, RestoreDrive &d, Parameters *set)
     bool unanswered = false;
     if (!bus.connect(d.address(), &unanswered)) {
         d.check = unanswered ? Check::Missing : Check::NotRead;
-        d.detail = unanswered ? QString() : tr("it could not be connected");
+        d.detail = unanswered ? QString() : RestoreText::tr("it could not be connected");
         return false;
     }
     if (bus.upgradeMode()) {
@@ -70,7 +71,7 @@ bool readDrive(MachineBus &bus, RestoreDrive &d, Parameters *set)
     }
     if (!bus.readAll(set)) {
         d.check = Check::NotRead;
-        d.detail = tr("the read of its parameters failed");
+        d.detail = RestoreText::tr("the read of its parameters failed");
         return false;
     }
     d.model = bus.identity().model;
@@ -116,7 +117,7 @@ RestoreDrive checkDrive(MachineBus &bus, const QString &dir, const ManifestDrive
     } else {
         d.check = spoiled.contains(b.address) ? Check::NotRead : Check::Missing;
         if (d.check == Check::NotRead)
-            d.detail = tr("its replies to the scan were spoiled");
+            d.detail = RestoreText::tr("its replies to the scan were spoiled");
     }
     return d;
 }
@@ -127,9 +128,9 @@ QString unchangedProblem(MachineBus &bus, RestoreDrive &d, Parameters *set)
     const qint64 checkedSerial = d.serial;
     RestoreDrive again = d;
     if (!readDrive(bus, again, set))
-        return tr("it could not be read again before writing");
+        return RestoreText::tr("it could not be read again before writing");
     if (bus.identity().hwType != d.backup.hwType || again.serial != checkedSerial)
-        return tr("it is not the drive that was checked");
+        return RestoreText::tr("it is not the drive that was checked");
     return QString();
 }
 
@@ -205,15 +206,16 @@ RestorePlan checkRestore(MachineBus &bus, const QString &dir, const QList<int> &
     p.problem = machinefile::readManifest(dir, &m);
     for (int a : replaced) {
         if (p.problem.isEmpty() && !m.drive(a))
-            p.problem = tr("Bus address %1 is named as replaced, but the backup has no drive "
-                           "there.")
-                            .arg(a);
+            p.problem =
+                RestoreText::tr("Bus address %1 is named as replaced, but the backup has no drive "
+                                "there.")
+                    .arg(a);
     }
     p.refusedInput = !p.problem.isEmpty();
     QList<NodeType> nodes;
     QList<int> spoiled;
     if (p.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
-        p.problem = tr("The bus could not be scanned.");
+        p.problem = RestoreText::tr("The bus could not be scanned.");
     if (!p.problem.isEmpty())
         return p;
     for (const NodeType &node : std::as_const(nodes)) {
@@ -223,12 +225,12 @@ RestorePlan checkRestore(MachineBus &bus, const QString &dir, const QList<int> &
     for (int i = 0; i < m.drives.size(); ++i) {
         const ManifestDrive &b = m.drives.at(i);
         if (progress && !progress(i, int(m.drives.size()), machineDriveName(b.address))) {
-            p.problem = tr("Stopped before bus address %1.").arg(b.address);
+            p.problem = RestoreText::tr("Stopped before bus address %1.").arg(b.address);
             return p;
         }
         p.drives << checkDrive(bus, dir, b, nodes, spoiled, replaced.contains(b.address));
         if (bus.adapterLost()) {
-            p.problem = tr("The adapter has gone: the checks are not complete.");
+            p.problem = RestoreText::tr("The adapter has gone: the checks are not complete.");
             return p;
         }
     }
@@ -243,14 +245,14 @@ void runRestore(MachineBus &bus, RestorePlan &plan, bool store, const MachinePro
         RestoreDrive &d = plan.drives[i];
         if (stop.isEmpty() && progress &&
             !progress(i, int(plan.drives.size()), machineDriveName(d.address())))
-            stop = tr("stopped before it");
+            stop = RestoreText::tr("stopped before it");
         if (!stop.isEmpty()) {
             d.detail = stop;
             continue;
         }
         writeDrive(bus, plan.dir, d, store);
         if (d.outcome != Outcome::Restored)
-            stop = tr("the restore stopped at bus address %1").arg(d.address());
+            stop = RestoreText::tr("the restore stopped at bus address %1").arg(d.address());
     }
 }
 
@@ -267,53 +269,58 @@ QString checkText(const RestoreDrive &d, const PlainText &plain)
 {
     switch (d.check) {
     case Check::Passed:
-        return d.replaced ? tr("replaced (the backup's serial %1), its file %2 passes its checks")
+        return d.replaced ? RestoreText::tr(
+                                "replaced (the backup's serial %1), its file %2 passes its checks")
                                 .arg(d.backup.serial)
                                 .arg(d.backup.file)
-                          : tr("its file %1 passes its checks").arg(d.backup.file);
+                          : RestoreText::tr("its file %1 passes its checks").arg(d.backup.file);
     case Check::Replaced:
-        return tr("replaced, the backup's drive there has serial %1: restored only when named "
-                  "as replaced")
+        return RestoreText::tr(
+                   "replaced, the backup's drive there has serial %1: restored only when named "
+                   "as replaced")
             .arg(d.backup.serial);
     case Check::Missing:
-        return tr("missing, nothing answers there");
+        return RestoreText::tr("missing, nothing answers there");
     case Check::InBootloader:
-        return tr("runs its bootloader");
+        return RestoreText::tr("runs its bootloader");
     case Check::OtherModel:
-        return tr("another model than the backup's %1").arg(d.backup.model);
+        return RestoreText::tr("another model than the backup's %1").arg(d.backup.model);
     case Check::FileRefused:
-        return tr("its file is refused: %1").arg(plain(d.detail));
+        return RestoreText::tr("its file is refused: %1").arg(plain(d.detail));
     case Check::OutOfRange:
-        return tr("values of %1 lie outside the drive's ranges: %2").arg(d.backup.file, d.detail);
+        return RestoreText::tr("values of %1 lie outside the drive's ranges: %2")
+            .arg(d.backup.file, d.detail);
     case Check::NotRead:
-        return tr("could not be read, %1").arg(plain(d.detail));
+        return RestoreText::tr("could not be read, %1").arg(plain(d.detail));
     case Check::ActingOverride:
-        return tr("%1: clear it before the restore").arg(d.detail);
+        return RestoreText::tr("%1: clear it before the restore").arg(d.detail);
     case Check::NamedWrongly:
         break;
     }
-    return tr("named as replaced, but it has the backup's serial number");
+    return RestoreText::tr("named as replaced, but it has the backup's serial number");
 }
 
 QString outcomeText(const RestoreDrive &d, const PlainText &plain)
 {
     switch (d.outcome) {
     case Outcome::Restored:
-        return d.replaced ? tr("restored from %1 into the replaced drive (the backup's serial %2)")
+        return d.replaced ? RestoreText::tr(
+                                "restored from %1 into the replaced drive (the backup's serial %2)")
                                 .arg(d.backup.file)
                                 .arg(d.backup.serial)
-                          : tr("restored from %1").arg(d.backup.file);
+                          : RestoreText::tr("restored from %1").arg(d.backup.file);
     case Outcome::CutShort:
-        return tr("cut short, some of its parameters may have been written");
+        return RestoreText::tr("cut short, some of its parameters may have been written");
     case Outcome::DidNotTake:
-        return tr("written, but these did not take: %1").arg(d.detail);
+        return RestoreText::tr("written, but these did not take: %1").arg(d.detail);
     case Outcome::NotStored:
-        return tr("restored from %1, but not stored in its non-volatile memory")
+        return RestoreText::tr("restored from %1, but not stored in its non-volatile memory")
             .arg(d.backup.file);
     case Outcome::NotWritten:
         break;
     }
-    return d.detail.isEmpty() ? tr("not written") : tr("not written, %1").arg(plain(d.detail));
+    return d.detail.isEmpty() ? RestoreText::tr("not written")
+                              : RestoreText::tr("not written, %1").arg(plain(d.detail));
 }
 
 } // namespace
@@ -339,17 +346,20 @@ QString restoreSummaryText(const RestorePlan &plan)
         else
             partly << d.address();
     }
-    QStringList parts{tr("Restored %1 of %2 drives%3.")
-                          .arg(restored.size())
-                          .arg(plan.drives.size())
-                          .arg(restored.isEmpty()
-                                   ? QString()
-                                   : tr(" (bus addresses %1)").arg(addressList(restored)))};
+    QStringList parts{
+        RestoreText::tr("Restored %1 of %2 drives%3.")
+            .arg(restored.size())
+            .arg(plan.drives.size())
+            .arg(restored.isEmpty()
+                     ? QString()
+                     : RestoreText::tr(" (bus addresses %1)").arg(addressList(restored)))};
     if (!partly.isEmpty())
-        parts << tr("Written, not restored whole: bus addresses %1.").arg(addressList(partly));
+        parts << RestoreText::tr("Written, not restored whole: bus addresses %1.")
+                     .arg(addressList(partly));
     if (!untouched.isEmpty())
-        parts << tr("Nothing written: bus addresses %1.").arg(addressList(untouched));
+        parts << RestoreText::tr("Nothing written: bus addresses %1.").arg(addressList(untouched));
     if (plan.stored && !restored.isEmpty())
-        parts << tr("The restored drives stored their parameters in their non-volatile memory.");
+        parts << RestoreText::tr(
+            "The restored drives stored their parameters in their non-volatile memory.");
     return parts.join(QLatin1Char(' '));
 }

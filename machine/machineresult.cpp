@@ -18,8 +18,8 @@ QString machineDriveName(int address, const QString &model, qint64 serial)
 
 QString machineLineText(const MachineLine &line)
 {
-    const QString at = QCoreApplication::translate("MachineResult", "Bus address %1")
-                           .arg(line.address);
+    const QString at =
+        QCoreApplication::translate("MachineResult", "Bus address %1").arg(line.address);
     const QString name = line.drive.isEmpty() ? at : QStringLiteral("%1, %2").arg(at, line.drive);
     return QStringLiteral("%1: %2").arg(name, line.result);
 }

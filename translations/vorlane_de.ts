@@ -16,6 +16,124 @@
     </message>
 </context>
 <context>
+    <name>BusOverview</name>
+    <message>
+        <source>%1 (Vantix %2)</source>
+        <translation>%1 (Vantix %2)</translation>
+    </message>
+    <message>
+        <source>Fault stopped</source>
+        <translation>Störungsstopp</translation>
+    </message>
+    <message>
+        <source>Fault stopped: %1</source>
+        <translation>Störungsstopp: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Adresse</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Modell</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Zustand</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Freigegeben</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Störungen</translation>
+    </message>
+    <message>
+        <source>STO</source>
+        <translation>STO</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>Zwischenkreisspannung</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Temperatur</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Strom</translation>
+    </message>
+    <message>
+        <source>In its bootloader</source>
+        <translation>Im Bootloader</translation>
+    </message>
+    <message>
+        <source>Waiting for its first reply</source>
+        <translation>Wartet auf die erste Antwort</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <source>Answering</source>
+        <translation>Antwortet</translation>
+    </message>
+    <message>
+        <source>Spoiled reply</source>
+        <translation>Gestörte Antwort</translation>
+    </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 seit %2</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 A</source>
+        <translation>%1 A</translation>
+    </message>
+</context>
+<context>
+    <name>BusOverviewDialog</name>
+    <message>
+        <source>Bus overview</source>
+        <translation>Busübersicht</translation>
+    </message>
+    <message>
+        <source>Every drive the last scan found on %1, read in turn between the connected drive&apos;s polls; nothing is written to them. Double-click a drive to connect to it.</source>
+        <translation>Jeder Antrieb, den die letzte Suche an %1 gefunden hat, der Reihe nach zwischen den Abfragen des verbundenen Antriebs gelesen; nichts wird in sie geschrieben. Doppelklicken Sie auf einen Antrieb, um sich mit ihm zu verbinden.</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
@@ -1990,6 +2108,506 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>Apply with them</source>
         <translation>Mit ihnen übernehmen</translation>
     </message>
+    <message>
+        <source>Every drive on the bus</source>
+        <translation>Alle Antriebe am Bus</translation>
+    </message>
+    <message>
+        <source>Back up all drives…</source>
+        <translation>Alle Antriebe sichern…</translation>
+    </message>
+    <message>
+        <source>Save the settings of every drive the last scan found into a new folder, with a manifest of which drive each file came from</source>
+        <translation>Die Einstellungen jedes Antriebs, den die letzte Suche gefunden hat, in einem neuen Ordner sichern, mit einem Verzeichnis, von welchem Antrieb jede Datei stammt</translation>
+    </message>
+    <message>
+        <source>Compare all with backup…</source>
+        <translation>Alle mit Sicherung vergleichen…</translation>
+    </message>
+    <message>
+        <source>Compare every drive with a machine backup: what loading its file would change, and the drives missing, added or replaced</source>
+        <translation>Jeden Antrieb mit einer Maschinensicherung vergleichen: was das Laden seiner Datei ändern würde, und die fehlenden, hinzugekommenen oder ersetzten Antriebe</translation>
+    </message>
+    <message>
+        <source>Restore all from backup…</source>
+        <translation>Alle aus Sicherung wiederherstellen…</translation>
+    </message>
+    <message>
+        <source>Restore every file of a machine backup into its drive once every drive and file has passed its checks</source>
+        <translation>Jede Datei einer Maschinensicherung in ihren Antrieb zurückschreiben, sobald jeder Antrieb und jede Datei die Prüfungen bestanden hat</translation>
+    </message>
+    <message>
+        <source>Bus overview</source>
+        <translation>Busübersicht</translation>
+    </message>
+    <message>
+        <source>Every drive of the last scan with its state, faults and readings, read in turn</source>
+        <translation>Jeder Antrieb der letzten Suche mit Zustand, Störungen und Messwerten, der Reihe nach gelesen</translation>
+    </message>
+    <message>
+        <source>Scan the bus first: Connect to drive lists its drives</source>
+        <translation>Zuerst den Bus durchsuchen: „Mit Antrieb verbinden“ listet seine Antriebe auf</translation>
+    </message>
+    <message>
+        <source>Back up all drives into a new folder</source>
+        <translation>Alle Antriebe in einen neuen Ordner sichern</translation>
+    </message>
+    <message>
+        <source>Back up all drives</source>
+        <translation>Alle Antriebe sichern</translation>
+    </message>
+    <message>
+        <source>%1 holds an earlier machine backup. Replace it with the new one?</source>
+        <translation>%1 enthält eine frühere Maschinensicherung. Durch die neue ersetzen?</translation>
+    </message>
+    <message>
+        <source>Saving the settings of every drive on %1 into %2…</source>
+        <translation>Die Einstellungen jedes Antriebs an %1 werden in %2 gesichert…</translation>
+    </message>
+    <message>
+        <source>Every drive was saved into %1, with machine.json.</source>
+        <translation>Jeder Antrieb wurde in %1 gesichert, mit machine.json.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved.</source>
+        <translation>%1 Nichts wurde gesichert.</translation>
+    </message>
+    <message>
+        <source>Compare all drives with a machine backup</source>
+        <translation>Alle Antriebe mit einer Maschinensicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>Compare all with backup</source>
+        <translation>Alle mit Sicherung vergleichen</translation>
+    </message>
+    <message>
+        <source>Comparing every drive on %1 with %2…</source>
+        <translation>Jeder Antrieb an %1 wird mit %2 verglichen…</translation>
+    </message>
+    <message>
+        <source>Every drive is the same as the backup.</source>
+        <translation>Jeder Antrieb entspricht der Sicherung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drive(s) differ from the backup. Nothing was written to any drive; double-click a drive that was compared to see its settings against its file.</source>
+        <translation>
+            <numerusform>%n Antrieb weicht von der Sicherung ab. In keinen Antrieb wurde etwas geschrieben; doppelklicken Sie auf einen verglichenen Antrieb, um seine Einstellungen neben seiner Datei zu sehen.</numerusform>
+            <numerusform>%n Antriebe weichen von der Sicherung ab. In keinen Antrieb wurde etwas geschrieben; doppelklicken Sie auf einen verglichenen Antrieb, um seine Einstellungen neben seiner Datei zu sehen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the backup, left alone</source>
+        <translation>nicht in der Sicherung, unverändert gelassen</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to any drive.</source>
+        <translation>%1 In keinen Antrieb wurde etwas geschrieben.</translation>
+    </message>
+    <message>
+        <source>Every drive and file passed its checks. Nothing has been written yet.</source>
+        <translation>Jeder Antrieb und jede Datei hat die Prüfungen bestanden. Noch wurde nichts geschrieben.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other drives passed their checks, but %n drive(s) were replaced: their files are restored only when you say so. Nothing has been written yet.</source>
+        <translation>
+            <numerusform>Die anderen Antriebe haben die Prüfungen bestanden, aber %n Antrieb wurde ersetzt: seine Datei wird nur auf Ihren Wunsch wiederhergestellt. Noch wurde nichts geschrieben.</numerusform>
+            <numerusform>Die anderen Antriebe haben die Prüfungen bestanden, aber %n Antriebe wurden ersetzt: ihre Dateien werden nur auf Ihren Wunsch wiederhergestellt. Noch wurde nichts geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every drive and file passed its checks. Nothing was written to any drive.</source>
+        <translation>Nicht jeder Antrieb und jede Datei hat die Prüfungen bestanden. In keinen Antrieb wurde etwas geschrieben.</translation>
+    </message>
+    <message>
+        <source>Restore all drives from a machine backup</source>
+        <translation>Alle Antriebe aus einer Maschinensicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore all from backup</source>
+        <translation>Alle aus Sicherung wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Checking every drive and file of %1 before anything is written…</source>
+        <translation>Jeder Antrieb und jede Datei von %1 wird geprüft, bevor etwas geschrieben wird…</translation>
+    </message>
+    <message>
+        <source>Restore all drives</source>
+        <translation>Alle Antriebe wiederherstellen</translation>
+    </message>
+    <message>
+        <source>Restore, the replaced drives included</source>
+        <translation>Wiederherstellen, die ersetzten Antriebe eingeschlossen</translation>
+    </message>
+    <message>
+        <source>Store the parameters in each drive&apos;s non-volatile memory</source>
+        <translation>Die Parameter im nichtflüchtigen Speicher jedes Antriebs sichern</translation>
+    </message>
+    <message>
+        <source>Restoring every drive from %1…</source>
+        <translation>Jeder Antrieb wird aus %1 wiederhergestellt…</translation>
+    </message>
+</context>
+<context>
+    <name>MachineBackup</name>
+    <message>
+        <source>%1 has changed since the backup (its SHA-256 is not the manifest&apos;s)</source>
+        <translation>%1 wurde seit der Sicherung geändert (sein SHA-256 ist nicht der des Verzeichnisses)</translation>
+    </message>
+    <message>
+        <source>%1 was saved from device type %2, the manifest says %3</source>
+        <translation>%1 wurde von Gerätetyp %2 gesichert, das Verzeichnis nennt %3</translation>
+    </message>
+    <message>
+        <source>the saved file does not read back whole</source>
+        <translation>die gesicherte Datei lässt sich nicht vollständig zurücklesen</translation>
+    </message>
+    <message>
+        <source>no drive answers there any more</source>
+        <translation>dort antwortet kein Antrieb mehr</translation>
+    </message>
+    <message>
+        <source>it could not be connected</source>
+        <translation>er konnte nicht verbunden werden</translation>
+    </message>
+    <message>
+        <source>it runs its bootloader now</source>
+        <translation>er läuft jetzt in seinem Bootloader</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>das Lesen seiner Parameter ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>its file could not be saved: %1</source>
+        <translation>seine Datei konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Der Bus konnte nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Spoiled replies from bus addresses %1 during the scan: a drive there would be missing from the backup.</source>
+        <translation>Gestörte Antworten von den Busadressen %1 bei der Suche: ein Antrieb dort würde in der Sicherung fehlen.</translation>
+    </message>
+    <message>
+        <source>No drive that runs its firmware answered on %1.</source>
+        <translation>An %1 hat kein Antrieb mit laufender Firmware geantwortet.</translation>
+    </message>
+    <message>
+        <source>machine.json could not be saved: %1</source>
+        <translation>machine.json konnte nicht gesichert werden: %1</translation>
+    </message>
+    <message>
+        <source>the backup folder could not be put in place: %1</source>
+        <translation>der Sicherungsordner konnte nicht an seinen Platz gebracht werden: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 would go in does not exist.</source>
+        <translation>Der Ordner, in den %1 käme, existiert nicht.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ist kein Ordner.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty.</source>
+        <translation>%1 ist nicht leer.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files than a machine backup: it is never replaced.</source>
+        <translation>%1 enthält andere Dateien als eine Maschinensicherung: er wird nie ersetzt.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Vor Busadresse %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>gesichert in %1</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, no settings to save</source>
+        <translation>läuft im Bootloader, keine Einstellungen zu sichern</translation>
+    </message>
+    <message>
+        <source>not saved, %1</source>
+        <translation>nicht gesichert, %1</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>nicht gesichert</translation>
+    </message>
+</context>
+<context>
+    <name>MachineCompare</name>
+    <message>
+        <source>it could not be connected</source>
+        <translation>er konnte nicht verbunden werden</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>das Lesen seiner Parameter ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>its replies to the scan were spoiled</source>
+        <translation>seine Antworten auf die Suche waren gestört</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Der Bus konnte nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Vor Busadresse %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>The adapter has gone: the comparison is not complete.</source>
+        <translation>Der Adapter ist weg: der Vergleich ist nicht vollständig.</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>gleich wie %1</translation>
+    </message>
+    <message>
+        <source>loading %1 would change:</source>
+        <translation>das Laden von %1 würde ändern:</translation>
+    </message>
+    <message>
+        <source>replaced, the backup&apos;s drive there has serial %1</source>
+        <translation>ersetzt, der Antrieb der Sicherung dort hat die Seriennummer %1</translation>
+    </message>
+    <message>
+        <source>another model than the backup&apos;s %1</source>
+        <translation>ein anderes Modell als %1 der Sicherung</translation>
+    </message>
+    <message>
+        <source>missing, nothing answers there</source>
+        <translation>fehlt, dort antwortet nichts</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <translation>nicht in der Sicherung</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, not compared</source>
+        <translation>läuft im Bootloader, nicht verglichen</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, not in the backup</source>
+        <translation>läuft im Bootloader, nicht in der Sicherung</translation>
+    </message>
+    <message>
+        <source>its file is refused: %1</source>
+        <translation>seine Datei wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>not compared, %1</source>
+        <translation>nicht verglichen, %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Antrieb</translation>
+    </message>
+</context>
+<context>
+    <name>MachineDialog</name>
+    <message>
+        <source>Bus address</source>
+        <translation>Busadresse</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Antrieb</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Stop after this drive</source>
+        <translation>Nach diesem Antrieb anhalten</translation>
+    </message>
+    <message>
+        <source>Stopping after this drive…</source>
+        <translation>Hält nach diesem Antrieb an…</translation>
+    </message>
+</context>
+<context>
+    <name>MachineManifest</name>
+    <message>
+        <source>%1 holds no machine.json: it is no machine backup</source>
+        <translation>%1 enthält keine machine.json: es ist keine Maschinensicherung</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a machine backup&apos;s manifest</source>
+        <translation>%1 lässt sich nicht als Verzeichnis einer Maschinensicherung lesen</translation>
+    </message>
+    <message>
+        <source>%1 is of another version of the machine backup: try a later Vorlane</source>
+        <translation>%1 gehört zu einer anderen Version der Maschinensicherung: versuchen Sie ein neueres Vorlane</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine reguläre Datei</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>sie fehlt</translation>
+    </message>
+</context>
+<context>
+    <name>MachineRestore</name>
+    <message>
+        <source>override %1 stored in the drive aims at drive address %2, %3</source>
+        <translation>die im Antrieb gespeicherte Übersteuerung %1 zielt auf die Parameteradresse %2, %3</translation>
+    </message>
+    <message>
+        <source>it could not be connected</source>
+        <translation>er konnte nicht verbunden werden</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>das Lesen seiner Parameter ist fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>its replies to the scan were spoiled</source>
+        <translation>seine Antworten auf die Suche waren gestört</translation>
+    </message>
+    <message>
+        <source>it could not be read again before writing</source>
+        <translation>er konnte vor dem Schreiben nicht erneut gelesen werden</translation>
+    </message>
+    <message>
+        <source>it is not the drive that was checked</source>
+        <translation>es ist nicht der geprüfte Antrieb</translation>
+    </message>
+    <message>
+        <source>Bus address %1 is named as replaced, but the backup has no drive there.</source>
+        <translation>Busadresse %1 ist als ersetzt genannt, aber die Sicherung hat dort keinen Antrieb.</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Der Bus konnte nicht durchsucht werden.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Vor Busadresse %1 angehalten.</translation>
+    </message>
+    <message>
+        <source>The adapter has gone: the checks are not complete.</source>
+        <translation>Der Adapter ist weg: die Prüfungen sind nicht vollständig.</translation>
+    </message>
+    <message>
+        <source>stopped before it</source>
+        <translation>davor angehalten</translation>
+    </message>
+    <message>
+        <source>the restore stopped at bus address %1</source>
+        <translation>die Wiederherstellung endete bei Busadresse %1</translation>
+    </message>
+    <message>
+        <source>replaced (the backup&apos;s serial %1), its file %2 passes its checks</source>
+        <translation>ersetzt (Seriennummer der Sicherung %1), seine Datei %2 besteht die Prüfungen</translation>
+    </message>
+    <message>
+        <source>its file %1 passes its checks</source>
+        <translation>seine Datei %1 besteht die Prüfungen</translation>
+    </message>
+    <message>
+        <source>replaced, the backup&apos;s drive there has serial %1: restored only when named as replaced</source>
+        <translation>ersetzt, der Antrieb der Sicherung dort hat die Seriennummer %1: wird nur wiederhergestellt, wenn er als ersetzt genannt ist</translation>
+    </message>
+    <message>
+        <source>missing, nothing answers there</source>
+        <translation>fehlt, dort antwortet nichts</translation>
+    </message>
+    <message>
+        <source>runs its bootloader</source>
+        <translation>läuft im Bootloader</translation>
+    </message>
+    <message>
+        <source>another model than the backup&apos;s %1</source>
+        <translation>ein anderes Modell als %1 der Sicherung</translation>
+    </message>
+    <message>
+        <source>its file is refused: %1</source>
+        <translation>seine Datei wird abgelehnt: %1</translation>
+    </message>
+    <message>
+        <source>values of %1 lie outside the drive&apos;s ranges: %2</source>
+        <translation>Werte von %1 liegen außerhalb der Bereiche des Antriebs: %2</translation>
+    </message>
+    <message>
+        <source>could not be read, %1</source>
+        <translation>konnte nicht gelesen werden, %1</translation>
+    </message>
+    <message>
+        <source>%1: clear it before the restore</source>
+        <translation>%1: vor der Wiederherstellung löschen</translation>
+    </message>
+    <message>
+        <source>named as replaced, but it has the backup&apos;s serial number</source>
+        <translation>als ersetzt genannt, hat aber die Seriennummer der Sicherung</translation>
+    </message>
+    <message>
+        <source>restored from %1 into the replaced drive (the backup&apos;s serial %2)</source>
+        <translation>aus %1 in den ersetzten Antrieb wiederhergestellt (Seriennummer der Sicherung %2)</translation>
+    </message>
+    <message>
+        <source>restored from %1</source>
+        <translation>aus %1 wiederhergestellt</translation>
+    </message>
+    <message>
+        <source>cut short, some of its parameters may have been written</source>
+        <translation>abgebrochen, einige seiner Parameter können geschrieben worden sein</translation>
+    </message>
+    <message>
+        <source>written, but these did not take: %1</source>
+        <translation>geschrieben, aber diese wurden nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <source>restored from %1, but not stored in its non-volatile memory</source>
+        <translation>aus %1 wiederhergestellt, aber nicht im nichtflüchtigen Speicher gesichert</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>nicht geschrieben</translation>
+    </message>
+    <message>
+        <source>not written, %1</source>
+        <translation>nicht geschrieben, %1</translation>
+    </message>
+    <message>
+        <source>Restored %1 of %2 drives%3.</source>
+        <translation>%1 von %2 Antrieben wiederhergestellt%3.</translation>
+    </message>
+    <message>
+        <source> (bus addresses %1)</source>
+        <translation> (Busadressen %1)</translation>
+    </message>
+    <message>
+        <source>Written, not restored whole: bus addresses %1.</source>
+        <translation>Geschrieben, nicht vollständig wiederhergestellt: Busadressen %1.</translation>
+    </message>
+    <message>
+        <source>Nothing written: bus addresses %1.</source>
+        <translation>Nichts geschrieben: Busadressen %1.</translation>
+    </message>
+    <message>
+        <source>The restored drives stored their parameters in their non-volatile memory.</source>
+        <translation>Die wiederhergestellten Antriebe haben ihre Parameter im nichtflüchtigen Speicher gesichert.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineResult</name>
+    <message>
+        <source>%1 serial %2</source>
+        <translation>%1 Seriennummer %2</translation>
+    </message>
+    <message>
+        <source>Bus address %1</source>
+        <translation>Busadresse %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -2205,6 +2823,17 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     </message>
 </context>
 <context>
+    <name>RestoreCheck</name>
+    <message>
+        <source>%1: %2 in the file is outside the drive&apos;s range %3 to %4</source>
+        <translation>%1: %2 in der Datei liegt außerhalb des Bereichs %3 bis %4 des Antriebs</translation>
+    </message>
+    <message>
+        <source>%1: %2 in the file, %3 on the drive</source>
+        <translation>%1: %2 in der Datei, %3 im Antrieb</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>the data could not be written</source>
@@ -2333,6 +2962,21 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>Not applied</source>
         <translation>Nicht übernommen</translation>
+    </message>
+    <message>
+        <source>The file holds the same settings as the drive.</source>
+        <translation>Die Datei enthält dieselben Einstellungen wie der Antrieb.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) of the file differ from the drive. Nothing has been written.</source>
+        <translation>
+            <numerusform>%n Parameter der Datei weicht vom Antrieb ab. Nichts wurde geschrieben.</numerusform>
+            <numerusform>%n Parameter der Datei weichen vom Antrieb ab. Nichts wurde geschrieben.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>On the drive</source>
+        <translation>Im Antrieb</translation>
     </message>
 </context>
 <context>
@@ -2696,6 +3340,17 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>Connected device firmware version is outdated, an upgrade is recommended. Download the latest FW from &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</source>
         <translation>Die Firmware des verbundenen Geräts ist veraltet; eine Aktualisierung wird empfohlen. Die neueste Firmware finden Sie unter &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerBus</name>
+    <message>
+        <source>The drive worker did not finish its task in time</source>
+        <translation>Der Antriebs-Worker hat seine Aufgabe nicht rechtzeitig beendet</translation>
+    </message>
+    <message>
+        <source>No drive answers at bus address %1</source>
+        <translation>An Busadresse %1 antwortet kein Antrieb</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,124 @@
     </message>
 </context>
 <context>
+    <name>BusOverview</name>
+    <message>
+        <source>%1 (Vantix %2)</source>
+        <translation>%1 (Vantix %2)</translation>
+    </message>
+    <message>
+        <source>Fault stopped</source>
+        <translation>Vikapysäytys</translation>
+    </message>
+    <message>
+        <source>Fault stopped: %1</source>
+        <translation>Vikapysäytys: %1</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ei yhtään</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Kyllä</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Ei</translation>
+    </message>
+    <message>
+        <source>Address</source>
+        <translation>Osoite</translation>
+    </message>
+    <message>
+        <source>Model</source>
+        <translation>Malli</translation>
+    </message>
+    <message>
+        <source>Firmware</source>
+        <translation>Laiteohjelmisto</translation>
+    </message>
+    <message>
+        <source>State</source>
+        <translation>Tila</translation>
+    </message>
+    <message>
+        <source>Enabled</source>
+        <translation>Käytössä</translation>
+    </message>
+    <message>
+        <source>Faults</source>
+        <translation>Viat</translation>
+    </message>
+    <message>
+        <source>STO</source>
+        <translation>STO</translation>
+    </message>
+    <message>
+        <source>Bus voltage</source>
+        <translation>Välipiirin jännite</translation>
+    </message>
+    <message>
+        <source>Temperature</source>
+        <translation>Lämpötila</translation>
+    </message>
+    <message>
+        <source>Current</source>
+        <translation>Virta</translation>
+    </message>
+    <message>
+        <source>In its bootloader</source>
+        <translation>Käynnistyslataimessa</translation>
+    </message>
+    <message>
+        <source>Waiting for its first reply</source>
+        <translation>Odottaa ensimmäistä vastausta</translation>
+    </message>
+    <message>
+        <source>Connected</source>
+        <translation>Yhdistetty</translation>
+    </message>
+    <message>
+        <source>Answering</source>
+        <translation>Vastaa</translation>
+    </message>
+    <message>
+        <source>Spoiled reply</source>
+        <translation>Pilaantunut vastaus</translation>
+    </message>
+    <message>
+        <source>Not answering</source>
+        <translation>Ei vastaa</translation>
+    </message>
+    <message>
+        <source>%1 since %2</source>
+        <translation>%1 kello %2 alkaen</translation>
+    </message>
+    <message>
+        <source>%1 V</source>
+        <translation>%1 V</translation>
+    </message>
+    <message>
+        <source>%1 °C</source>
+        <translation>%1 °C</translation>
+    </message>
+    <message>
+        <source>%1 A</source>
+        <translation>%1 A</translation>
+    </message>
+</context>
+<context>
+    <name>BusOverviewDialog</name>
+    <message>
+        <source>Bus overview</source>
+        <translation>Väylän yleiskuva</translation>
+    </message>
+    <message>
+        <source>Every drive the last scan found on %1, read in turn between the connected drive&apos;s polls; nothing is written to them. Double-click a drive to connect to it.</source>
+        <translation>Jokainen servo-ohjain, jonka viimeisin haku löysi portista %1, luettuna vuorollaan yhdistetyn ohjaimen kyselyjen välissä; niihin ei kirjoiteta mitään. Kaksoisnapsauta ohjainta yhdistääksesi siihen.</translation>
+    </message>
+</context>
+<context>
     <name>Capture</name>
     <message>
         <source>Incomplete capture: the download stopped after %1 of %2 samples, so only the time steps read before that are shown.</source>
@@ -1990,6 +2108,506 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>Apply with them</source>
         <translation>Vie ohjaimeen niiden kanssa</translation>
     </message>
+    <message>
+        <source>Every drive on the bus</source>
+        <translation>Kaikki väylän servo-ohjaimet</translation>
+    </message>
+    <message>
+        <source>Back up all drives…</source>
+        <translation>Varmuuskopioi kaikki ohjaimet…</translation>
+    </message>
+    <message>
+        <source>Save the settings of every drive the last scan found into a new folder, with a manifest of which drive each file came from</source>
+        <translation>Tallenna jokaisen viimeisimmän haun löytämän ohjaimen asetukset uuteen kansioon, luettelon kanssa siitä, mistä ohjaimesta kukin tiedosto on</translation>
+    </message>
+    <message>
+        <source>Compare all with backup…</source>
+        <translation>Vertaa kaikkia varmuuskopioon…</translation>
+    </message>
+    <message>
+        <source>Compare every drive with a machine backup: what loading its file would change, and the drives missing, added or replaced</source>
+        <translation>Vertaa jokaista ohjainta koneen varmuuskopioon: mitä sen tiedoston lataaminen muuttaisi, sekä puuttuvat, lisätyt ja vaihdetut ohjaimet</translation>
+    </message>
+    <message>
+        <source>Restore all from backup…</source>
+        <translation>Palauta kaikki varmuuskopiosta…</translation>
+    </message>
+    <message>
+        <source>Restore every file of a machine backup into its drive once every drive and file has passed its checks</source>
+        <translation>Palauta koneen varmuuskopion jokainen tiedosto omaan ohjaimeensa, kun jokainen ohjain ja tiedosto on läpäissyt tarkistukset</translation>
+    </message>
+    <message>
+        <source>Bus overview</source>
+        <translation>Väylän yleiskuva</translation>
+    </message>
+    <message>
+        <source>Every drive of the last scan with its state, faults and readings, read in turn</source>
+        <translation>Viimeisimmän haun jokainen ohjain tiloineen, vikoineen ja mittauksineen, luettuna vuorollaan</translation>
+    </message>
+    <message>
+        <source>Scan the bus first: Connect to drive lists its drives</source>
+        <translation>Hae väylä ensin: Yhdistä servo-ohjaimeen luettelee sen ohjaimet</translation>
+    </message>
+    <message>
+        <source>Back up all drives into a new folder</source>
+        <translation>Varmuuskopioi kaikki ohjaimet uuteen kansioon</translation>
+    </message>
+    <message>
+        <source>Back up all drives</source>
+        <translation>Varmuuskopioi kaikki ohjaimet</translation>
+    </message>
+    <message>
+        <source>%1 holds an earlier machine backup. Replace it with the new one?</source>
+        <translation>%1 sisältää aiemman koneen varmuuskopion. Korvataanko se uudella?</translation>
+    </message>
+    <message>
+        <source>Saving the settings of every drive on %1 into %2…</source>
+        <translation>Tallennetaan portin %1 jokaisen ohjaimen asetukset kansioon %2…</translation>
+    </message>
+    <message>
+        <source>Every drive was saved into %1, with machine.json.</source>
+        <translation>Jokainen ohjain tallennettiin kansioon %1, mukana machine.json.</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was saved.</source>
+        <translation>%1 Mitään ei tallennettu.</translation>
+    </message>
+    <message>
+        <source>Compare all drives with a machine backup</source>
+        <translation>Vertaa kaikkia ohjaimia koneen varmuuskopioon</translation>
+    </message>
+    <message>
+        <source>Compare all with backup</source>
+        <translation>Vertaa kaikkia varmuuskopioon</translation>
+    </message>
+    <message>
+        <source>Comparing every drive on %1 with %2…</source>
+        <translation>Verrataan portin %1 jokaista ohjainta kopioon %2…</translation>
+    </message>
+    <message>
+        <source>Every drive is the same as the backup.</source>
+        <translation>Jokainen ohjain on sama kuin varmuuskopiossa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n drive(s) differ from the backup. Nothing was written to any drive; double-click a drive that was compared to see its settings against its file.</source>
+        <translation>
+            <numerusform>%n ohjain poikkeaa varmuuskopiosta. Mihinkään ohjaimeen ei kirjoitettu; kaksoisnapsauta verrattua ohjainta nähdäksesi sen asetukset tiedoston rinnalla.</numerusform>
+            <numerusform>%n ohjainta poikkeaa varmuuskopiosta. Mihinkään ohjaimeen ei kirjoitettu; kaksoisnapsauta verrattua ohjainta nähdäksesi sen asetukset tiedoston rinnalla.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>not in the backup, left alone</source>
+        <translation>ei varmuuskopiossa, jätetty ennalleen</translation>
+    </message>
+    <message>
+        <source>%1 Nothing was written to any drive.</source>
+        <translation>%1 Mihinkään ohjaimeen ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>Every drive and file passed its checks. Nothing has been written yet.</source>
+        <translation>Jokainen ohjain ja tiedosto läpäisi tarkistukset. Mitään ei ole vielä kirjoitettu.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The other drives passed their checks, but %n drive(s) were replaced: their files are restored only when you say so. Nothing has been written yet.</source>
+        <translation>
+            <numerusform>Muut ohjaimet läpäisivät tarkistukset, mutta %n ohjain on vaihdettu: sen tiedosto palautetaan vain pyynnöstäsi. Mitään ei ole vielä kirjoitettu.</numerusform>
+            <numerusform>Muut ohjaimet läpäisivät tarkistukset, mutta %n ohjainta on vaihdettu: niiden tiedostot palautetaan vain pyynnöstäsi. Mitään ei ole vielä kirjoitettu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Not every drive and file passed its checks. Nothing was written to any drive.</source>
+        <translation>Kaikki ohjaimet ja tiedostot eivät läpäisseet tarkistuksia. Mihinkään ohjaimeen ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>Restore all drives from a machine backup</source>
+        <translation>Palauta kaikki ohjaimet koneen varmuuskopiosta</translation>
+    </message>
+    <message>
+        <source>Restore all from backup</source>
+        <translation>Palauta kaikki varmuuskopiosta</translation>
+    </message>
+    <message>
+        <source>Checking every drive and file of %1 before anything is written…</source>
+        <translation>Tarkistetaan kopion %1 jokainen ohjain ja tiedosto ennen kuin mitään kirjoitetaan…</translation>
+    </message>
+    <message>
+        <source>Restore all drives</source>
+        <translation>Palauta kaikki ohjaimet</translation>
+    </message>
+    <message>
+        <source>Restore, the replaced drives included</source>
+        <translation>Palauta, vaihdetut ohjaimet mukaan lukien</translation>
+    </message>
+    <message>
+        <source>Store the parameters in each drive&apos;s non-volatile memory</source>
+        <translation>Tallenna parametrit jokaisen ohjaimen pysyvään muistiin</translation>
+    </message>
+    <message>
+        <source>Restoring every drive from %1…</source>
+        <translation>Palautetaan jokainen ohjain kopiosta %1…</translation>
+    </message>
+</context>
+<context>
+    <name>MachineBackup</name>
+    <message>
+        <source>%1 has changed since the backup (its SHA-256 is not the manifest&apos;s)</source>
+        <translation>%1 on muuttunut varmuuskopioinnin jälkeen (sen SHA-256 ei ole luettelon)</translation>
+    </message>
+    <message>
+        <source>%1 was saved from device type %2, the manifest says %3</source>
+        <translation>%1 tallennettiin laitetyypistä %2, luettelon mukaan %3</translation>
+    </message>
+    <message>
+        <source>the saved file does not read back whole</source>
+        <translation>tallennettua tiedostoa ei voi lukea takaisin kokonaisena</translation>
+    </message>
+    <message>
+        <source>no drive answers there any more</source>
+        <translation>siinä ei vastaa enää mikään ohjain</translation>
+    </message>
+    <message>
+        <source>it could not be connected</source>
+        <translation>siihen ei saatu yhteyttä</translation>
+    </message>
+    <message>
+        <source>it runs its bootloader now</source>
+        <translation>se on nyt käynnistyslataimessa</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>sen parametrien lukeminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>its file could not be saved: %1</source>
+        <translation>sen tiedostoa ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Väylää ei voitu hakea.</translation>
+    </message>
+    <message>
+        <source>Spoiled replies from bus addresses %1 during the scan: a drive there would be missing from the backup.</source>
+        <translation>Pilaantuneita vastauksia väyläosoitteista %1 haun aikana: siellä oleva ohjain puuttuisi varmuuskopiosta.</translation>
+    </message>
+    <message>
+        <source>No drive that runs its firmware answered on %1.</source>
+        <translation>Portissa %1 ei vastannut yksikään laiteohjelmistoaan ajava ohjain.</translation>
+    </message>
+    <message>
+        <source>machine.json could not be saved: %1</source>
+        <translation>machine.json-tiedostoa ei voitu tallentaa: %1</translation>
+    </message>
+    <message>
+        <source>the backup folder could not be put in place: %1</source>
+        <translation>varmuuskopiokansiota ei voitu siirtää paikalleen: %1</translation>
+    </message>
+    <message>
+        <source>The folder %1 would go in does not exist.</source>
+        <translation>Kansiota, johon %1 tulisi, ei ole olemassa.</translation>
+    </message>
+    <message>
+        <source>%1 is not a folder.</source>
+        <translation>%1 ei ole kansio.</translation>
+    </message>
+    <message>
+        <source>%1 is not empty.</source>
+        <translation>%1 ei ole tyhjä.</translation>
+    </message>
+    <message>
+        <source>%1 holds other files than a machine backup: it is never replaced.</source>
+        <translation>%1 sisältää muita tiedostoja kuin koneen varmuuskopion: sitä ei koskaan korvata.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Pysäytetty ennen väyläosoitetta %1.</translation>
+    </message>
+    <message>
+        <source>saved to %1</source>
+        <translation>tallennettu tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, no settings to save</source>
+        <translation>käynnistyslataimessa, ei tallennettavia asetuksia</translation>
+    </message>
+    <message>
+        <source>not saved, %1</source>
+        <translation>ei tallennettu, %1</translation>
+    </message>
+    <message>
+        <source>not saved</source>
+        <translation>ei tallennettu</translation>
+    </message>
+</context>
+<context>
+    <name>MachineCompare</name>
+    <message>
+        <source>it could not be connected</source>
+        <translation>siihen ei saatu yhteyttä</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>sen parametrien lukeminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>its replies to the scan were spoiled</source>
+        <translation>sen vastaukset hakuun olivat pilaantuneita</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Väylää ei voitu hakea.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Pysäytetty ennen väyläosoitetta %1.</translation>
+    </message>
+    <message>
+        <source>The adapter has gone: the comparison is not complete.</source>
+        <translation>Sovitin on poissa: vertailu ei ole valmis.</translation>
+    </message>
+    <message>
+        <source>the same as %1</source>
+        <translation>sama kuin %1</translation>
+    </message>
+    <message>
+        <source>loading %1 would change:</source>
+        <translation>tiedoston %1 lataaminen muuttaisi:</translation>
+    </message>
+    <message>
+        <source>replaced, the backup&apos;s drive there has serial %1</source>
+        <translation>vaihdettu, varmuuskopion ohjaimen sarjanumero siinä on %1</translation>
+    </message>
+    <message>
+        <source>another model than the backup&apos;s %1</source>
+        <translation>eri malli kuin varmuuskopion %1</translation>
+    </message>
+    <message>
+        <source>missing, nothing answers there</source>
+        <translation>puuttuu, siinä ei vastaa mikään</translation>
+    </message>
+    <message>
+        <source>not in the backup</source>
+        <translation>ei varmuuskopiossa</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, not compared</source>
+        <translation>käynnistyslataimessa, ei verrattu</translation>
+    </message>
+    <message>
+        <source>runs its bootloader, not in the backup</source>
+        <translation>käynnistyslataimessa, ei varmuuskopiossa</translation>
+    </message>
+    <message>
+        <source>its file is refused: %1</source>
+        <translation>sen tiedosto hylätään: %1</translation>
+    </message>
+    <message>
+        <source>not compared, %1</source>
+        <translation>ei verrattu, %1</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Ohjain</translation>
+    </message>
+</context>
+<context>
+    <name>MachineDialog</name>
+    <message>
+        <source>Bus address</source>
+        <translation>Väyläosoite</translation>
+    </message>
+    <message>
+        <source>Drive</source>
+        <translation>Ohjain</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Tulos</translation>
+    </message>
+    <message>
+        <source>Stop after this drive</source>
+        <translation>Pysäytä tämän ohjaimen jälkeen</translation>
+    </message>
+    <message>
+        <source>Stopping after this drive…</source>
+        <translation>Pysähtyy tämän ohjaimen jälkeen…</translation>
+    </message>
+</context>
+<context>
+    <name>MachineManifest</name>
+    <message>
+        <source>%1 holds no machine.json: it is no machine backup</source>
+        <translation>%1 ei sisällä machine.json-tiedostoa: se ei ole koneen varmuuskopio</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a machine backup&apos;s manifest</source>
+        <translation>%1 ei ole luettavissa koneen varmuuskopion luettelona</translation>
+    </message>
+    <message>
+        <source>%1 is of another version of the machine backup: try a later Vorlane</source>
+        <translation>%1 on koneen varmuuskopion eri versiota: kokeile uudempaa Vorlanea</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>se ei ole tavallinen tiedosto</translation>
+    </message>
+    <message>
+        <source>it is missing</source>
+        <translation>se puuttuu</translation>
+    </message>
+</context>
+<context>
+    <name>MachineRestore</name>
+    <message>
+        <source>override %1 stored in the drive aims at drive address %2, %3</source>
+        <translation>ohjaimeen tallennettu ohitus %1 osoittaa parametriosoitteeseen %2, %3</translation>
+    </message>
+    <message>
+        <source>it could not be connected</source>
+        <translation>siihen ei saatu yhteyttä</translation>
+    </message>
+    <message>
+        <source>the read of its parameters failed</source>
+        <translation>sen parametrien lukeminen epäonnistui</translation>
+    </message>
+    <message>
+        <source>its replies to the scan were spoiled</source>
+        <translation>sen vastaukset hakuun olivat pilaantuneita</translation>
+    </message>
+    <message>
+        <source>it could not be read again before writing</source>
+        <translation>sitä ei voitu lukea uudelleen ennen kirjoittamista</translation>
+    </message>
+    <message>
+        <source>it is not the drive that was checked</source>
+        <translation>se ei ole tarkistettu ohjain</translation>
+    </message>
+    <message>
+        <source>Bus address %1 is named as replaced, but the backup has no drive there.</source>
+        <translation>Väyläosoite %1 on nimetty vaihdetuksi, mutta varmuuskopiossa ei ole siinä ohjainta.</translation>
+    </message>
+    <message>
+        <source>The bus could not be scanned.</source>
+        <translation>Väylää ei voitu hakea.</translation>
+    </message>
+    <message>
+        <source>Stopped before bus address %1.</source>
+        <translation>Pysäytetty ennen väyläosoitetta %1.</translation>
+    </message>
+    <message>
+        <source>The adapter has gone: the checks are not complete.</source>
+        <translation>Sovitin on poissa: tarkistukset eivät ole valmiit.</translation>
+    </message>
+    <message>
+        <source>stopped before it</source>
+        <translation>pysäytetty ennen sitä</translation>
+    </message>
+    <message>
+        <source>the restore stopped at bus address %1</source>
+        <translation>palautus pysähtyi väyläosoitteeseen %1</translation>
+    </message>
+    <message>
+        <source>replaced (the backup&apos;s serial %1), its file %2 passes its checks</source>
+        <translation>vaihdettu (varmuuskopion sarjanumero %1), sen tiedosto %2 läpäisee tarkistukset</translation>
+    </message>
+    <message>
+        <source>its file %1 passes its checks</source>
+        <translation>sen tiedosto %1 läpäisee tarkistukset</translation>
+    </message>
+    <message>
+        <source>replaced, the backup&apos;s drive there has serial %1: restored only when named as replaced</source>
+        <translation>vaihdettu, varmuuskopion ohjaimen sarjanumero siinä on %1: palautetaan vain, kun se on nimetty vaihdetuksi</translation>
+    </message>
+    <message>
+        <source>missing, nothing answers there</source>
+        <translation>puuttuu, siinä ei vastaa mikään</translation>
+    </message>
+    <message>
+        <source>runs its bootloader</source>
+        <translation>käynnistyslataimessa</translation>
+    </message>
+    <message>
+        <source>another model than the backup&apos;s %1</source>
+        <translation>eri malli kuin varmuuskopion %1</translation>
+    </message>
+    <message>
+        <source>its file is refused: %1</source>
+        <translation>sen tiedosto hylätään: %1</translation>
+    </message>
+    <message>
+        <source>values of %1 lie outside the drive&apos;s ranges: %2</source>
+        <translation>tiedoston %1 arvot ovat ohjaimen alueiden ulkopuolella: %2</translation>
+    </message>
+    <message>
+        <source>could not be read, %1</source>
+        <translation>ei voitu lukea, %1</translation>
+    </message>
+    <message>
+        <source>%1: clear it before the restore</source>
+        <translation>%1: poista se ennen palautusta</translation>
+    </message>
+    <message>
+        <source>named as replaced, but it has the backup&apos;s serial number</source>
+        <translation>nimetty vaihdetuksi, mutta sillä on varmuuskopion sarjanumero</translation>
+    </message>
+    <message>
+        <source>restored from %1 into the replaced drive (the backup&apos;s serial %2)</source>
+        <translation>palautettu tiedostosta %1 vaihdettuun ohjaimeen (varmuuskopion sarjanumero %2)</translation>
+    </message>
+    <message>
+        <source>restored from %1</source>
+        <translation>palautettu tiedostosta %1</translation>
+    </message>
+    <message>
+        <source>cut short, some of its parameters may have been written</source>
+        <translation>keskeytyi, osa sen parametreista on voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>written, but these did not take: %1</source>
+        <translation>kirjoitettu, mutta nämä eivät tarttuneet: %1</translation>
+    </message>
+    <message>
+        <source>restored from %1, but not stored in its non-volatile memory</source>
+        <translation>palautettu tiedostosta %1, mutta ei tallennettu pysyvään muistiin</translation>
+    </message>
+    <message>
+        <source>not written</source>
+        <translation>ei kirjoitettu</translation>
+    </message>
+    <message>
+        <source>not written, %1</source>
+        <translation>ei kirjoitettu, %1</translation>
+    </message>
+    <message>
+        <source>Restored %1 of %2 drives%3.</source>
+        <translation>Palautettu %1/%2 ohjainta%3.</translation>
+    </message>
+    <message>
+        <source> (bus addresses %1)</source>
+        <translation> (väyläosoitteet %1)</translation>
+    </message>
+    <message>
+        <source>Written, not restored whole: bus addresses %1.</source>
+        <translation>Kirjoitettu, ei palautettu kokonaan: väyläosoitteet %1.</translation>
+    </message>
+    <message>
+        <source>Nothing written: bus addresses %1.</source>
+        <translation>Mitään ei kirjoitettu: väyläosoitteet %1.</translation>
+    </message>
+    <message>
+        <source>The restored drives stored their parameters in their non-volatile memory.</source>
+        <translation>Palautetut ohjaimet tallensivat parametrinsa pysyvään muistiinsa.</translation>
+    </message>
+</context>
+<context>
+    <name>MachineResult</name>
+    <message>
+        <source>%1 serial %2</source>
+        <translation>%1, sarjanumero %2</translation>
+    </message>
+    <message>
+        <source>Bus address %1</source>
+        <translation>Väyläosoite %1</translation>
+    </message>
 </context>
 <context>
     <name>ModelName</name>
@@ -2205,6 +2823,17 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     </message>
 </context>
 <context>
+    <name>RestoreCheck</name>
+    <message>
+        <source>%1: %2 in the file is outside the drive&apos;s range %3 to %4</source>
+        <translation>%1: tiedoston arvo %2 on ohjaimen alueen %3–%4 ulkopuolella</translation>
+    </message>
+    <message>
+        <source>%1: %2 in the file, %3 on the drive</source>
+        <translation>%1: tiedostossa %2, ohjaimessa %3</translation>
+    </message>
+</context>
+<context>
     <name>SaveFile</name>
     <message>
         <source>the data could not be written</source>
@@ -2333,6 +2962,21 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>Not applied</source>
         <translation>Ei viedä ohjaimeen</translation>
+    </message>
+    <message>
+        <source>The file holds the same settings as the drive.</source>
+        <translation>Tiedostossa on samat asetukset kuin ohjaimessa.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n parameter(s) of the file differ from the drive. Nothing has been written.</source>
+        <translation>
+            <numerusform>Tiedoston %n parametri poikkeaa ohjaimesta. Mitään ei ole kirjoitettu.</numerusform>
+            <numerusform>Tiedoston %n parametria poikkeaa ohjaimesta. Mitään ei ole kirjoitettu.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>On the drive</source>
+        <translation>Ohjaimessa</translation>
     </message>
 </context>
 <context>
@@ -2696,6 +3340,17 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>Connected device firmware version is outdated, an upgrade is recommended. Download the latest FW from &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</source>
         <translation>Yhdistetyn laitteen laiteohjelmisto on vanhentunut, ja päivitystä suositellaan. Uusin laiteohjelmisto on ladattavissa osoitteesta &lt;i&gt;%1/wiki/Firmware&lt;/i&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>WorkerBus</name>
+    <message>
+        <source>The drive worker did not finish its task in time</source>
+        <translation>Ohjaimen työsäie ei saanut tehtäväänsä valmiiksi ajoissa</translation>
+    </message>
+    <message>
+        <source>No drive answers at bus address %1</source>
+        <translation>Väyläosoitteessa %1 ei vastaa yksikään ohjain</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
         hideDeveloperWidgets();
     setUpUnitLabels();
     setUpPortWatcher();
+    setUpMachine();
     fillPortList();
     restoreWindowSettings();
     lastDir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -184,7 +185,10 @@ void MW::connectWorker()
 {
     Connection *w = &connection;
     connect(w, &Connection::statusChanged, this, &MW::connectionStatusChanged);
-    connect(w, &Connection::error, this, &MW::showError);
+    connect(w, &Connection::error, this, [this](const QString &text) {
+        if (!workerLent) // a machine operation shows the messages of its own run
+            showError(text);
+    });
     connect(w, &Connection::parametersRetreived, this, &MW::paramsRetreived);
     connect(w, &Connection::plotReady, this, &MW::plotCapture);
     connect(w, &Connection::updateCaptureButtonText, this, &MW::changeScopeButtonText);

@@ -20,6 +20,7 @@
 #include "unitconversion.h"
 #include "updatechecker.h"
 
+class BusOverviewDialog;
 class FaultHistoryDialog;
 class GraphImageGrabber;
 class SettingsDiffDialog;
@@ -74,6 +75,9 @@ public:
     QErrorMessage *errorMessages() const { return errorDialog; }
     QDialog *busyDialogWidget() const { return busyDlg; }
     QDialog *firmwareDialogWidget() const { return firmwareDlg; }
+    BusOverviewDialog *busOverviewDialog() const { return overviewDlg; }
+    // A machine operation has the worker: the window leaves the worker's signals to it.
+    bool isWorkerLent() const { return workerLent; }
     // Guards an online help load; tests shorten it.
     QTimer &helpLoadTimer() { return helpTimer; }
 
@@ -180,6 +184,12 @@ public slots:
     void on_recordReadings_toggled(bool on);
     void on_showFaultHistory_clicked();
 
+    // Every drive on the bus (mw_machine.cpp).
+    void on_backupAllButton_clicked();
+    void on_compareAllButton_clicked();
+    void on_restoreAllButton_clicked();
+    void on_busOverviewButton_clicked();
+
     // Language of the next start.
     void on_languageChoice_activated(int index);
 
@@ -212,6 +222,13 @@ private:
     PortItems portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const;
     void showPortItems(const PortItems &items);
     void scanEnded();
+    void setUpMachine();
+    void updateMachineButtons();
+    bool lendWorker();
+    void giveWorkerBack();
+    void connectToNode(const QString &port, int address);
+    void connectFromOverview(int address);
+    void rememberScan(const QString &port, const QList<NodeType> &nodes);
     void connectWorker();
     void createShortcuts();
     void initPageSelector();
@@ -285,6 +302,12 @@ private:
     bool scanInFlight = false;    // from Connect until the scan has ended
     bool choosingNode = false;    // the node dialog is open
     int lateScanTimeoutMs = 0;    // the scan's replies came later than its time-out
+    QList<NodeType> scannedNodes; // what the last scan found, on scannedPort
+    QString scannedPort;
+    int connectedNode = 0;  // the drive the window connected to last
+    int reconnectNode = 0;  // the drive to connect again once a machine operation is over
+    bool workerLent = false;
+    BusOverviewDialog *overviewDlg = nullptr;
     bool developerMode = false;
     bool fwUpgradeSucceeded = false;
     bool offlineHelp = false;

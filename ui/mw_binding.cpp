@@ -20,6 +20,8 @@ const char *const kNotUpdated = QT_TRANSLATE_NOOP("MW", "This info updated only 
 
 void MW::paramsRetreived(Parameters newParams, bool loadedFromFile)
 {
+    if (workerLent)
+        return; // another drive's, read by a machine operation
     params = newParams;
     if (!loadedFromFile) {
         storedActingOverrides = actingOverrides(newParams);

@@ -91,6 +91,9 @@ void MW::on_connect_button_clicked()
 
 void MW::availableBusNodesListReceived(QList<NodeType> list)
 {
+    if (workerLent)
+        return; // a machine operation's scan
+    rememberScan(portNameOfItem(ui->communicationInterface->currentText()), list);
     QDialog dialog;
     Ui::selectBusNode form;
     form.setupUi(&dialog);
@@ -121,9 +124,16 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     const int row = form.nodeList->currentRow();
     if (row < 0 || row >= list.size() || form.nodeList->selectedItems().isEmpty())
         return;
+    connectToNode(portNameOfItem(ui->communicationInterface->currentText()),
+                  list.at(row).address);
+}
+
+// Connects to a drive of the bus as a choice in the node dialog does.
+void MW::connectToNode(const QString &port, int address)
+{
     FWUpgrade_close_clicked();
-    connection.connectNode(portNameOfItem(ui->communicationInterface->currentText()),
-                           list.at(row).address);
+    connectedNode = address;
+    connection.connectNode(port, address);
     connection.queueReadParameters();
     collectWidgetValues();
     unappliedChanges = false;

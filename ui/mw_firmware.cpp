@@ -11,6 +11,8 @@
 
 void MW::firmwareUpgradeMsg(QString msg, bool done, bool failed)
 {
+    if (workerLent)
+        return; // a drive a machine operation met in its bootloader: it leaves it alone
     firmwareDlg->setModal(true);
     if (firmwareDlg->isHidden()) {
         // A fresh dialog: an earlier installation's success no longer spares its Close the

@@ -43,6 +43,8 @@ void MW::historyFollowsDrive(const Parameters &driveSet)
 
 void MW::deviceStatusPolled(StatusReadings readings)
 {
+    if (workerLent)
+        return; // another drive's, connected by a machine operation
     if (historyAwaitsDrive) // polled before the drive's set was read: not known to be the same
         faultHistory.startConnection(QString());
     historyAwaitsDrive = false;

@@ -40,7 +40,7 @@ SettingsDiffDialog::SettingsDiffDialog(QWidget *parent) : QDialog(parent)
 }
 
 void SettingsDiffDialog::showDiff(const SettingsDiff &diff, const QString &fileName,
-                                  const ValueText &valueText)
+                                  const ValueText &valueText, bool againstDrive)
 {
     setWindowTitle(tr("Compare with %1").arg(fileName));
     QStringList notes;
@@ -48,13 +48,20 @@ void SettingsDiffDialog::showDiff(const SettingsDiff &diff, const QString &fileN
         notes << tr("<b>Loading this file would be refused:</b> %1").arg(diff.refusal);
     if (!diff.warning.isEmpty())
         notes << diff.warning;
+    const int differing = int(diff.differences.size());
     if (diff.differences.isEmpty() && diff.refusal.isEmpty())
-        notes << tr("The file holds the same settings as the pages.");
-    else if (!diff.differences.isEmpty())
+        notes << (againstDrive ? tr("The file holds the same settings as the drive.")
+                               : tr("The file holds the same settings as the pages."));
+    else if (againstDrive && differing > 0)
+        notes << tr("%n parameter(s) of the file differ from the drive. Nothing has been "
+                    "written.",
+                    nullptr, differing);
+    else if (differing > 0)
         notes << tr("%n parameter(s) of the file differ from the pages. Nothing has been loaded.",
-                    nullptr, int(diff.differences.size()));
+                    nullptr, differing);
     summary->setText(notes.join(QStringLiteral("<br><br>")));
 
+    baseIsDrive = againstDrive;
     table->setVisible(diff.refusal.isEmpty());
     fillTable(table, diff.differences, diff, fileName, valueText);
     notWrittenLabel->setVisible(!diff.notWritten.isEmpty());
@@ -67,14 +74,16 @@ void SettingsDiffDialog::fillTable(QTableWidget *target, const QList<SettingDiff
                                    const ValueText &valueText)
 {
     target->setHorizontalHeaderLabels(
-        {tr("Name"), tr("On the pages"), fileName, tr("Range"), tr("Not applied")});
+        {tr("Name"), baseIsDrive ? tr("On the drive") : tr("On the pages"), fileName, tr("Range"),
+         tr("Not applied")});
     target->setRowCount(int(rows.size()));
     for (int r = 0; r < rows.size(); ++r) {
         const SettingDifference &row = rows.at(r);
         QStringList cells = settingDifferenceCells(row, diff.baseModel);
         // Choices read as the page shows them, the number after the text.
         for (auto [column, value] : {std::pair{1, row.base}, std::pair{2, row.file}}) {
-            const QString shown = std::isnan(value) ? QString() : valueText(row.name, value);
+            const QString shown =
+                std::isnan(value) || !valueText ? QString() : valueText(row.name, value);
             if (!shown.isEmpty())
                 cells[column] = shown + QStringLiteral(" (") + cells.at(column) + QLatin1Char(')');
         }

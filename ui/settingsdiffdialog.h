@@ -20,7 +20,9 @@ public:
     using ValueText = std::function<QString(const QString &name, double value)>;
 
     explicit SettingsDiffDialog(QWidget *parent = nullptr);
-    void showDiff(const SettingsDiff &diff, const QString &fileName, const ValueText &valueText);
+    // againstDrive: the base is a drive read just now (a machine comparison), not the pages.
+    void showDiff(const SettingsDiff &diff, const QString &fileName, const ValueText &valueText,
+                  bool againstDrive = false);
 
 private:
     void fillTable(QTableWidget *target, const QList<SettingDifference> &rows,
@@ -30,4 +32,5 @@ private:
     QTableWidget *table = nullptr;
     QLabel *notWrittenLabel = nullptr;
     QTableWidget *notWrittenTable = nullptr;
+    bool baseIsDrive = false; // the diff shown is against a drive, not the pages
 };
