@@ -20,6 +20,11 @@ int runBackupAll(Session &session, const CliArgs &args, CliIo &io)
     const BackupResult r = backupMachine(bus, dir, args.isSet(QStringLiteral("force")));
     for (const BackupDrive &d : r.drives)
         (r.complete ? io.out : io.err) << machineLineText(backupLine(d)) << '\n';
+    if (!r.complete && session.adapterLost()) {
+        // Said after the adapter's message, which names only what reached the drives.
+        session.alwaysShownErrors() << "Nothing was saved.\n";
+        return cliexit::kFailed;
+    }
     if (!r.complete) {
         io.err << r.problem;
         if (r.targetRefused && !args.isSet(QStringLiteral("force")) && QDir(dir).exists())

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <algorithm>
 
 #include "manifest.h"
 #include "parametertable.h"
@@ -180,6 +181,9 @@ BackupResult backupMachine(MachineBus &bus, const QString &dir, bool replace,
     }
     r.problem = committed(draft, m, replace);
     r.complete = r.problem.isEmpty();
+    std::stable_sort(
+        r.drives.begin(), r.drives.end(),
+        [](const BackupDrive &a, const BackupDrive &b) { return a.address < b.address; });
     return r;
 }
 

@@ -33,8 +33,12 @@ struct CompareDrive
     SettingsDiff diff;
     bool compared = false; // diff holds the comparison of the drive with its file
 
-    // Anything that keeps the bus from being the backup: every state but Same.
-    bool differs() const { return state != State::Same; }
+    // Anything that keeps the bus from being the backup: every state but Same, and but a drive
+    // in its bootloader that the backup does not have (a backup has no settings of it).
+    bool differs() const
+    {
+        return state != State::Same && !(state == State::InBootloader && !inBackup);
+    }
 };
 
 struct CompareResult

@@ -294,7 +294,11 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::newRow("a drive silent while read")
             << "silent" << 1 << "Bus address 2: not saved, the read of its parameters failed";
-        QTest::newRow("the adapter pulled out") << "adapter" << 1 << "has gone away";
+        QTest::newRow("the adapter pulled out")
+            << "adapter" << 1
+            << "has gone away (unplugged or without power). The connection to the "
+               "drive has ended and nothing was sent to the drive after that. Plug "
+               "the adapter in again and connect again.\nNothing was saved.\n";
         QTest::newRow("the folder holds other files") << "occupied" << 2 << "is not empty.";
         QTest::newRow("other files, even with --force")
             << "forced" << 2 << "holds other files than a machine backup: it is never replaced.";

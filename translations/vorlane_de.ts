@@ -2246,6 +2246,10 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>Restoring every drive from %1…</source>
         <translation>Jeder Antrieb wird aus %1 wiederhergestellt…</translation>
     </message>
+    <message>
+        <source>runs its bootloader, not in the backup, left alone</source>
+        <translation>läuft im Bootloader, nicht in der Sicherung, unverändert gelassen</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>

@@ -2246,6 +2246,10 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>Restoring every drive from %1…</source>
         <translation>Palautetaan jokainen ohjain kopiosta %1…</translation>
     </message>
+    <message>
+        <source>runs its bootloader, not in the backup, left alone</source>
+        <translation>käynnistyslataimessa, ei varmuuskopiossa, jätetty ennalleen</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>

@@ -64,6 +64,7 @@ void BusOverviewDialog::noteLook(const DriveSummary &look)
         if (table.rows().at(row).node.address == look.address)
             showRow(row);
     }
+    view->resizeColumnsToContents(); // a look's values are wider than the waiting row's
 }
 
 void BusOverviewDialog::showRow(int row)

@@ -181,7 +181,9 @@ QList<MachineLine> checkLines(const RestorePlan &plan)
         lines << restoreCheckLine(d, plainText);
     for (const NodeType &node : plan.added)
         lines << MachineLine{node.address, deviceModelName(node.hwType, false),
-                             MW::tr("not in the backup, left alone")};
+                             node.upgradeMode
+                                 ? MW::tr("runs its bootloader, not in the backup, left alone")
+                                 : MW::tr("not in the backup, left alone")};
     return lines;
 }
 

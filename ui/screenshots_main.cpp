@@ -1,7 +1,8 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
 // node dialog, with the offline user guide in the help pane, of the graph page with its step
 // figures and the previous capture beside it, of the fault history and settings comparison
-// dialogs, of every guide page, and of every page and dialog in German and in Finnish at the
+// dialogs, of the machine's backup, comparison, restore and bus overview dialogs, of every guide
+// page, and of every page and dialog in German and in Finnish at the
 // window's first size; prints a "cut:" line for each text of those that its widget cuts:
 // vorlane-screenshots OUTDIR
 
@@ -20,6 +21,7 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QErrorMessage>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextStream>
@@ -325,6 +328,110 @@ int saveAddedDialogs(MW &window, const QString &outDir, const QString &suffix = 
     return failures;
 }
 
+// Answers the next folder dialog with the folder: it shows the folder, then chooses it.
+void answerFolderDialog(const QString &path, bool *done)
+{
+    answerNextDialog(
+        [path](QDialog *dialog) {
+            auto *files = qobject_cast<QFileDialog *>(dialog);
+            if (!files)
+                return;
+            files->setDirectory(path);
+            waitUntil([files, path]() { return files->selectedFiles() == QStringList{path}; },
+                      10000);
+        },
+        done);
+}
+
+// Once the machine dialog shows its result, saves its picture and presses one of its buttons.
+void onMachineResult(const QString &path, const char *button, bool *done)
+{
+    auto *timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, path, button, done]() {
+        auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("machineDialog") ||
+            !child<QPushButton>(dialog, "machineClose")->isEnabled())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        settle(300);
+        save(dialog, path);
+        *done = true;
+        child<QPushButton>(dialog, button)->click();
+    });
+    timer->start(50);
+}
+
+// The machine's dialogs against the simulated drives: a backup of every drive, a comparison
+// after a change, the checks of a restore that meet a replaced drive and the restore itself,
+// and the bus overview with a drive that has gone silent.
+int saveMachineDialogs(MW &window, sim::SimBus &bus, const QString &outDir)
+{
+    QTemporaryDir files;
+    const QString backup = files.filePath(QStringLiteral("machine-backup"));
+    bool asked = false, shown = false;
+    answerFileDialog(backup, &asked);
+    onMachineResult(outDir + QStringLiteral("/machine-backup.png"), "machineClose", &shown);
+    child<QPushButton>(&window, "backupAllButton")->click();
+    int failures = asked && shown ? 0 : 1;
+
+    bus.drive(3)->setValue(202, 2400); // KVP of the Pelton
+    asked = shown = false;
+    answerFolderDialog(backup, &asked);
+    onMachineResult(outDir + QStringLiteral("/machine-compare.png"), "machineClose", &shown);
+    child<QPushButton>(&window, "compareAllButton")->click();
+    failures += asked && shown ? 0 : 1;
+
+    sim::DriveConfig replaced;
+    replaced.address = 3;
+    replaced.hwType = 4000;
+    replaced.serial = 21000777;
+    bus.replaceDrive(replaced);
+    bool checked = false;
+    asked = shown = false;
+    answerFolderDialog(backup, &asked);
+    onMachineResult(outDir + QStringLiteral("/machine-restore-checks.png"), "machineAction",
+                    &checked);
+    auto *again = new QTimer; // the restore's result comes after its checks
+    QObject::connect(again, &QTimer::timeout, [&, again]() {
+        if (!checked)
+            return;
+        again->stop();
+        again->deleteLater();
+        onMachineResult(outDir + QStringLiteral("/machine-restore.png"), "machineClose", &shown);
+    });
+    again->start(50);
+    child<QPushButton>(&window, "restoreAllButton")->click();
+    failures += asked && checked && shown ? 0 : 1;
+    waitUntil(
+        [&window]() {
+            return !window.isWorkerLent() &&
+                   child<QPushButton>(&window, "disconnect_button")->isEnabled();
+        },
+        30000);
+
+    child<QPushButton>(&window, "busOverviewButton")->click();
+    QDialog *overview = child<QDialog>(&window, "busOverviewDialog");
+    auto *table = overview ? child<QTableWidget>(overview, "busOverviewTable") : nullptr;
+    bus.drive(3)->setSilent(true);
+    const bool marked =
+        table &&
+        waitUntil(
+            [table]() {
+                return table->rowCount() == 3 &&
+                       table->item(0, 3)->text() == QLatin1String("Connected") &&
+                       table->item(1, 3)->text().startsWith(QLatin1String("Not answering since"));
+            },
+            20000);
+    settle(500);
+    if (!marked || !save(overview, outDir + QStringLiteral("/bus-overview.png")))
+        ++failures;
+    bus.drive(3)->setSilent(false);
+    if (overview)
+        overview->close();
+    return failures;
+}
+
 // The documentation site cannot be reached: the window says so once and shows the offline guide.
 int saveOfflineNotice(MW &window, const QString &outDir)
 {
@@ -486,6 +593,7 @@ int main(int argc, char *argv[])
         // The gains applied for the graphs are saved, so that disconnecting asks nothing.
         window.findChild<QPushButton *>(QStringLiteral("saveToFlash"))->click();
         settle(500);
+        result |= saveMachineDialogs(window, *bus, outDir) == 0 ? 0 : 1;
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
         settle(500);
     }
