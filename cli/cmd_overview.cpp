@@ -8,6 +8,7 @@
 
 #include "busoverview.h"
 #include "interrupt.h"
+#include "latereplies.h"
 #include "session.h"
 
 namespace {
@@ -17,28 +18,31 @@ constexpr int kFirstRoundTimeoutMs = 10000;
 // How often a watch looks for an interrupt or a lost adapter.
 constexpr int kWatchCheckMs = 100;
 
-// The drives a scan finds, said to standard error when spoiled replies leave some unknown;
-// false when the port could not be used or nothing answered (said too).
+// The drives a scan finds, said to standard error when spoiled or late replies leave some
+// unknown; false when the port could not be used or nothing answered (said too).
 bool scanDrives(Session &session, const CliArgs &args, CliIo &io, QList<NodeType> *nodes,
                 bool *complete)
 {
     bool ok = false;
     QList<int> spoiled;
-    *nodes = session.scan(args.port, &ok, &spoiled);
+    int lateMs = 0;
+    *nodes = session.scan(args.port, &ok, &spoiled, &lateMs);
     if (!ok)
         return false;
-    if (nodes->isEmpty() && spoiled.isEmpty()) {
+    if (nodes->isEmpty() && spoiled.isEmpty() && lateMs == 0) {
         io.err << "No drive answered on " << args.port << '\n';
         return false;
     }
-    *complete = spoiled.isEmpty();
-    if (!*complete) {
+    *complete = spoiled.isEmpty() && lateMs == 0;
+    if (!spoiled.isEmpty()) {
         QStringList list;
         for (int a : spoiled)
             list << QString::number(a);
         io.err << "Spoiled replies from bus addresses " << list.join(QStringLiteral(", "))
                << " during the scan: what answers there is not in the overview\n";
     }
+    if (lateMs > 0)
+        io.err << lateScanRepliesText(lateMs) << '\n';
     return true;
 }
 

@@ -2,10 +2,10 @@
 
 #include "tasks.h"
 
-bool SessionBus::scan(QList<NodeType> *nodes, QList<int> *spoiled)
+bool SessionBus::scan(QList<NodeType> *nodes, QList<int> *spoiled, int *lateTimeoutMs)
 {
     bool ok = false;
-    *nodes = session.scan(portName, &ok, spoiled);
+    *nodes = session.scan(portName, &ok, spoiled, lateTimeoutMs);
     return ok;
 }
 

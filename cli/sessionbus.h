@@ -11,7 +11,7 @@ public:
     SessionBus(Session &session, const QString &port) : session(session), portName(port) {}
 
     QString port() const override { return portName; }
-    bool scan(QList<NodeType> *nodes, QList<int> *spoiled) override;
+    bool scan(QList<NodeType> *nodes, QList<int> *spoiled, int *lateTimeoutMs) override;
     bool connect(int address, bool *unanswered) override;
     bool upgradeMode() override { return session.upgradeMode(); }
     DriveIdentity identity() override { return session.worker().identity(); }

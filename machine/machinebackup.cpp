@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <algorithm>
 
+#include "latereplies.h"
 #include "manifest.h"
 #include "parametertable.h"
 #include "programversion.h"
@@ -84,8 +85,11 @@ BackupDrive backupDrive(MachineBus &bus, const NodeType &node, const FolderDraft
 QString scanned(MachineBus &bus, QList<NodeType> *nodes, BackupResult &r)
 {
     QList<int> spoiled;
-    if (!bus.scan(nodes, &spoiled))
+    int lateMs = 0;
+    if (!bus.scan(nodes, &spoiled, &lateMs))
         return BackupText::tr("The bus could not be scanned.");
+    if (lateMs > 0)
+        return lateScanRepliesText(lateMs);
     if (!spoiled.isEmpty())
         return BackupText::tr(
                    "Spoiled replies from bus addresses %1 during the scan: a drive there would be "

@@ -18,8 +18,10 @@ public:
 
     virtual QString port() const = 0;
     // The drives a scan finds; false when the port could not be used. *spoiled: the addresses
-    // whose replies came back spoiled, so that what answers there is not known.
-    virtual bool scan(QList<NodeType> *nodes, QList<int> *spoiled) = 0;
+    // whose replies came back spoiled, so that what answers there is not known;
+    // *lateTimeoutMs: the scan's time-out when replies came later than it (drives may be
+    // missing from the list), 0 otherwise.
+    virtual bool scan(QList<NodeType> *nodes, QList<int> *spoiled, int *lateTimeoutMs) = 0;
     // Connects and identifies; false when the drive was refused or did not answer, with
     // *unanswered set when nothing at all answers at the address.
     virtual bool connect(int address, bool *unanswered) = 0;

@@ -60,7 +60,7 @@ void compareRead(MachineBus &bus, const QString &dir, CompareDrive &c)
 }
 
 CompareDrive compareBackupDrive(MachineBus &bus, const QString &dir, const ManifestDrive &b,
-                                const QList<NodeType> &nodes, const QList<int> &spoiled)
+                                const QList<NodeType> &nodes, bool scanInDoubt)
 {
     CompareDrive c;
     c.address = b.address;
@@ -74,9 +74,8 @@ CompareDrive compareBackupDrive(MachineBus &bus, const QString &dir, const Manif
         c.state = CompareDrive::State::InBootloader;
     } else if (node) {
         compareRead(bus, dir, c);
-    } else if (spoiled.contains(b.address)) {
-        c.state = CompareDrive::State::NotRead;
-        c.detail = CompareText::tr("its replies to the scan were spoiled");
+    } else if (scanInDoubt) {
+        compareRead(bus, dir, c); // its own connect tells whether it is there
     } else {
         c.state = CompareDrive::State::Missing;
     }
@@ -126,7 +125,8 @@ CompareResult compareMachine(MachineBus &bus, const QString &dir, const MachineP
     r.refusedInput = !r.problem.isEmpty();
     QList<NodeType> nodes;
     QList<int> spoiled;
-    if (r.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
+    int lateMs = 0;
+    if (r.problem.isEmpty() && !bus.scan(&nodes, &spoiled, &lateMs))
         r.problem = CompareText::tr("The bus could not be scanned.");
     if (!r.problem.isEmpty())
         return r;
@@ -136,7 +136,8 @@ CompareResult compareMachine(MachineBus &bus, const QString &dir, const MachineP
             r.problem = CompareText::tr("Stopped before bus address %1.").arg(b.address);
             return r;
         }
-        r.drives << compareBackupDrive(bus, dir, b, nodes, spoiled);
+        r.drives << compareBackupDrive(bus, dir, b, nodes,
+                                       lateMs > 0 || spoiled.contains(b.address));
         if (bus.adapterLost()) {
             r.problem = CompareText::tr("The adapter has gone: the comparison is not complete.");
             return r;

@@ -99,7 +99,7 @@ void checkReadDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool n
 }
 
 RestoreDrive checkDrive(MachineBus &bus, const QString &dir, const ManifestDrive &b,
-                        const QList<NodeType> &nodes, const QList<int> &spoiled, bool namedReplaced)
+                        const QList<NodeType> &nodes, bool scanInDoubt, bool namedReplaced)
 {
     RestoreDrive d;
     d.backup = b;
@@ -110,14 +110,13 @@ RestoreDrive checkDrive(MachineBus &bus, const QString &dir, const ManifestDrive
         d.check = Check::FileRefused;
     } else if (node != nodes.cend() && node->upgradeMode) {
         d.check = Check::InBootloader;
-    } else if (node != nodes.cend()) {
+    } else if (node != nodes.cend() || scanInDoubt) {
+        // Where the scan is in doubt, the drive's own connect tells whether it is there.
         checkReadDrive(bus, dir, d, namedReplaced);
         if (!bus.adapterLost())
             bus.disconnect();
     } else {
-        d.check = spoiled.contains(b.address) ? Check::NotRead : Check::Missing;
-        if (d.check == Check::NotRead)
-            d.detail = RestoreText::tr("its replies to the scan were spoiled");
+        d.check = Check::Missing;
     }
     return d;
 }
@@ -214,7 +213,8 @@ RestorePlan checkRestore(MachineBus &bus, const QString &dir, const QList<int> &
     p.refusedInput = !p.problem.isEmpty();
     QList<NodeType> nodes;
     QList<int> spoiled;
-    if (p.problem.isEmpty() && !bus.scan(&nodes, &spoiled))
+    int lateMs = 0;
+    if (p.problem.isEmpty() && !bus.scan(&nodes, &spoiled, &lateMs))
         p.problem = RestoreText::tr("The bus could not be scanned.");
     if (!p.problem.isEmpty())
         return p;
@@ -228,7 +228,8 @@ RestorePlan checkRestore(MachineBus &bus, const QString &dir, const QList<int> &
             p.problem = RestoreText::tr("Stopped before bus address %1.").arg(b.address);
             return p;
         }
-        p.drives << checkDrive(bus, dir, b, nodes, spoiled, replaced.contains(b.address));
+        p.drives << checkDrive(bus, dir, b, nodes, lateMs > 0 || spoiled.contains(b.address),
+                               replaced.contains(b.address));
         if (bus.adapterLost()) {
             p.problem = RestoreText::tr("The adapter has gone: the checks are not complete.");
             return p;

@@ -24,6 +24,8 @@ WorkerBus::WorkerBus(Connection &worker, const QString &port, QObject *parent)
                      [this](const QList<NodeType> &nodes) { lastNodes = nodes; });
     QObject::connect(&worker, &Connection::scanSpoiledReplies, this,
                      [this](const QList<int> &addresses) { lastSpoiled = addresses; });
+    QObject::connect(&worker, &Connection::scanRepliesLate, this,
+                     [this](int timeoutMs) { lastLateMs = timeoutMs; });
     QObject::connect(&worker, &Connection::firmwareUpgradeMsg, this,
                      [this](const QString &, bool, bool) { inUpgradeMode = true; });
 }
@@ -51,13 +53,15 @@ bool WorkerBus::runTask(int task)
     return ok && (!task::needsConnection(task) || worker.isConnected());
 }
 
-bool WorkerBus::scan(QList<NodeType> *nodes, QList<int> *spoiled)
+bool WorkerBus::scan(QList<NodeType> *nodes, QList<int> *spoiled, int *lateTimeoutMs)
 {
     lastNodes.clear();
     lastSpoiled.clear();
+    lastLateMs = 0;
     const bool ok = run(task::ScanBus, [&] { worker.scanBus(portName); });
     *nodes = lastNodes;
     *spoiled = lastSpoiled;
+    *lateTimeoutMs = lastLateMs;
     return ok;
 }
 

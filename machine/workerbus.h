@@ -20,7 +20,7 @@ public:
     QStringList takeMessages();
 
     QString port() const override { return portName; }
-    bool scan(QList<NodeType> *nodes, QList<int> *spoiled) override;
+    bool scan(QList<NodeType> *nodes, QList<int> *spoiled, int *lateTimeoutMs) override;
     bool connect(int address, bool *unanswered) override;
     bool upgradeMode() override { return inUpgradeMode; }
     DriveIdentity identity() override { return worker.identity(); }
@@ -43,6 +43,7 @@ private:
     Parameters lastRead;
     QList<NodeType> lastNodes;
     QList<int> lastSpoiled;
+    int lastLateMs = 0;
     bool inUpgradeMode = false;
     bool lost = false;
 };

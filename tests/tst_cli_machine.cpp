@@ -299,6 +299,10 @@ private slots:
             << "has gone away (unplugged or without power). The connection to the "
                "drive has ended and nothing was sent to the drive after that. Plug "
                "the adapter in again and connect again.\nNothing was saved.\n";
+        QTest::newRow("replies later than the scan's time-out")
+            << "late" << 1
+            << "Replies came late: the adapter hands them over after the scan's "
+               "time-out of 25 ms";
         QTest::newRow("the folder holds other files") << "occupied" << 2 << "is not empty.";
         QTest::newRow("other files, even with --force")
             << "forced" << 2 << "holds other files than a machine backup: it is never replaced.";
@@ -319,6 +323,10 @@ private slots:
             silent.onRegister = kKvp;
             silent.times = 1000000;
             bus->setFaults(silent);
+        } else if (fault == "late") {
+            sim::AdapterConfig late;
+            late.lateMs = 40;
+            bus->setAdapter(late);
         } else if (fault == "adapter") {
             sim::AdapterConfig pull;
             pull.unplugCountFrom = kKvp;

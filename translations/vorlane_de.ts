@@ -2353,10 +2353,6 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <translation>das Lesen seiner Parameter ist fehlgeschlagen</translation>
     </message>
     <message>
-        <source>its replies to the scan were spoiled</source>
-        <translation>seine Antworten auf die Suche waren gestört</translation>
-    </message>
-    <message>
         <source>The bus could not be scanned.</source>
         <translation>Der Bus konnte nicht durchsucht werden.</translation>
     </message>
@@ -2472,10 +2468,6 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>the read of its parameters failed</source>
         <translation>das Lesen seiner Parameter ist fehlgeschlagen</translation>
-    </message>
-    <message>
-        <source>its replies to the scan were spoiled</source>
-        <translation>seine Antworten auf die Suche waren gestört</translation>
     </message>
     <message>
         <source>it could not be read again before writing</source>

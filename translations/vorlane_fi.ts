@@ -2353,10 +2353,6 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <translation>sen parametrien lukeminen epäonnistui</translation>
     </message>
     <message>
-        <source>its replies to the scan were spoiled</source>
-        <translation>sen vastaukset hakuun olivat pilaantuneita</translation>
-    </message>
-    <message>
         <source>The bus could not be scanned.</source>
         <translation>Väylää ei voitu hakea.</translation>
     </message>
@@ -2472,10 +2468,6 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>the read of its parameters failed</source>
         <translation>sen parametrien lukeminen epäonnistui</translation>
-    </message>
-    <message>
-        <source>its replies to the scan were spoiled</source>
-        <translation>sen vastaukset hakuun olivat pilaantuneita</translation>
     </message>
     <message>
         <source>it could not be read again before writing</source>

@@ -91,8 +91,10 @@ void MW::on_connect_button_clicked()
 
 void MW::availableBusNodesListReceived(QList<NodeType> list)
 {
-    if (workerLent)
-        return; // a machine operation's scan
+    if (workerLent) {
+        lateScanTimeoutMs = 0; // a machine operation's scan, with its note
+        return;
+    }
     rememberScan(portNameOfItem(ui->communicationInterface->currentText()), list);
     QDialog dialog;
     Ui::selectBusNode form;
