@@ -87,8 +87,10 @@ int readParameters(int h, int node, int a1, std::int32_t *v1, int a2, std::int32
 int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2);
 
 // Every exchange (a request sent to await its reply) is reported to the observer when one is
-// set: whether a complete reply came back, and the time from starting the request to the end
-// of its reply. The observer runs on the thread that uses the bus.
-using ExchangeObserver = void (*)(void *context, bool ok, std::uint32_t roundTripUs);
+// set: whether a complete reply came back, the time from starting the request to the end of
+// its reply, and the time its bytes (request and what came back) take on the wire at the
+// bus's rate, which no adapter can beat. The observer runs on the thread that uses the bus.
+using ExchangeObserver = void (*)(void *context, bool ok, std::uint32_t roundTripUs,
+                                  std::uint32_t wireUs);
 void setExchangeObserver(ExchangeObserver observer, void *context);
 int readClock(int h, int node, int *clock);

@@ -8,6 +8,7 @@ bool putRequestByte(BusHandle *b, std::uint8_t byte)
 {
     if (!portWriteByte(b->portSlot, byte))
         return false;
+    ++b->lineBytes;
     EchoWatch &e = b->echo;
     if (e.length < kPortBufferSize)
         e.request[e.length++] = byte;
@@ -23,7 +24,9 @@ void watchForEcho(BusHandle *b)
     e.holding = false;
 }
 
-bool readReplyByte(BusHandle *b, std::uint8_t *byte)
+namespace {
+
+bool nextReplyByte(BusHandle *b, std::uint8_t *byte)
 {
     EchoWatch &e = b->echo;
     if (e.replayPos < e.replayEnd) {
@@ -59,4 +62,14 @@ bool readReplyByte(BusHandle *b, std::uint8_t *byte)
         *byte = e.request[e.replayPos++];
         return true;
     }
+}
+
+} // namespace
+
+bool readReplyByte(BusHandle *b, std::uint8_t *byte)
+{
+    if (!nextReplyByte(b, byte))
+        return false;
+    ++b->lineBytes;
+    return true;
 }

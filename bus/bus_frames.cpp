@@ -149,7 +149,7 @@ int receiveReply(int h)
 
 int obRawCommand(int h, int id, int address, int length, const std::uint8_t *payload)
 {
-    const ExchangeTimer exchange;
+    const ExchangeTimer exchange(h);
     const int sent = sendFrame(h, id, address, length, payload);
     if (sent != kStatusOk)
         return exchange.finish(sent);

@@ -40,6 +40,9 @@ struct BusHandle
     int flags = 0;
     int commFaults = 0;      // CommFault bits since last taken
     bool replyHeard = false; // a byte arrived since the last request went out
+    // Bytes that went out and came in on the line (the request's echo left out), counted on:
+    // an exchange's share gives its wire time.
+    std::uint32_t lineBytes = 0;
     int requestAddress = -1; // the bus address the last general request went to
     // By bus address: a reply from there came late, since these were last taken.
     bool lateReplyFrom[kBusAddresses] = {};
@@ -65,14 +68,16 @@ __attribute__((format(printf, 3, 4)))
 #endif
 void busTrace(const BusHandle *b, int level, const char *format, ...);
 
-// Times one exchange for the exchange observer.
+// Times one exchange of handle h for the exchange observer, with the bytes it carried.
 class ExchangeTimer
 {
 public:
-    ExchangeTimer() : start_(std::chrono::steady_clock::now()) {}
+    explicit ExchangeTimer(int h);
     // Reports the exchange as ended with this status and returns the status.
     int finish(int status) const;
 
 private:
+    int handle_;
+    std::uint32_t bytesAtStart_ = 0;
     std::chrono::steady_clock::time_point start_;
 };

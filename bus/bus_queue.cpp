@@ -18,7 +18,7 @@ int execute(int h, int id, int node)
         b->overflow = false;
         return record(b, kStatusOk);
     }
-    const ExchangeTimer exchange;
+    const ExchangeTimer exchange(h);
     const int sent = sendFrame(h, id, node, b->writePos, b->rx.payload);
     if (sent != kStatusOk)
         return exchange.finish(sent);

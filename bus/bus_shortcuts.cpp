@@ -122,7 +122,7 @@ int fastCycleExchange(int h, int node, int w1, int w2, int *r1, int *r2)
 
 int fastUpdateCycle(int h, int node, int w1, int w2, int *r1, int *r2)
 {
-    const ExchangeTimer exchange;
+    const ExchangeTimer exchange(h);
     return exchange.finish(fastCycleExchange(h, node, w1, w2, r1, r2));
 }
 

@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::uint8_t kKindSerial = 1;
 constexpr unsigned kDefaultReadTimeoutMs = 500;
-constexpr int kBusBaud = 460800;
 
 struct PortSlot
 {

@@ -13,6 +13,8 @@ constexpr int kPortSlots = 10;
 constexpr int kPortBufferSize = 128;
 constexpr int kPortPathSize = 64;
 constexpr int kMaxReadTimeoutMs = 5000;
+// The bus's line rate: 8 data bits, no parity, 1 stop bit.
+constexpr int kBusBaud = 460800;
 
 // Stores the read time-out for ports opened afterwards; more than 5000 ms returns 16.
 int setReadTimeout(unsigned ms);

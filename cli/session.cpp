@@ -19,8 +19,8 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
     connect(&m_worker, &Connection::parametersRetreived, this,
             [this](const Parameters &params, bool) { m_lastRead = params; });
     connect(&m_worker, &Connection::linkHealthUpdated, this,
-            [this](double rate, double roundTripMs, qint64 failed) {
-                m_link = {rate, roundTripMs, failed};
+            [this](double rate, double roundTripMs, qint64 failed, double addedMs) {
+                m_link = {rate, roundTripMs, failed, addedMs};
                 m_hasLink = true;
             });
     connect(&m_worker, &Connection::availableBusNodes, this,

@@ -46,6 +46,8 @@ public:
     double parameterValue(const QString &name);
 
     bool isConnected() const;
+    // The port the worker opened last (for a scan or a connect); empty before the first.
+    QString portInUse() const;
     // Snapshot of the pending task codes, oldest first.
     QList<int> queuedTasks() const;
     // Lengths of the blocking waits after a restart command and a motor measurement
@@ -124,9 +126,10 @@ signals:
     // A queued task has been run, or refused, including its error report.
     void taskFinished(int task);
     // Once a second while connected, and once when it ends (before the disconnect's
-    // taskFinished): the link's recent exchange rate, the median round trip and the failed
-    // exchanges since connecting.
-    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
+    // taskFinished): the link's recent exchange rate, the median round trip, the failed
+    // exchanges since connecting and what the adapter adds to every exchange (LinkFigures).
+    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed,
+                           double addedMs);
     // The reply to a status poll's read and clear of the drive's command error flags was
     // spoiled: flags raised just before may have been cleared unseen. The connection carries on
     // (the next poll reads the flags raised since); note says so, with the count so far.
@@ -163,6 +166,7 @@ private:
     // The adapter loss (connection_adapter.cpp): noticed after a task, ends the connection
     // or the scan with one message, drops the tasks that needed the drive.
     bool portLost() const;
+    void setBusPort(const QString &port);
     void endLostConnection();
     void dropConnectionTasks();
     bool identifyDrive(int probeStatus);
@@ -222,7 +226,8 @@ private:
     void emitPollSummary(bool ok);
 
     // Link health (connection_link.cpp).
-    static void noteExchange(void *context, bool ok, std::uint32_t roundTripUs);
+    static void noteExchange(void *context, bool ok, std::uint32_t roundTripUs,
+                             std::uint32_t wireUs);
     void linkHealthBeforeTask(int code);
     void linkHealthTick();
     void reportLinkHealth();
@@ -245,7 +250,7 @@ private:
     mutable QMutex queueLock;
     QWaitCondition queueSignal;
     int busHandle = -1;
-    QString busPort; // the port the bus handle was opened on
+    QString busPort; // the port the bus handle was opened on (written under the queue lock)
     QString portName = QStringLiteral("not set yet");
     QString settingsFileName;
     QString firmwareFileName;

@@ -16,6 +16,18 @@ bool Connection::portLost() const
     return busHandle >= 0 && busPortLost(busHandle);
 }
 
+void Connection::setBusPort(const QString &port)
+{
+    QMutexLocker locker(&queueLock);
+    busPort = port;
+}
+
+QString Connection::portInUse() const
+{
+    QMutexLocker locker(&queueLock);
+    return busPort;
+}
+
 // Closes the lost port, leaves the worker disconnected and says so once.
 void Connection::endLostConnection()
 {

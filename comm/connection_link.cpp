@@ -10,10 +10,11 @@ constexpr qint64 kReportIntervalMs = 1000;
 
 } // namespace
 
-void Connection::noteExchange(void *context, bool ok, std::uint32_t roundTripUs)
+void Connection::noteExchange(void *context, bool ok, std::uint32_t roundTripUs,
+                              std::uint32_t wireUs)
 {
     auto *self = static_cast<Connection *>(context);
-    self->linkHealth.record(ok, roundTripUs, self->linkClock.elapsed());
+    self->linkHealth.record(ok, roundTripUs, wireUs, self->linkClock.elapsed());
 }
 
 void Connection::linkHealthBeforeTask(int code)
@@ -36,5 +37,5 @@ void Connection::reportLinkHealth()
 {
     lastLinkReportMs = linkClock.elapsed();
     const LinkFigures f = linkHealth.figures(lastLinkReportMs);
-    emit linkHealthUpdated(f.exchangesPerSecond, f.roundTripMs, f.failed);
+    emit linkHealthUpdated(f.exchangesPerSecond, f.roundTripMs, f.failed, f.addedMs);
 }

@@ -84,7 +84,7 @@ void Connection::scanTask()
         emit error(portOpenFailedText(currentPort));
         return;
     }
-    busPort = currentPort;
+    setBusPort(currentPort);
     emit busy(true, true);
     qint32 unused = 0;
     // Wakes the line; its value is not used.
@@ -190,7 +190,7 @@ void Connection::connectTask()
         emit error(portOpenFailedText(currentPort));
         return;
     }
-    busPort = currentPort;
+    setBusPort(currentPort);
     stimulusStreaming = false;
     qCDebug(workerLog) << "connected " << busHandle;
     capturePending = false;

@@ -13,9 +13,10 @@ void LinkHealth::restart(qint64 nowMs)
     failed_ = 0;
 }
 
-void LinkHealth::record(bool ok, quint32 roundTripUs, qint64 nowMs)
+void LinkHealth::record(bool ok, quint32 roundTripUs, quint32 wireUs, qint64 nowMs)
 {
-    window_.push_back({nowMs, roundTripUs, ok});
+    const quint32 addedUs = roundTripUs > wireUs ? roundTripUs - wireUs : 0;
+    window_.push_back({nowMs, roundTripUs, addedUs, ok});
     if (!ok)
         ++failed_;
     forgetBefore(nowMs - kWindowMs);
@@ -36,15 +37,27 @@ LinkFigures LinkHealth::figures(qint64 nowMs)
     const qint64 spanMs = std::max<qint64>(1, std::min(kWindowMs, nowMs - startMs_));
     f.exchangesPerSecond = window_.size() * 1000.0 / spanMs;
     std::vector<quint32> times;
-    for (const Exchange &e : window_)
-        if (e.ok)
+    std::vector<quint32> added;
+    for (const Exchange &e : window_) {
+        if (e.ok) {
             times.push_back(e.roundTripUs);
+            added.push_back(e.addedUs);
+        }
+    }
     if (!times.empty()) {
         auto middle = times.begin() + times.size() / 2;
         std::nth_element(times.begin(), middle, times.end());
         f.roundTripMs = *middle / 1000.0;
+        auto quartile = added.begin() + added.size() / 4;
+        std::nth_element(added.begin(), quartile, added.end());
+        f.addedMs = *quartile / 1000.0;
     }
     return f;
+}
+
+bool latencyBound(const LinkFigures &figures)
+{
+    return figures.addedMs >= kLatencyBoundAddedMs;
 }
 
 QString linkHealthText(const LinkFigures &figures)
@@ -61,11 +74,11 @@ QString linkHealthText(const LinkFigures &figures)
 
 QString adapterLatencyNote(const LinkFigures &figures)
 {
-    if (!(figures.roundTripMs > kSlowAdapterRoundTripMs))
+    if (!(figures.addedMs > kSlowAdapterAddedMs))
         return QString();
     return QCoreApplication::translate("LinkHealth",
                                        "The adapter adds about %1 ms to every exchange.")
-        .arg(qRound(figures.roundTripMs));
+        .arg(qRound(figures.addedMs));
 }
 
 QString latencyAdviceText(const LinkFigures &figures, const QString &port)
@@ -73,10 +86,17 @@ QString latencyAdviceText(const LinkFigures &figures, const QString &port)
     const QString note = adapterLatencyNote(figures);
     if (note.isEmpty())
         return QString();
-    // The commands name the adapter's device; a port that is not one gets an example name.
-    QString device = QFileInfo(port).fileName();
-    if (!device.startsWith(QLatin1String("tty")))
-        device = QStringLiteral("ttyUSB0");
+    // The commands name the adapter's own device, the one a stable link points at.
+    const QFileInfo info(port);
+    const QString path = info.isSymLink() && info.exists() ? info.canonicalFilePath() : port;
+    const QString device = QFileInfo(path).fileName();
+    if (!device.startsWith(QLatin1String("tty"))) {
+        return QCoreApplication::translate("LinkHealth",
+                                           "%1 The port %2 is no serial adapter's device (a "
+                                           "pseudo-terminal, for one): what serves it adds "
+                                           "the delay.")
+            .arg(note, path);
+    }
     return QCoreApplication::translate(
                "LinkHealth",
                "%1 On Linux, lower it with the driver's low-latency mode (Vorlane asks for it on "

@@ -131,6 +131,8 @@ private slots:
     void lateFramesAreNeverTheReply();
     void lateEchoDoesNotAcknowledgeAWrite();
     void adapterLossEndsTheExchange();
+    void exchangeObserverGetsTheWireTime_data();
+    void exchangeObserverGetsTheWireTime();
 
 private:
     void reopen(int timeoutMs);
@@ -803,6 +805,48 @@ void TestBusCommands::adapterLossEndsTheExchange()
     QVERIFY(!busPause(h_, kLongTimeoutMs));
     QCOMPARE(busClose(h_), int(kStatusOk));
     QVERIFY(!busPortLost(h_));
+}
+
+void TestBusCommands::exchangeObserverGetsTheWireTime_data()
+{
+    QTest::addColumn<bool>("echo");
+    QTest::newRow("plain line") << false;
+    // A transceiver that hears itself sends nothing more over the line.
+    QTest::newRow("echoing line") << true;
+}
+
+// The observer learns the time the exchange's bytes take on the wire at 460800 baud, so that
+// the time an adapter adds can be told from the time a long frame needs.
+void TestBusCommands::exchangeObserverGetsTheWireTime()
+{
+    QFETCH(bool, echo);
+    struct Seen
+    {
+        int count = 0;
+        bool ok = false;
+        std::uint32_t roundTripUs = 0;
+        std::uint32_t wireUs = 0;
+    } seen;
+    setExchangeObserver(
+        [](void *context, bool ok, std::uint32_t roundTripUs, std::uint32_t wireUs) {
+            auto *s = static_cast<Seen *>(context);
+            *s = {s->count + 1, ok, roundTripUs, wireUs};
+        },
+        &seen);
+    const Bytes request = concat({readRequest(553), readRequest(6020)});
+    const Bytes reply = frame(0x25, 7, concat({readReply({0x80, 0x05}), readReply({0xC3})}));
+    const Bytes sent = frame(0x24, 7, request);
+    ScriptedPeer peer(*pty_, {{sent.size(), echo ? concat({sent, reply}) : reply}});
+    std::int32_t v1 = 0, v2 = 0;
+    const int status = readParameters(h_, 7, 553, &v1, 6020, &v2);
+    peer.finish();
+    setExchangeObserver(nullptr, nullptr);
+    QCOMPARE(status, int(kStatusOk));
+    QCOMPARE(seen.count, 1);
+    QVERIFY(seen.ok);
+    const std::size_t bytes = sent.size() + reply.size();
+    QCOMPARE(seen.wireUs, std::uint32_t(bytes * 10 * 1000000 / 460800));
+    QVERIFY(seen.roundTripUs > 0);
 }
 
 QTEST_APPLESS_MAIN(TestBusCommands)

@@ -418,8 +418,8 @@ private slots:
         QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
     }
 
-    // An adapter that holds every reply back is named in the statistics, with the way to make
-    // it answer sooner.
+    // An adapter that holds every reply back is named in the statistics, with what to do about
+    // it for the port given (a pseudo-terminal here: what serves it adds the delay).
     void statsAdviseOnASlowAdapter()
     {
         sim::SimBus slow;
@@ -432,8 +432,10 @@ private slots:
         QVERIFY2(slow.start(&error), error.c_str());
         const Result r = run({"info", QString::fromStdString(slow.path()), "1", "--stats"});
         QCOMPARE(r.status, 0);
-        const QRegularExpression advice("\nlink: The adapter adds about \\d+ ms to every "
-                                        "exchange\\. On Linux, lower it .*latency_timer\\n$");
+        const QRegularExpression advice(
+            "\nlink: The adapter adds about \\d+ ms to every exchange\\. The port " +
+            QRegularExpression::escape(QString::fromStdString(slow.path())) +
+            " is no serial adapter's device [^\\n]*\\n$");
         QVERIFY2(advice.match(r.err).hasMatch(), qPrintable(r.err));
     }
 

@@ -229,17 +229,24 @@ void TestMwAdapter::adapterPulledMidTask()
 }
 
 // Behind a USB bridge with its default latency timer the link health says how much the adapter
-// adds to every exchange, and its tool tip how to lower it.
+// adds to every exchange, and its tool tip what to do about it for the port the worker uses,
+// whatever the port list shows meanwhile (here a pseudo-terminal: what serves it adds the
+// delay).
 void TestMwAdapter::slowAdapterNamedInTheLinkHealth()
 {
     sim::AdapterConfig slow;
     slow.latencyUs = 16000;
     bus->setAdapter(slow);
     connectToDrive();
+    selector->addItem(QStringLiteral("/dev/ttyUSB3 Possibly Ombus V2 adapter"));
+    selector->setCurrentIndex(selector->count() - 1);
     auto *link = widget<QLabel>(window, "linkHealthLabel");
     QTRY_VERIFY_WITH_TIMEOUT(link->text().contains("The adapter adds about"), kWaitMs);
-    QVERIFY2(link->toolTip().contains("latency_timer") && link->toolTip().contains("low_latency"),
+    const QString port = QString::fromStdString(bus->path());
+    QVERIFY2(link->toolTip().contains("The port " + port + " is no serial adapter's device"),
              qPrintable(link->toolTip()));
+    QVERIFY2(!link->toolTip().contains("ttyUSB"), qPrintable(link->toolTip()));
+    selector->removeItem(selector->count() - 1);
     window->worker().addTask(task::Disconnect);
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
     bus->setAdapter(sim::AdapterConfig());

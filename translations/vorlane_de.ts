@@ -667,6 +667,10 @@
         <source>%1 On Linux, lower it with the driver&apos;s low-latency mode (Vorlane asks for it on every connect; also: setserial /dev/%2 low_latency) or by setting the adapter&apos;s latency timer to 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</source>
         <translation>%1 Unter Linux senken Sie das mit dem Low-Latency-Modus des Treibers (Vorlane fordert ihn bei jedem Verbinden an; auch: setserial /dev/%2 low_latency) oder indem Sie den Latenz-Timer des Adapters auf 1 ms setzen: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</translation>
     </message>
+    <message>
+        <source>%1 The port %2 is no serial adapter&apos;s device (a pseudo-terminal, for one): what serves it adds the delay.</source>
+        <translation>%1 Der Port %2 ist kein Gerät eines seriellen Adapters (etwa ein Pseudo-Terminal): die Verzögerung entsteht dort, wo er bedient wird.</translation>
+    </message>
 </context>
 <context>
     <name>MW</name>

@@ -667,6 +667,10 @@
         <source>%1 On Linux, lower it with the driver&apos;s low-latency mode (Vorlane asks for it on every connect; also: setserial /dev/%2 low_latency) or by setting the adapter&apos;s latency timer to 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</source>
         <translation>%1 Linuxissa viivettä voi pienentää ajurin matalan viiveen tilalla (Vorlane pyytää sitä jokaisella yhdistämisellä; myös: setserial /dev/%2 low_latency) tai asettamalla sovittimen viiveajastimeksi 1 ms: echo 1 | sudo tee /sys/bus/usb-serial/devices/%2/latency_timer</translation>
     </message>
+    <message>
+        <source>%1 The port %2 is no serial adapter&apos;s device (a pseudo-terminal, for one): what serves it adds the delay.</source>
+        <translation>%1 Portti %2 ei ole sarjasovittimen laite (vaan esimerkiksi näennäispääte): viiveen lisää se, mikä porttia palvelee.</translation>
+    </message>
 </context>
 <context>
     <name>MW</name>

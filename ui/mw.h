@@ -177,7 +177,8 @@ public slots:
     void on_restartDrive_clicked();
 
     // Link health indicator.
-    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed);
+    void linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed,
+                           double addedMs);
 
     // Fault history and readings record of the device state box.
     void deviceStatusPolled(StatusReadings readings);

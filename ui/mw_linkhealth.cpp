@@ -2,7 +2,6 @@
 #include "mw.h"
 
 #include "linkhealth.h"
-#include "portlist.h"
 #include "ui_mw.h"
 
 #include <QLabel>
@@ -30,11 +29,12 @@ QString MW::linkHealthToolTip() const
               "Failed exchanges point at the line: termination, grounding, cable length.");
 }
 
-void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed)
+void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64 failed,
+                           double addedMs)
 {
     if (!connection.isConnected())
         return;
-    const LinkFigures figures{exchangesPerSecond, roundTripMs, failed};
+    const LinkFigures figures{exchangesPerSecond, roundTripMs, failed, addedMs};
     QString text = tr("Link: %1").arg(linkHealthText(figures));
     // An adapter that holds every reply back is named with its delay; the tool tip says how to
     // lower it.
@@ -42,8 +42,8 @@ void MW::linkHealthUpdated(double exchangesPerSecond, double roundTripMs, qint64
     if (!slow.isEmpty())
         text += QStringLiteral(". ") + slow;
     linkHealthLabel->setText(text);
-    const QString port = portNameOfItem(ui->communicationInterface->currentText());
-    const QString advice = latencyAdviceText(figures, port);
+    // The port the worker uses: the port list may have moved on since the connect.
+    const QString advice = latencyAdviceText(figures, connection.portInUse());
     linkHealthLabel->setToolTip(advice.isEmpty()
                                     ? linkHealthToolTip()
                                     : linkHealthToolTip() + QStringLiteral("\n\n") + advice);
