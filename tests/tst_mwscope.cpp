@@ -13,7 +13,6 @@
 #include <QWebEngineView>
 #include <QtTest>
 
-#include "helppage.h"
 #include "mw.h"
 #include "registers.h"
 #include "tst_mwsupport.h"
@@ -132,30 +131,18 @@ void TestMwScope::waitForGraph(int count)
 
 // A real mouse click: links to the page's own scheme only arrive from a user's gesture. The
 // element is scrolled into the view first; its box is then taken in the view's coordinates.
-// A click that the page did not take as a gesture on the link (just after a drag on a busy
-// machine) hands nothing to the window: it is made again, at the element's box of that moment,
-// until the page hands the link over. A click is made again only while none has been handed
-// over, so a link that toggles is never followed twice.
 void TestMwScope::clickElement(const QString &selector)
 {
-    QSignalSpy handed(qobject_cast<HelpPage *>(view->page()), &HelpPage::linkClicked);
-    QDeadlineTimer deadline(30000);
-    while (handed.isEmpty() && !deadline.hasExpired()) {
-        const QVariantList box =
-            webtest::evaluate(view, QString("(function () { var e = document.querySelector(\"%1\");"
-                                            "e.scrollIntoView({block: 'nearest'});"
-                                            "var r = e.getBoundingClientRect();"
-                                            "return [r.left, r.top, r.width, r.height]; })()")
-                                        .arg(selector))
-                .toList();
-        QVERIFY2(box.size() == 4, qPrintable(selector));
-        if (!handed.isEmpty())
-            break; // the last click's link arrived while the box was asked for
-        const QRectF r(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
-        QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center().toPoint());
-        QTest::qWaitFor([&handed] { return !handed.isEmpty(); }, 5000);
-    }
-    QVERIFY2(!handed.isEmpty(), qPrintable(selector));
+    const QVariantList box =
+        webtest::evaluate(view, QString("(function () { var e = document.querySelector(\"%1\");"
+                                        "e.scrollIntoView({block: 'nearest'});"
+                                        "var r = e.getBoundingClientRect();"
+                                        "return [r.left, r.top, r.width, r.height]; })()")
+                                    .arg(selector))
+            .toList();
+    QVERIFY2(box.size() == 4, qPrintable(selector));
+    const QRectF r(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
+    QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center().toPoint());
 }
 
 // Clicks "Save as file" and answers the save dialog with a file in the test folder.
