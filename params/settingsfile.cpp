@@ -64,6 +64,26 @@ bool entryFromFile(const QSettings &file, Parameter *p)
     return numbers;
 }
 
+// The number of elements of the file's array; 0 when the array is not whole. The INI writer
+// writes the count last, so a file cut short (in copying, on a full disk) has no count, or a
+// count cut to fewer digits: the elements must be numbered exactly 1 to the count, each with
+// its name.
+int wholeArraySize(QSettings &file)
+{
+    file.beginGroup(QLatin1String(kArray));
+    const QStringList groups = file.childGroups();
+    const int count = file.value(QStringLiteral("size")).toInt();
+    bool numbered = count > 0 && groups.size() == count;
+    for (const QString &group : groups) {
+        bool isNumber = false;
+        const int n = group.toInt(&isNumber);
+        numbered = numbered && isNumber && n >= 1 && n <= count &&
+                   !file.value(group + QStringLiteral("/name")).toString().isEmpty();
+    }
+    file.endGroup();
+    return numbered ? count : 0;
+}
+
 // An override pair of the file that would write to a register with an effect at every apply:
 // the message refusing the file, or an empty text.
 QString actingOverrideRefusal(const Parameter &fromFile)
@@ -245,7 +265,11 @@ QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &mo
     Parameters work = set;
     const NameIndex index = indexByName(set);
     TypeMismatch mismatch;
-    const int size = file.beginReadArray(QLatin1String(kArray));
+    // A file with no entries, or fewer than its count, was cut short: nothing of it is taken.
+    const int size = wholeArraySize(file);
+    if (size == 0)
+        return readError;
+    file.beginReadArray(QLatin1String(kArray));
     for (int i = 0; i < size; ++i) {
         file.setArrayIndex(i);
         Parameter fromFile;
@@ -293,7 +317,8 @@ QList<Parameter> settingsFileEntries(const QString &path)
     if (!QFileInfo(path).isFile() || !QFile(path).open(QIODevice::ReadOnly))
         return entries;
     QSettings file(path, QSettings::IniFormat);
-    const int size = file.beginReadArray(QLatin1String(kArray));
+    const int size = wholeArraySize(file);
+    file.beginReadArray(QLatin1String(kArray));
     for (int i = 0; i < size; ++i) {
         file.setArrayIndex(i);
         Parameter p;

@@ -23,15 +23,16 @@ using DeviceNamer = std::function<QString(int hwType)>;
 // Loads the values and ranges of the file's entries into the set by name; addresses, scaling,
 // offsets and read-only flags stay the set's. A refused file (version, unknown parameter, a
 // value that is no number, an override aimed at a register with an effect, read error, no
-// regular file) leaves the set unchanged; identity values (firmware versions, serial, build
-// revision) become -1 and the set's device type stays. A file from another device type loads
-// with a message starting "Warning"; entries the file lacks keep their values. *loaded, when
-// given, tells whether the set took the file's values (the message may be in another language).
+// regular file, a file cut short: no entries or fewer than its count) leaves the set unchanged;
+// identity values (firmware versions, serial, build revision) become -1 and the set's device type
+// stays. A file from another device type loads with a message starting "Warning"; entries the file
+// lacks keep their values. *loaded, when given, tells whether the set took the file's values (the
+// message may be in another language).
 QString loadSettings(Parameters &set, const QString &path, const DeviceNamer &modelName,
                      bool *loaded = nullptr);
 
 // The file's entries as written (identity values included), in file order, without any check:
-// what a comparison lists. Empty for a file that cannot be read as settings.
+// what a comparison lists. Empty for a file that cannot be read as settings or was cut short.
 QList<Parameter> settingsFileEntries(const QString &path);
 
 // Entries that say which drive a file came from (firmware versions, serial number, build

@@ -40,6 +40,13 @@ private slots:
         peltonFile = dir.filePath("pelton.drc");
         QCOMPARE(run({"backup", port(), "1", varoFile}).status, 0);
         QCOMPARE(run({"backup", port(), "3", peltonFile}).status, 0);
+        // The backup cut off in copying after a whole line: its entry count, written last, is
+        // gone.
+        QFile whole(varoFile);
+        QFile cut(dir.filePath("cut.drc"));
+        QVERIFY(whole.open(QIODevice::ReadOnly) && cut.open(QIODevice::WriteOnly));
+        const QByteArray text = whole.readAll();
+        cut.write(text.left(text.lastIndexOf('\n', text.size() / 2) + 1));
     }
 
     // The drive against its own backup, then after a change on the drive: only the changed
@@ -186,6 +193,10 @@ private slots:
                                       << "Error reading settings from file MISSING";
         QTest::newRow("missing first file")
             << QStringList{"MISSING", "VARO"} << 2 << "Error reading settings from file MISSING";
+        QTest::newRow("file cut short")
+            << QStringList{"PORT", "1", "CUT"} << 2 << "Error reading settings from file CUT.";
+        QTest::newRow("first file cut short")
+            << QStringList{"CUT", "VARO"} << 2 << "Error reading settings from file CUT.";
         QTest::newRow("bad node") << QStringList{"PORT", "0", "VARO"} << 2
                                   << "NODE must be a bus address from 1 to 255";
         QTest::newRow("no drive there") << QStringList{"PORT", "9", "VARO"} << 1 << "";
@@ -199,8 +210,11 @@ private slots:
         const QString missing = dir.filePath("missing.drc");
         args.replaceInStrings("PORT", port());
         args.replaceInStrings("VARO", varoFile);
+        const QString cut = dir.filePath("cut.drc");
         args.replaceInStrings("MISSING", missing);
+        args.replaceInStrings("CUT", cut);
         message.replace("MISSING", missing);
+        message.replace("CUT", cut);
         const Result r = run(QStringList{"diff"} + args);
         QCOMPARE(r.status, status);
         QVERIFY2(r.err.contains(message), qPrintable(r.err));

@@ -198,6 +198,12 @@ private slots:
         edited.close();
         QTest::newRow("value that is no number")
             << noNumber << "Error reading settings from file " + noNumber + ".\n";
+        const QString cut = dir.filePath("cut.drc");
+        QFile cutShort(cut);
+        cutShort.open(QIODevice::WriteOnly);
+        cutShort.write("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=5\n");
+        cutShort.close();
+        QTest::newRow("cut short") << cut << "Error reading settings from file " + cut + ".\n";
         // A FIFO would block the restore for ever.
         const QString fifo = dir.filePath("pipe.drc");
         ::mkfifo(QFile::encodeName(fifo).constData(), 0600);

@@ -23,6 +23,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void saveChangeLoadApplyRestoresTheDrive();
+    void refusedFileChangesNothing_data();
     void refusedFileChangesNothing();
 
 private:
@@ -101,13 +102,30 @@ void TestMwFiles::saveChangeLoadApplyRestoresTheDrive()
     QVERIFY(!window->hasUnappliedChanges());
 }
 
+void TestMwFiles::refusedFileChangesNothing_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("message"); // FILE stands for the file's path
+    QTest::newRow("later version")
+        << QByteArray("[Header]\nDRCVersion=120\nVorlaneVersion=3.0.0\n\n[QMT3Params]\n"
+                      "1\\name=KVP\n1\\value=5\nsize=1\n")
+        << "Unsupported file type or version. Try with later Vorlane version. File was saved "
+           "with Vorlane version 3.0.0.";
+    // Cut off in copying: the entry count, written last, is gone.
+    QTest::newRow("cut short")
+        << QByteArray("[Header]\nDRCVersion=110\nVorlaneVersion=3.0.0\n\n[QMT3Params]\n"
+                      "1\\name=KVP\n1\\value=5\n")
+        << "Error reading settings from file FILE. File was saved with Vorlane version 3.0.0.";
+}
+
 void TestMwFiles::refusedFileChangesNothing()
 {
-    const QString path = dir.filePath("future.drc");
+    QFETCH(QByteArray, content);
+    QFETCH(QString, message);
+    const QString path = dir.filePath("refused.drc");
     QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("[Header]\nDRCVersion=120\nVorlaneVersion=3.0.0\n\n[QMT3Params]\n1\\name=KVP\n"
-            "1\\value=5\nsize=1\n");
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
     f.close();
     const int before = widget<QSpinBox>(window, "KVP")->value();
     auto load = chooseFile(path);
@@ -116,10 +134,8 @@ void TestMwFiles::refusedFileChangesNothing()
     QErrorMessage *errors = window->errorMessages();
     QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 30000);
     auto *text = errors->findChild<QTextEdit *>();
-    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(
-                                 "Unsupported file type or version. Try with later Vorlane "
-                                 "version. File was saved with Vorlane version 3.0.0."),
-                             30000);
+    message.replace("FILE", path);
+    QTRY_VERIFY_WITH_TIMEOUT(text->toPlainText().contains(message), 30000);
     errors->hide();
     QCOMPARE(widget<QSpinBox>(window, "KVP")->value(), before);
     QVERIFY(!window->hasUnappliedChanges());

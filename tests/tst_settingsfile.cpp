@@ -184,12 +184,44 @@ private slots:
         QCOMPARE(set.byName("KVP").value, 77.0);
         QCOMPARE(set.byName("BDD").value, 9.0); // not in the file: kept
         QCOMPARE(set.byName("KVP").min, 0.0); // a missing number reads as 0
+    }
 
-        const QString empty = file("empty.drc");
-        QVERIFY(DrcBuilder().write(empty));
+    // A file cut short holds no entries or fewer than its count (the writer puts the count
+    // last): refused as unreadable, nothing loaded, nothing listed for a comparison.
+    void cutShortFilesRefused_data()
+    {
+        QTest::addColumn<QString>("text");
+        Parameters set = distinctSet();
+        const QString whole = DrcBuilder().entries(set).text();
+        const auto cutAfter = [&whole](const QString &line) {
+            return whole.left(whole.indexOf(line) + line.size() + 1);
+        };
+        QTest::newRow("header only") << cutAfter("VorlaneVersion=1.9.0");
+        QTest::newRow("empty array") << DrcBuilder().text();
+        QTest::newRow("cut inside the array")
+            << cutAfter("40\\value=" + QString::number(set.at(39).value, 'g', 17));
+        QTest::newRow("cut inside the count") << whole.left(whole.indexOf("size=75") + 6);
+        QTest::newRow("count beyond the entries") << QString(whole).replace("size=75", "size=76");
+        QTest::newRow("an element without its name")
+            << QString(whole).replace("3\\name=" + set.at(2).name + "\n", "");
+    }
+    void cutShortFilesRefused()
+    {
+        QFETCH(QString, text);
+        const QString path = file("cut.drc");
+        QFile out(path);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(out.write(text.toUtf8()) == text.toUtf8().size());
+        out.close();
+        Parameters set = buildParameterTable();
+        setValue(set, "KVP", 3);
         const Parameters before = set;
-        QCOMPARE(loadSettings(set, empty, typeName), QString());
-        QCOMPARE(set.byName("KVP").value, before.byName("KVP").value);
+        QCOMPARE(loadSettings(set, path, typeName), "Error reading settings from file " + path +
+                                                        ". File was saved with Vorlane "
+                                                        "version 1.9.0.");
+        for (int i = 0; i < set.count(); ++i)
+            QCOMPARE(set.at(i).value, before.at(i).value);
+        QVERIFY(settingsFileEntries(path).isEmpty());
     }
 
     // An edited file cannot redirect a value: address, scaling, offset and the read-only flag
