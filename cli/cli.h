@@ -125,5 +125,7 @@ bool isTriggerName(const QString &value);
 bool isPositiveNumber(const QString &value);
 bool isTargetPair(const QString &value);
 bool isDelayPair(const QString &value);
+// Seconds of monitor's --interval and --duration: positive, at most a year (cmd_monitor.cpp).
+bool isWatchSeconds(const QString &value);
 // A command line asking for a PNG needs the widget application for the web engine.
 bool capturePicturesWanted(const QStringList &argv);

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr double kDefaultIntervalS = 1.0;
+// The longest watch and interval taken: a year, which every clock and count here holds.
+constexpr double kMaxWatchS = 365.0 * 24 * 3600;
 // How often a progress line reaches standard error.
 constexpr int kProgressEveryMs = 10000;
 // What one monitor run keeps while the worker polls.
@@ -81,9 +83,12 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
             loop.quit();
         }
     });
+    // The end of the duration is looked for on the monotonic clock: a timer holds no more
+    // than about 24 days.
+    const qint64 durationMs = std::llround(durationS * 1000);
     QTimer check;
     QObject::connect(&check, &QTimer::timeout, &context, [&] {
-        if (InterruptGuard::interrupted())
+        if (InterruptGuard::interrupted() || (durationMs > 0 && clock.elapsed() >= durationMs))
             loop.quit();
     });
     check.start(kInterruptCheckMs);
@@ -91,8 +96,6 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
     QObject::connect(&progressTimer, &QTimer::timeout, &context,
                      [&] { progress(m, clock.elapsed(), err); });
     progressTimer.start(kProgressEveryMs);
-    if (durationS > 0)
-        QTimer::singleShot(std::llround(durationS * 1000), &loop, &QEventLoop::quit);
     InterruptGuard guard;
     loop.exec();
     if (lost)
@@ -104,6 +107,11 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
 }
 
 } // namespace
+
+bool isWatchSeconds(const QString &value)
+{
+    return isPositiveNumber(value) && value.toDouble() <= kMaxWatchS;
+}
 
 // Watches the drive through the worker's own status polls (no exchange of its own besides the
 // parameter read that the readings' conversion needs): fault and stop changes on standard
@@ -133,7 +141,7 @@ int runMonitor(Session &session, const CliArgs &args, CliIo &io)
                              : QStringLiteral(", one row every %1 s to %2")
                                    .arg(m.intervalS)
                                    .arg(QDir::toNativeSeparators(csv)))
-           << (durationS > 0 ? QStringLiteral(" for %1 s").arg(durationS)
+           << (durationS > 0 ? QStringLiteral(" for %1 s").arg(durationS, 0, 'g', 12)
                              : QStringLiteral(" until interrupted (Ctrl+C)"))
            << '\n';
     io.err.flush();

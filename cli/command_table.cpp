@@ -167,11 +167,14 @@ const QList<CliOption> &cliOptions()
         {"delays", "TSD1,TSD2",
          "capture: the seconds each target is held, at least 0.02 (default 0.1,0.5)", false,
          isDelayPair},
-        {"interval", "S", "monitor: seconds between recorded polls (default 1; the worker polls "
-                          "about three times a second)",
-         false, isPositiveNumber},
-        {"duration", "S", "monitor: seconds to watch (default: until Ctrl+C)", false,
-         isPositiveNumber},
+        {"interval", "S",
+         "monitor: seconds between recorded polls, at most 31536000 (default 1). Rows follow the "
+         "worker's polls, about three a second: each row is the first poll at or after its time, "
+         "so an interval that is no whole number of polls gives uneven rows (the Seconds column "
+         "tells each row's time)",
+         false, isWatchSeconds},
+        {"duration", "S", "monitor: seconds to watch, at most 31536000 (default: until Ctrl+C)",
+         false, isWatchSeconds},
         {"force", nullptr,
          "backup all: replace an earlier machine backup in DIR (a folder holding anything else "
          "is never replaced)",

@@ -18,21 +18,6 @@ QString reasonOf(const QFileDevice &file, const char *step)
     return file.error() != QFileDevice::NoError ? file.errorString() : text(step);
 }
 
-// Writes and flushes: a write smaller than the buffer fails only when it reaches the disk. A
-// write that took only part of the data is given the rest, so its failure names the reason.
-QString writeAll(QFileDevice &file, const QByteArray &bytes)
-{
-    for (qint64 done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
-        done += written;
-    }
-    if (!file.flush())
-        return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
-    return QString();
-}
-
 // Gives a file its old content back after a failed write in place.
 bool putBack(const QString &path, const QByteArray &old)
 {
@@ -56,7 +41,7 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, QIODevice::Op
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite | mode))
         return file.errorString();
-    QString problem = writeAll(file, bytes);
+    QString problem = writeAllBytes(file, bytes);
     if (problem.isEmpty() && !file.resize(file.pos()))
         problem = reasonOf(
             file, QT_TRANSLATE_NOOP("SaveFile", "the file could not be cut to its new length"));
@@ -68,12 +53,35 @@ QString writeInPlace(const QString &path, const QByteArray &bytes, QIODevice::Op
 
 } // namespace
 
+// A write smaller than the buffer fails only when it reaches the disk: hence the flush.
+QString writeAllBytes(QFileDevice &file, const QByteArray &bytes)
+{
+    for (qint64 done = 0; done < bytes.size();) {
+        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
+        done += written;
+    }
+    if (!file.flush())
+        return reasonOf(file, QT_TRANSLATE_NOOP("SaveFile", "the data could not be written"));
+    return QString();
+}
+
+QString notRegularFileReason(const QString &path)
+{
+    const QFileInfo target(path);
+    if (!target.exists() || target.isFile())
+        return QString();
+    return target.isDir() ? text(QT_TRANSLATE_NOOP("SaveFile", "it is a folder"))
+                          : text(QT_TRANSLATE_NOOP("SaveFile", "it is not a regular file"));
+}
+
 QString saveFileContents(const QString &path, const QByteArray &bytes, QIODevice::OpenMode mode)
 {
     const QFileInfo target(path);
-    if (target.exists() && !target.isFile())
-        return target.isDir() ? text(QT_TRANSLATE_NOOP("SaveFile", "it is a folder"))
-                              : text(QT_TRANSLATE_NOOP("SaveFile", "it is not a regular file"));
+    const QString notRegular = notRegularFileReason(path);
+    if (!notRegular.isEmpty())
+        return notRegular;
 
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | mode)) {
@@ -82,7 +90,7 @@ QString saveFileContents(const QString &path, const QByteArray &bytes, QIODevice
             return writeInPlace(target.canonicalFilePath(), bytes, mode);
         return file.errorString();
     }
-    const QString problem = writeAll(file, bytes);
+    const QString problem = writeAllBytes(file, bytes);
     if (!problem.isEmpty()) {
         file.cancelWriting();
         return problem;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QFileDevice>
 #include <QIODevice>
 #include <QString>
 
@@ -17,3 +18,11 @@
 // Returns an empty text on success, otherwise the system's reason.
 QString saveFileContents(const QString &path, const QByteArray &bytes,
                          QIODevice::OpenMode mode = QIODevice::NotOpen);
+
+// Why nothing the program writes may go to the path: an existing folder, FIFO or device (a FIFO
+// would hold the writer until a reader comes). Empty for a regular file or no file at all.
+QString notRegularFileReason(const QString &path);
+
+// Writes every byte and flushes: a write that took only part of them is given the rest, so a
+// failure names the system's reason. Empty on success, otherwise the reason.
+QString writeAllBytes(QFileDevice &file, const QByteArray &bytes);

@@ -41,7 +41,7 @@ void addBits(QStringList &cells, qint32 word, const QList<RegisterBit> &bits)
         cells << QString::number((word & b.bit) ? 1 : 0);
 }
 
-// The limit reason as words, without the page's markup ("I2t").
+// The limit reason's words, without the page's markup ("I2t").
 QString plain(const QString &html)
 {
     static const QRegularExpression tags(QStringLiteral("<[^>]*>"));
@@ -70,8 +70,10 @@ QString readingsCsvHeader()
 QString readingsCsvRow(const QDateTime &time, double seconds, const StatusReadings &r,
                        const Readings &v, bool pelton)
 {
-    QStringList cells{time.toString(QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz")),
-                      QString::number(seconds, 'f', 3)};
+    // A local time is written with its offset from UTC (ISO 8601), so rows read the same
+    // anywhere and across a change to or from summer time.
+    const QDateTime withOffset = time.toOffsetFromUtc(time.offsetFromUtc());
+    QStringList cells{withOffset.toString(Qt::ISODateWithMs), QString::number(seconds, 'f', 3)};
     addBits(cells, r.statusWord, statusRegisterBits());
     addBits(cells, r.faultWord, faultRegisterBits());
     cells << QString::number(r.faultLocation1) << QString::number(r.faultLocation2)
@@ -80,9 +82,9 @@ QString readingsCsvRow(const QDateTime &time, double seconds, const StatusReadin
     cells << number(v.analogIn1) << number(v.analogIn2) << number(v.analogEncA)
           << number(v.analogEncB) << number(v.busVoltage)
           << (pelton ? QString() : number(v.temperature)) << number(v.currentLimit)
-          << plain(v.limitReason) << number(v.outputCurrent) << number(v.velocity)
-          << QString::number(v.velocityRaw) << QString::number(v.position)
-          << QString::number(v.setpoint);
+          << QString::number(r.limitReason) + QLatin1String(": ") + plain(v.limitReason)
+          << number(v.outputCurrent) << number(v.velocity) << QString::number(v.velocityRaw)
+          << QString::number(v.position) << QString::number(v.setpoint);
     for (qint32 d : v.debug)
         cells << QString::number(d);
     return cells.join(QLatin1Char(';')) + QLatin1Char('\n');

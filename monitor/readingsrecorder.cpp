@@ -6,25 +6,31 @@
 #include "readings.h"
 #include "readingscsv.h"
 
-namespace {
-
-QString failure(const QString &path, const QString &reason)
+QString ReadingsRecorder::failure(const QString &reason)
 {
+    file.close();
     return QCoreApplication::translate("ReadingsRecorder", "Could not record to %1: %2")
-        .arg(QDir::toNativeSeparators(path), reason);
+        .arg(QDir::toNativeSeparators(recordPath), reason);
 }
 
-} // namespace
-
-QString ReadingsRecorder::start(const QString &path, const QDateTime &when)
+QString ReadingsRecorder::start(const QString &path)
 {
     stop();
-    file.setFileName(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return failure(path, file.errorString());
-    started = when;
+    recordPath = path;
+    const QString problem = file.open(path);
+    if (!problem.isEmpty())
+        return failure(problem);
+    clock.start();
     rowCount = 0;
     return append(readingsCsvHeader());
+}
+
+QString ReadingsRecorder::resume()
+{
+    if (isRecording() || !clock.isValid())
+        return QString();
+    const QString problem = file.open(recordPath, true);
+    return problem.isEmpty() ? QString() : failure(problem);
 }
 
 QString ReadingsRecorder::record(const StatusReadings &registers, double feedbackResolution,
@@ -32,7 +38,10 @@ QString ReadingsRecorder::record(const StatusReadings &registers, double feedbac
 {
     if (!file.isOpen())
         return QString();
-    const double seconds = started.msecsTo(when) / 1000.0;
+    const QString lost = file.lostReason();
+    if (!lost.isEmpty())
+        return failure(lost);
+    const double seconds = clock.elapsed() / 1000.0;
     const QString problem = append(readingsCsvRow(
         when, seconds, registers, convertReadings(registers, feedbackResolution), pelton));
     if (problem.isEmpty())
@@ -42,18 +51,11 @@ QString ReadingsRecorder::record(const StatusReadings &registers, double feedbac
 
 void ReadingsRecorder::stop()
 {
-    if (file.isOpen())
-        file.close();
+    file.close();
 }
 
-// Writes and flushes; a full disk shows at the flush at the latest.
 QString ReadingsRecorder::append(const QString &text)
 {
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString problem = failure(file.fileName(), file.errorString());
-        file.close();
-        return problem;
-    }
-    return QString();
+    const QString problem = file.append(text.toUtf8());
+    return problem.isEmpty() ? QString() : failure(problem);
 }

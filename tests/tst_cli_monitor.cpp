@@ -8,6 +8,11 @@
 #include "registers.h"
 #include "simbus.h"
 #include "tst_cli_support.h"
+#include "tst_smallfs.h"
+
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 // vorlanectl monitor run as a process against simulated drives: fault changes reach standard
 // error while it runs, every poll row reaches the file at once, and it ends in order.
@@ -134,6 +139,62 @@ private slots:
         QVERIFY2(!run.err.contains("the connection to the drive ended"), qPrintable(run.err));
     }
 
+    // A watch longer than a timer holds (about 24 days) is taken as asked.
+    void longWatchIsTaken()
+    {
+        Running run;
+        run.start({"monitor", port(), "2", "--duration", "3000000"});
+        QVERIFY2(run.errorSays("for 3000000 s\n"), qPrintable(run.err));
+        QVERIFY2(run.errorSays("First reading"), qPrintable(run.err));
+        run.process.terminate();
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 0);
+        QVERIFY2(!run.err.contains("Timers"), qPrintable(run.err));
+    }
+
+    // A record that cannot go on ends the run with the reason (exit 1, no summary): a FIFO is
+    // refused at once, a file deleted meanwhile is noticed at the next row, a full disk keeps
+    // the file whole up to its last complete row.
+    void recordThatCannotGoOn_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "fifo"
+                              << "it is not a regular file";
+        QTest::newRow("deleted") << "delete"
+                                 << "the file is gone (deleted, moved, or its folder unmounted)";
+        QTest::newRow("full disk") << "full" << QString::fromLocal8Bit(std::strerror(ENOSPC));
+    }
+    void recordThatCannotGoOn()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, reason);
+        smallfs::SmallDisk disk;
+        if (what == QLatin1String("full"))
+            SMALLFS_REQUIRE(disk);
+        const QString path =
+            what == QLatin1String("full") ? disk.filePath("full.csv") : dir.filePath(what + ".csv");
+        if (what == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        Running run;
+        run.start({"monitor", port(), "2", "--interval", "0.1", "--csv", path});
+        if (what != QLatin1String("fifo")) {
+            QVERIFY(QTest::qWaitFor([&] { return fileLines(path).size() >= 3; }, 20000));
+            QVERIFY(what == QLatin1String("full") ? disk.fill() : QFile::remove(path));
+        }
+        QVERIFY(run.finish());
+        QCOMPARE(run.process.exitCode(), 1);
+        QVERIFY2(run.err.contains("Could not record to " + path + ": " + reason + "\n"),
+                 qPrintable(run.err));
+        QCOMPARE(run.process.readAllStandardOutput(), QByteArray());
+        if (what == QLatin1String("full")) {
+            const QStringList lines = fileLines(path);
+            QCOMPARE(lines.last(), QString());
+            for (int i = 1; i + 1 < lines.size(); ++i)
+                QCOMPARE(lines.at(i).count(';'), lines.first().count(';'));
+        }
+    }
+
     void badRequests_data()
     {
         QTest::addColumn<QStringList>("options");
@@ -142,6 +203,15 @@ private slots:
             << QStringList{"--interval", "0"} << "Invalid value \"0\" for --interval";
         QTest::newRow("negative duration")
             << QStringList{"--duration", "-3"} << "Invalid value \"-3\" for --duration";
+        // More than a watch can honour: no timer, clock or row count is asked to hold it.
+        QTest::newRow("duration beyond a year")
+            << QStringList{"--duration", "31536001"} << "Invalid value \"31536001\" for --duration";
+        QTest::newRow("duration 1e300")
+            << QStringList{"--duration", "1e300"} << "Invalid value \"1e300\" for --duration";
+        QTest::newRow("interval 1e300")
+            << QStringList{"--interval", "1e300"} << "Invalid value \"1e300\" for --interval";
+        QTest::newRow("duration inf")
+            << QStringList{"--duration", "inf"} << "Invalid value \"inf\" for --duration";
         QTest::newRow("foreign option")
             << QStringList{"--metrics"} << "monitor does not take --metrics";
     }

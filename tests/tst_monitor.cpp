@@ -1,12 +1,21 @@
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "faulthistory.h"
 #include "readings.h"
 #include "readingscsv.h"
 #include "readingsrecorder.h"
 #include "statustext.h"
+#include "tst_smallfs.h"
 
 namespace {
 
@@ -177,7 +186,11 @@ private slots:
             readingsCsvRow(kStart.addMSecs(1500), 1.5, r, values, false).chopped(1).split(';');
         QCOMPARE(row.size(), header.size());
         const auto cell = [&](const QString &name) { return row.at(header.indexOf(name)); };
-        QCOMPARE(cell("Time"), QStringLiteral("2024-06-07T12:00:01.500"));
+        // ISO 8601 with the offset from UTC, so rows read the same in any time zone.
+        QVERIFY2(QRegularExpression("^2024-06-07T12:00:01\\.500(Z|[+-]\\d\\d:\\d\\d)$")
+                     .match(cell("Time"))
+                     .hasMatch(),
+                 qPrintable(cell("Time")));
         QCOMPARE(cell("Seconds"), QStringLiteral("1.500"));
         QCOMPARE(cell("Status word"), QStringLiteral("12304"));
         QCOMPARE(cell("Enabled"), QStringLiteral("1"));
@@ -186,7 +199,7 @@ private slots:
         QCOMPARE(cell("Fault location ID 1"), QStringLiteral("1201"));
         QCOMPARE(cell("HV bus voltage [VDC]"), QStringLiteral("48"));
         QCOMPARE(cell("Device temperature [C]"), QStringLiteral("41.5"));
-        QCOMPARE(cell("Last limit reason"), QStringLiteral("I2t"));
+        QCOMPARE(cell("Last limit reason"), QStringLiteral("3: I2t"));
         QCOMPARE(cell("Velocity feedback [r/s]"), QStringLiteral("10"));
 
         const QStringList pelton = readingsCsvRow(kStart, 0, r, values, true).chopped(1).split(';');
@@ -199,7 +212,7 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath("readings.csv");
         ReadingsRecorder recorder;
-        QCOMPARE(recorder.start(path, kStart), QString());
+        QCOMPARE(recorder.start(path), QString());
         for (int i = 1; i <= 3; ++i) {
             QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false, kStart.addSecs(i)), QString());
             QFile file(path);
@@ -226,6 +239,129 @@ private slots:
             QSKIP("no /dev/full here");
         QVERIFY(recorder.start("/dev/full").startsWith("Could not record to /dev/full: "));
         QVERIFY(!recorder.isRecording());
+    }
+
+    // What is no regular file is refused at once: a FIFO would hold the caller until a reader
+    // came (with a reader it would record into a pipe), a device or a folder takes no record.
+    void recorderRefusesWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("name"); // in the test's folder; empty: the folder itself
+        QTest::addColumn<bool>("reader");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("FIFO") << "pipe" << false << "it is not a regular file";
+        QTest::newRow("FIFO with a reader") << "pipe" << true << "it is not a regular file";
+        QTest::newRow("folder") << "" << false << "it is a folder";
+    }
+    void recorderRefusesWhatIsNoFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, reader);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = name.isEmpty() ? dir.path() : dir.filePath(name);
+        if (!name.isEmpty())
+            QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        const int readEnd =
+            reader ? ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        ReadingsRecorder recorder;
+        QCOMPARE(recorder.start(path), "Could not record to " + path + ": " + reason);
+        QVERIFY(!recorder.isRecording());
+        if (readEnd >= 0)
+            ::close(readEnd);
+        QCOMPARE(recorder.start("/dev/null"), "Could not record to /dev/null: it is not a regular "
+                                              "file");
+    }
+
+    // A record whose file is no longer at its path ends at the next row with the reason,
+    // instead of writing into a file nobody can find.
+    void recorderNoticesAFileThatIsGone_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("deleted") << "delete";
+        QTest::newRow("moved, another file in its place") << "replace";
+        QTest::newRow("its folder unmounted") << "unmount";
+    }
+    void recorderNoticesAFileThatIsGone()
+    {
+        QFETCH(QString, how);
+        smallfs::SmallDisk disk;
+        if (how == QLatin1String("unmount"))
+            SMALLFS_REQUIRE(disk);
+        QTemporaryDir dir;
+        const QString path = how == QLatin1String("unmount") ? disk.filePath("readings.csv")
+                                                             : dir.filePath("readings.csv");
+        ReadingsRecorder recorder;
+        QCOMPARE(recorder.start(path), QString());
+        QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false), QString());
+        if (how == QLatin1String("delete")) {
+            QVERIFY(QFile::remove(path));
+        } else if (how == QLatin1String("replace")) {
+            QVERIFY(QFile::rename(path, path + ".old"));
+            QFile other(path);
+            QVERIFY(other.open(QIODevice::WriteOnly));
+        } else {
+            QCOMPARE(::umount2(QFile::encodeName(disk.path()).constData(), MNT_DETACH), 0);
+        }
+        QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false),
+                 "Could not record to " + path +
+                     ": the file is gone (deleted, moved, or its folder unmounted)");
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.rows(), 1);
+    }
+
+    // On a full disk the record ends with the system's reason; the file ends with its last
+    // whole row, not with the part of a row that fitted.
+    void recorderOnAFullDisk()
+    {
+        smallfs::SmallDisk disk;
+        SMALLFS_REQUIRE(disk);
+        const QString path = disk.filePath("readings.csv");
+        ReadingsRecorder recorder;
+        QCOMPARE(recorder.start(path), QString());
+        QVERIFY(disk.fill());
+        QString problem;
+        for (int i = 0; i < 1000 && problem.isEmpty(); ++i)
+            problem = recorder.record(poll(0x3010, 0), 1000, false);
+        QCOMPARE(problem, "Could not record to " + path + ": " +
+                              QString::fromLocal8Bit(std::strerror(ENOSPC)));
+        QVERIFY(!recorder.isRecording());
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.endsWith('\n'));
+        const QStringList lines = text.chopped(1).split('\n');
+        QCOMPARE(lines.size(), 1 + recorder.rows());
+        for (const QString &line : lines)
+            QCOMPARE(line.count(';'), lines.first().count(';'));
+    }
+
+    // A stopped record goes on in the same file: no second header, the seconds counted on; a
+    // file that is gone meanwhile is not made anew.
+    void recorderResumes()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath("readings.csv");
+        ReadingsRecorder recorder;
+        QCOMPARE(recorder.resume(), QString()); // nothing to go on with
+        QVERIFY(!recorder.isRecording());
+        QCOMPARE(recorder.start(path), QString());
+        QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false), QString());
+        recorder.stop();
+        QCOMPARE(recorder.resume(), QString());
+        QVERIFY(recorder.isRecording());
+        QCOMPARE(recorder.record(poll(0x3010, 0), 1000, false), QString());
+        recorder.stop();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+        QCOMPARE(lines.size(), 4);
+        QCOMPARE(lines.at(0) + '\n', readingsCsvHeader());
+        QVERIFY(lines.at(2).split(';').at(1).toDouble() >= lines.at(1).split(';').at(1).toDouble());
+
+        QVERIFY(QFile::remove(path));
+        QVERIFY(recorder.resume().startsWith("Could not record to " + path + ": "));
+        QVERIFY(!recorder.isRecording());
+        QVERIFY(!QFile::exists(path));
     }
 };
 
