@@ -1,11 +1,14 @@
 #include <QClipboard>
 #include <QErrorMessage>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QTreeWidget>
 #include <QtTest>
+#include <sys/stat.h>
 
 #include "mw.h"
 #include "readingscsv.h"
@@ -26,6 +29,8 @@ private slots:
     void historyDialogFollowsFaults();
     void recordWritesEveryPollWithoutExtraExchanges();
     void reconnectionKeepsTheHistoryOfTheSameDrive();
+    void recordRefusesAFifo();
+    void recordGoesOnAfterALostConnection();
 
 private:
     QTreeWidget *historyList();
@@ -155,6 +160,79 @@ void TestMwMonitor::reconnectionKeepsTheHistoryOfTheSameDrive()
     QVERIFY(mwtest::connectRowWithRetries(window, 0));
     QTRY_COMPARE_WITH_TIMEOUT(window->connectionFaultHistory().events().size(), 1, 30000);
     QVERIFY(window->connectionFaultHistory().events().first().first);
+}
+
+// A FIFO is refused at once with the reason: the window never waits for a reader.
+void TestMwMonitor::recordRefusesAFifo()
+{
+    const QString fifo = dir.filePath("pipe.csv");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    auto *record = widget<QPushButton>(window, "recordReadings");
+    auto answer = mwtest::answerFileDialog(fifo);
+    // The file dialog asks whether to replace what is there.
+    QTimer replace;
+    connect(&replace, &QTimer::timeout, this, [&replace] {
+        if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+            replace.stop();
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    replace.start(20);
+    record->click();
+    QVERIFY(answer->seen);
+    QVERIFY(!replace.isActive());
+    QVERIFY(!record->isChecked());
+    QErrorMessage *errors = window->errorMessages();
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 30000);
+    QCOMPARE(errors->findChild<QTextEdit *>()->toPlainText(),
+             "Could not record to " + fifo + ": it is not a regular file");
+    errors->accept();
+}
+
+// A connection that ends by itself stops the record, and the error box says so; when the same
+// drive is connected again the window offers to go on in the same file, after its rows.
+void TestMwMonitor::recordGoesOnAfterALostConnection()
+{
+    auto *record = widget<QPushButton>(window, "recordReadings");
+    if (!window->worker().isConnected())
+        QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    const QString path = dir.filePath("interrupted.csv");
+    auto answer = mwtest::answerFileDialog(path);
+    record->click();
+    QVERIFY(record->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(fileLines(path).size() >= 4, 30000);
+
+    bus->drive(1)->setSilent(true);
+    QTRY_VERIFY_WITH_TIMEOUT(!record->isEnabled(), 30000);
+    QVERIFY(!record->isChecked());
+    const int rows = int(fileLines(path).size()) - 2;
+    QErrorMessage *errors = window->errorMessages();
+    auto *text = errors->findChild<QTextEdit *>();
+    const QString note =
+        QStringLiteral("Recording readings to %1 stopped when the connection "
+                       "ended, after %2 row(s). Connect the same drive again to go "
+                       "on recording into the same file.")
+            .arg(path)
+            .arg(rows);
+    QTRY_VERIFY_WITH_TIMEOUT(errors->isVisible(), 30000);
+    // The loss's own message first, then the note about the record.
+    for (int i = 0; i < 5 && text->toPlainText() != note; ++i)
+        errors->accept();
+    QCOMPARE(text->toPlainText(), note);
+    errors->accept();
+
+    bus->drive(1)->setSilent(false);
+    QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    auto offer = mwtest::answerMessageBox("Yes");
+    QTRY_VERIFY_WITH_TIMEOUT(offer->seen, 30000);
+    QCOMPARE(offer->text, "Go on recording readings into " + path + "?");
+    QVERIFY(record->isChecked());
+    QTRY_VERIFY_WITH_TIMEOUT(fileLines(path).size() >= rows + 2 + 2, 30000);
+    const QStringList lines = fileLines(path);
+    QCOMPARE(lines.first() + '\n', readingsCsvHeader());
+    QCOMPARE(lines.filter("Time;").size(), 1);
+    record->click();
+    QVERIFY(!record->isChecked());
 }
 
 QTEST_MAIN(TestMwMonitor)

@@ -2254,6 +2254,25 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>runs its bootloader, not in the backup, left alone</source>
         <translation>läuft im Bootloader, nicht in der Sicherung, unverändert gelassen</translation>
     </message>
+    <message numerus="yes">
+        <source>Recording readings to %1 stopped when the connection ended, after %n row(s). Connect the same drive again to go on recording into the same file.</source>
+        <translation>
+            <numerusform>Die Protokollierung der Messwerte in %1 endete mit der Verbindung, nach %n Zeile. Verbinden Sie denselben Antrieb erneut, um in derselben Datei weiter zu protokollieren.</numerusform>
+            <numerusform>Die Protokollierung der Messwerte in %1 endete mit der Verbindung, nach %n Zeilen. Verbinden Sie denselben Antrieb erneut, um in derselben Datei weiter zu protokollieren.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record readings</source>
+        <translation>Messwerte protokollieren</translation>
+    </message>
+    <message>
+        <source>Go on recording readings into %1?</source>
+        <translation>Protokollierung der Messwerte in %1 fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The record stopped when the connection to this drive ended. Its rows are kept; the new rows follow them.</source>
+        <translation>Die Protokollierung endete mit der Verbindung zu diesem Antrieb. Ihre Zeilen bleiben erhalten; die neuen Zeilen folgen darauf.</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -2831,6 +2850,13 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>%1: %2 in the file, %3 on the drive</source>
         <translation>%1: %2 in der Datei, %3 im Antrieb</translation>
+    </message>
+</context>
+<context>
+    <name>RowFile</name>
+    <message>
+        <source>the file is gone (deleted, moved, or its folder unmounted)</source>
+        <translation>die Datei ist nicht mehr da (gelöscht, verschoben oder ihr Ordner ausgehängt)</translation>
     </message>
 </context>
 <context>

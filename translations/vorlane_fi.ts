@@ -2254,6 +2254,25 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>runs its bootloader, not in the backup, left alone</source>
         <translation>käynnistyslataimessa, ei varmuuskopiossa, jätetty ennalleen</translation>
     </message>
+    <message numerus="yes">
+        <source>Recording readings to %1 stopped when the connection ended, after %n row(s). Connect the same drive again to go on recording into the same file.</source>
+        <translation>
+            <numerusform>Lukemien kirjaus tiedostoon %1 pysähtyi yhteyden katketessa, %n rivin jälkeen. Yhdistä sama servo-ohjain uudelleen, niin kirjaus jatkuu samaan tiedostoon.</numerusform>
+            <numerusform>Lukemien kirjaus tiedostoon %1 pysähtyi yhteyden katketessa, %n rivin jälkeen. Yhdistä sama servo-ohjain uudelleen, niin kirjaus jatkuu samaan tiedostoon.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Record readings</source>
+        <translation>Lukemien kirjaus</translation>
+    </message>
+    <message>
+        <source>Go on recording readings into %1?</source>
+        <translation>Jatketaanko lukemien kirjausta tiedostoon %1?</translation>
+    </message>
+    <message>
+        <source>The record stopped when the connection to this drive ended. Its rows are kept; the new rows follow them.</source>
+        <translation>Kirjaus pysähtyi, kun yhteys tähän servo-ohjaimeen katkesi. Sen rivit säilyvät; uudet rivit tulevat niiden perään.</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -2831,6 +2850,13 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>%1: %2 in the file, %3 on the drive</source>
         <translation>%1: tiedostossa %2, ohjaimessa %3</translation>
+    </message>
+</context>
+<context>
+    <name>RowFile</name>
+    <message>
+        <source>the file is gone (deleted, moved, or its folder unmounted)</source>
+        <translation>tiedostoa ei enää ole (poistettu, siirretty tai sen kansio irrotettu)</translation>
     </message>
 </context>
 <context>

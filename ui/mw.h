@@ -217,6 +217,10 @@ private:
     void setUpLinkHealth();
     void setUpMonitor();
     void historyFollowsDrive(const Parameters &driveSet);
+    void showRecording(bool on);
+    void endRecordAtDisconnect();
+    void offerToGoOnRecording();
+    QString connectedDriveKey();
     void setUpLanguageChoice();
     void setUpPortWatcher();
     QString linkHealthToolTip() const;
@@ -297,6 +301,8 @@ private:
     // Override pairs of the drive's own set, as last read, that make it act: asked about
     // before the next apply, then forgotten.
     QList<ActingOverride> storedActingOverrides;
+    QString recordingDrive;   // the drive the readings record follows
+    QString interruptedDrive; // the drive of a record a lost connection stopped; empty: none
     PortWatcher *portWatch = nullptr;
     QList<PortRecord> shownPorts; // the ports the list was built from
     QStringList shownExtraPorts;  // and the extra ports
