@@ -26,6 +26,50 @@ bool actingOverridesConfirmed(const Parameters &restored, const CliArgs &args, C
     return false;
 }
 
+// After the adapter went away during the apply: which of the values that differ from the
+// drive's reached it. Values that equal the drive's are the same either way.
+void reportMixAtLoss(Session &session, const Parameters &wanted, const Parameters &drive,
+                     const QString &model)
+{
+    QStringList written;
+    QStringList unanswered;
+    QStringList notWritten;
+    for (int i = 0; i < wanted.count(); ++i) {
+        const Parameter w = wanted.at(i);
+        const Parameter own = drive.at(i);
+        if (!restorable(w, model) || w.toDrive(w.value) == own.toDrive(own.value))
+            continue;
+        if (session.writtenBeforeLoss().contains(w.name))
+            written << w.name;
+        else if (session.unansweredAtLoss().contains(w.name))
+            unanswered << w.name;
+        else
+            notWritten << w.name;
+    }
+    // The raw override pairs, which are no parameters of the set.
+    for (const QString &name : session.writtenBeforeLoss() + session.unansweredAtLoss()) {
+        if (wanted.byName(name).name != name)
+            (session.writtenBeforeLoss().contains(name) ? written : unanswered) << name;
+    }
+    if (unanswered.isEmpty() && notWritten.isEmpty()) {
+        session.tellWhatStays(QStringLiteral("Every value of the file that differs from the "
+                                             "drive's was written before the adapter went away; "
+                                             "they were not read back or stored"));
+        return;
+    }
+    session.tellWhatStays(QStringLiteral("The drive now holds a mix of old and new settings:"));
+    const auto list = [&session](const char *what, const QStringList &names) {
+        if (!names.isEmpty())
+            session.tellWhatStays(QStringLiteral("  %1: %2")
+                                      .arg(QLatin1String(what), names.join(QStringLiteral(", "))));
+    };
+    list("written before the adapter went away", written);
+    list("sent as the adapter went away, its reply never came (it may or may not have taken "
+         "effect)",
+         unanswered);
+    list("not written, the drive keeps its old value", notWritten);
+}
+
 } // namespace
 
 // Loads a settings file with every check of the window's load, applies it, reads it back and
@@ -51,8 +95,11 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
     if (!actingOverridesConfirmed(restored, args, io))
         return cliexit::kFailed;
     Parameters after;
-    if (!session.applyAndReadBack(restored, &after))
+    if (!session.applyAndReadBack(restored, &after)) {
+        if (session.adapterLost())
+            reportMixAtLoss(session, restored, drive, model);
         return cliexit::kFailed;
+    }
     addDifferences(wanted, after, model, report);
     if (!report.lines.isEmpty()) {
         io.err << "Not restored:\n";

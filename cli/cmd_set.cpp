@@ -63,6 +63,23 @@ QString applyAssignments(Parameters &params, const QStringList &assignments, con
     return QString();
 }
 
+// After the adapter went away during the writes: what became of each edit, as far as is known.
+void reportWritesAtLoss(Session &session, const QStringList &names)
+{
+    for (const QString &name : names) {
+        if (session.writtenBeforeLoss().contains(name))
+            session.tellWhatStays(name +
+                                  QStringLiteral(" was written before the adapter went away"));
+        else if (session.unansweredAtLoss().contains(name))
+            session.tellWhatStays(name +
+                                  QStringLiteral(" was sent as the adapter went away and its "
+                                                 "reply never came: it may or may not have "
+                                                 "taken effect"));
+        else
+            session.tellWhatStays(name + QStringLiteral(" was not written"));
+    }
+}
+
 } // namespace
 
 // The form of the edits: NAME=VALUE each, no name twice (which value would be meant?).
@@ -96,8 +113,11 @@ int runSet(Session &session, const CliArgs &args, CliIo &io)
     }
     session.worker().setApplyOnly(names); // the next apply writes these alone
     Parameters after;
-    if (!session.applyAndReadBack(params, &after))
+    if (!session.applyAndReadBack(params, &after)) {
+        if (session.adapterLost())
+            reportWritesAtLoss(session, names);
         return cliexit::kFailed;
+    }
     for (const QString &name : names)
         io.out << name << " = " << formatNumber(after.byName(name).value) << '\n';
     return cliexit::kOk;

@@ -154,7 +154,8 @@ void printLinkStats(const Session &session, QTextStream &err, const QString &por
 }
 
 // Standard error as a command writes to it. Once the adapter has gone, its one message is the
-// last word: what the command would add about the failure that follows from it is left out.
+// last word: what the command would add about the failure that follows from it is left out
+// (what the loss left on the drive is said through Session::tellWhatStays).
 class CommandErrors : public QIODevice
 {
 public:

@@ -14,6 +14,11 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
             printError(msg);
     });
     connect(&m_worker, &Connection::adapterLost, this, [this] { m_adapterLost = true; });
+    connect(&m_worker, &Connection::writesBeforeLoss, this,
+            [this](const QStringList &written, const QStringList &unanswered) {
+                m_written = written;
+                m_unanswered = unanswered;
+            });
     connect(&m_worker, &Connection::statusChanged, this,
             [this](bool connected, const QString &) { m_connected = connected; });
     connect(&m_worker, &Connection::parametersRetreived, this,

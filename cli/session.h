@@ -59,6 +59,10 @@ public:
     bool upgradeMode() const { return m_upgradeMode; }
     // The adapter went away while the port was in use; its one message has been written.
     bool adapterLost() const { return m_adapterLost; }
+    // After a loss during or after an apply: the writes the drive answered, and the one sent as
+    // the adapter went away, whose reply never came.
+    QStringList writtenBeforeLoss() const { return m_written; }
+    QStringList unansweredAtLoss() const { return m_unanswered; }
     // The stream the command writes its own lines to: flushed before each worker message, so
     // the lines come out in the order they were written.
     void setCommandErrors(QTextStream *stream) { m_commandErr = stream; }
@@ -88,6 +92,8 @@ private:
     bool m_connected = false;
     bool m_upgradeMode = false;
     bool m_adapterLost = false;
+    QStringList m_written;
+    QStringList m_unanswered;
     QTextStream *m_commandErr = nullptr;
     LinkFigures m_link;
     bool m_hasLink = false;

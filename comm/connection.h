@@ -139,6 +139,11 @@ signals:
     void adapterLost(QString port);
     // One look of the bus overview at a drive.
     void driveSummaryRead(DriveSummary summary);
+    // Right after adapterLost, when the connection's last apply wrote parameters: those whose
+    // write the drive answered, and the one sent as the adapter went away, whose reply never
+    // came (it may or may not have taken effect). No other write of that apply reached the
+    // drive.
+    void writesBeforeLoss(QStringList written, QStringList unanswered);
 
 public slots:
     void connectionUpdate();
@@ -176,6 +181,7 @@ private:
     void readAllTask();
     void applyTask();
     void applyOverride(const Parameters &set, int slot);
+    int writeNoted(const QString &name, int address, qint32 value);
     QString settingsFile() const;
     void saveSettingsTask();
     void loadSettingsTask();
@@ -317,6 +323,9 @@ private:
     std::atomic<qint32> setpointToSend{0};
     bool errorReported = false;
     bool reportedInTask = false; // the running task has produced a report
+    // The parameter writes of the connection's last apply, for the message of a lost adapter.
+    QStringList writesAnswered;
+    QStringList writesUnanswered;
     QList<VersionRow> versionTable;
     int controlMode = -1;
     bool restartPending = false;

@@ -33,6 +33,8 @@ void Connection::endLostConnection()
 {
     const bool wasConnected = connected;
     const QString port = busPort;
+    const QStringList answered = writesAnswered;
+    const QStringList unanswered = writesUnanswered;
     qCDebug(workerLog) << "adapter lost" << port;
     closeConnection();
     busStatus = 0;
@@ -41,6 +43,8 @@ void Connection::endLostConnection()
     // The message and the loss go first: whoever stops waiting at the disconnect has them.
     emit error(adapterLostText(port));
     emit adapterLost(port);
+    if (!answered.isEmpty() || !unanswered.isEmpty())
+        emit writesBeforeLoss(answered, unanswered);
     emit statusChanged(false, wasConnected ? tr("Disconnected") : tr("Connect failed"));
 }
 

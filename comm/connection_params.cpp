@@ -104,9 +104,25 @@ void Connection::readAllTask()
     emit parametersRetreived(set, false);
 }
 
+// A write of the apply, noted by what became of it: answered, or sent as the adapter went
+// away. A write after the loss sends nothing (the bus lets nothing through) and is not noted.
+int Connection::writeNoted(const QString &name, int address, qint32 value)
+{
+    if (portLost())
+        return writeParameter(busHandle, currentNode, address, value);
+    const int status = writeParameter(busHandle, currentNode, address, value);
+    if (status == kStatusOk)
+        writesAnswered << name;
+    else if (portLost())
+        writesUnanswered << name;
+    return status;
+}
+
 void Connection::applyTask()
 {
     qCDebug(workerLog) << "   SET PARAMS";
+    writesAnswered.clear();
+    writesUnanswered.clear();
     const Parameters set = takeHandedOverParameters();
     QStringList only;
     {
@@ -134,7 +150,7 @@ void Connection::applyTask()
                 emit controlModeChanged(mode);
             controlMode = mode;
         }
-        busStatus |= writeParameter(busHandle, currentNode, p.addr, p.toDrive(p.value));
+        busStatus |= writeNoted(p.name, p.addr, p.toDrive(p.value));
         if (errorReported) {
             readDeviceStatus();
             const QString report = commErrorReport(&p);
@@ -155,7 +171,7 @@ bool Connection::writeNamedParameter(const Parameter &p)
     qCDebug(workerLog) << "       SET NAMED PARAM " << p.name << p.value;
     if (p.readonly)
         return true;
-    busStatus |= writeParameter(busHandle, currentNode, p.addr, p.toDrive(p.value));
+    busStatus |= writeNoted(p.name, p.addr, p.toDrive(p.value));
     const auto ok = [this] { return static_cast<unsigned>(busStatus) <= kStatusOk; };
     if (ok())
         readDeviceStatus();
@@ -196,7 +212,8 @@ void Connection::applyOverride(const Parameters &set, int slot)
                        .arg(kMaxBusValue));
         return;
     }
-    busStatus |= writeParameter(busHandle, currentNode, target, raw);
+    busStatus |=
+        writeNoted(QStringLiteral("override%1 (address %2)").arg(slot).arg(target), target, raw);
     if (errorReported) {
         readDeviceStatus();
         const QString report = commErrorReportAt(target, raw);

@@ -333,6 +333,8 @@ void Connection::closeConnection()
     stimulusStreaming = false;
     firmwareUpgradeMode = false;
     restartSuggested = false;
+    writesAnswered.clear();
+    writesUnanswered.clear();
     {
         QMutexLocker locker(&queueLock);
         Parameter type = params.byName(QStringLiteral("HWTYPE"));

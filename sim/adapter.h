@@ -29,6 +29,8 @@ struct AdapterConfig
     // >= 0: the count towards the unplug starts with the first request that reads or writes
     // this drive register (tests place the unplug inside a chosen task this way).
     int unplugCountFrom = -1;
+    // The count starts with the first request that writes that register, not one that reads it.
+    bool unplugCountFromWrite = false;
     // >= 0: a new device appears this many milliseconds after the unplug.
     int replugAfterMs = -1;
     // Not empty: a symbolic link kept pointing at the device while it is there.

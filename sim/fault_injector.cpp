@@ -55,6 +55,17 @@ bool touchesRegister(const std::vector<Subcommand> &request, int reg)
     return false;
 }
 
+bool writesRegister(const std::vector<Subcommand> &request, int reg)
+{
+    for (std::size_t i = 0; i + 1 < request.size(); ++i) {
+        if (request[i].kind == Subcommand::SetAddress && request[i].value == reg &&
+            (request[i + 1].kind == Subcommand::Value24 ||
+             request[i + 1].kind == Subcommand::Value32))
+            return true;
+    }
+    return false;
+}
+
 void FaultInjector::configure(const FaultConfig &config)
 {
     config_ = config;

@@ -151,7 +151,9 @@ Batch SimBus::Impl::handle(const std::uint8_t *data, std::size_t length, Micros 
                 entry.reply = faults.spoil(fault, answerFrame(*drive, frame, now));
         }
         if (!unplugCounting)
-            unplugCounting = touchesRegister(entry.subcommands, adapter.unplugCountFrom);
+            unplugCounting = adapter.unplugCountFromWrite
+                                 ? writesRegister(entry.subcommands, adapter.unplugCountFrom)
+                                 : touchesRegister(entry.subcommands, adapter.unplugCountFrom);
         batch.unplug =
             adapter.unplugAfter > 0 && unplugCounting && ++adapterRequests == adapter.unplugAfter;
         if (!entry.reply.empty() && !batch.unplug)

@@ -29,6 +29,8 @@ struct LoggedFrame
 
 // Whether a request's subcommands read or write the drive register.
 bool touchesRegister(const std::vector<Subcommand> &request, int reg);
+// Whether a request gives the register a value (a parameter write, not a read of it).
+bool writesRegister(const std::vector<Subcommand> &request, int reg);
 
 // The requests of a log counted the way an unplug counts them: from the first that reads or
 // writes the register on (all of them for a register below 0).

@@ -376,8 +376,6 @@ private slots:
         QTest::newRow("scan") << QStringList{"scan"} << -1 << 3 << QString();
         QTest::newRow("params, while reading")
             << QStringList{"params", "3", "--json"} << 202 << 1 << QString();
-        QTest::newRow("set, checking the write")
-            << QStringList{"set", "3", "KVP=10"} << 13 << 1 << QString();
         QTest::newRow("monitor, polling")
             << QStringList{"monitor", "3", "--duration", "3600"} << 553 << 3 << "monitor: ";
     }
@@ -416,6 +414,81 @@ private slots:
         QVERIFY(!pulled.plugged());
         const std::vector<sim::LoggedFrame> log = pulled.takeLog();
         QCOMPARE(int(sim::requestsCountedFrom(log, countFrom)), request);
+    }
+
+    // The adapter goes after some writes: after its one line, what became of each value, as
+    // far as is known: answered, sent without a reply (may or may not have taken effect), or
+    // not sent. The unplug counts from the first write of countFrom (-2: of the first value a
+    // restore writes); V1..V3 stand for the first three parameters a restore writes, which
+    // differ from the drive's (a restore lists only those).
+    void adapterPulledAfterWrites_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("countFrom");
+        QTest::addColumn<int>("request");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("set, checking the write")
+            << QStringList{"set", "3", "KVP=10"} << 13 << 1
+            << QStringList{"KVP was written before the adapter went away"};
+        QTest::newRow("set, during the first write")
+            << QStringList{"set", "3", "KVP=10", "KVI=5"} << 202 << 1
+            << QStringList{"KVP was sent as the adapter went away and its reply never came: it "
+                           "may or may not have taken effect",
+                           "KVI was not written"};
+        QTest::newRow("restore, during the apply")
+            << QStringList{"restore", "3", "FILE"} << -2 << 2
+            << QStringList{"The drive now holds a mix of old and new settings:",
+                           "  written before the adapter went away: V1",
+                           "  sent as the adapter went away, its reply never came (it may or may "
+                           "not have taken effect): V2",
+                           "  not written, the drive keeps its old value: V3"};
+    }
+    void adapterPulledAfterWrites()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, countFrom);
+        QFETCH(int, request);
+        QFETCH(QStringList, after);
+        sim::SimBus pulled;
+        sim::DriveConfig pelton;
+        pelton.address = 3;
+        pelton.hwType = 4000;
+        pulled.addDrive(pelton);
+        std::string error;
+        QVERIFY2(pulled.start(&error), error.c_str());
+        const QString path = QString::fromStdString(pulled.path());
+        QTemporaryDir dir;
+        const QString file = dir.filePath("pelton.drc");
+        QCOMPARE(run({"backup", path, "3", file}).status, 0);
+        // The first three values the restore writes now differ on the drive.
+        QStringList names;
+        const Parameters table = buildParameterTable();
+        for (int i = 0; i < table.count() && names.size() < 3; ++i) {
+            const Parameter p = table.at(i);
+            if (p.readonly || !p.existsOnDevice(QStringLiteral("PELTON")))
+                continue;
+            if (names.isEmpty() && countFrom == -2)
+                countFrom = p.addr;
+            names << p.name;
+            pulled.drive(3)->setValue(p.addr, pulled.drive(3)->value(p.addr) + 1);
+        }
+        for (int i = 0; i < names.size(); ++i)
+            after.replaceInStrings(QStringLiteral("V%1").arg(i + 1), names.at(i));
+        args.replaceInStrings("FILE", file);
+        sim::AdapterConfig adapter;
+        adapter.unplugAfter = request;
+        adapter.unplugCountFrom = countFrom;
+        adapter.unplugCountFromWrite = true;
+        pulled.setAdapter(adapter);
+        args.insert(1, path);
+        const Result r = run(args);
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.out.isEmpty(), qPrintable(r.out));
+        QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        QVERIFY2(lines.size() > after.size(), qPrintable(r.err));
+        QVERIFY2(lines.at(lines.size() - after.size() - 1).contains("gone away"),
+                 qPrintable(r.err));
+        QCOMPARE(lines.mid(lines.size() - after.size()), after);
     }
 
     // An adapter that holds every reply back is named in the statistics, with what to do about
