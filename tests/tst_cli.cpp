@@ -37,6 +37,14 @@ class TestCli : public QObject
     {
         return r.err.contains(QLatin1String("Replies came late:"));
     }
+    // The drive of the tests that pull the adapter, on a bus of their own.
+    static void addPeltonAt3(sim::SimBus &bus)
+    {
+        sim::DriveConfig pelton;
+        pelton.address = 3;
+        pelton.hwType = 4000;
+        bus.addDrive(pelton);
+    }
     QString port() const { return QString::fromStdString(bus.path()); }
 
     // The table parameters a run wrote, by name, in the order the writes went out.
@@ -390,10 +398,7 @@ private slots:
         QFETCH(int, request);
         QFETCH(QString, ownLines);
         sim::SimBus pulled;
-        sim::DriveConfig pelton;
-        pelton.address = 3;
-        pelton.hwType = 4000;
-        pulled.addDrive(pelton);
+        addPeltonAt3(pulled);
         sim::AdapterConfig adapter;
         adapter.unplugAfter = request;
         adapter.unplugCountFrom = countFrom;
@@ -450,10 +455,7 @@ private slots:
         QFETCH(int, request);
         QFETCH(QStringList, after);
         sim::SimBus pulled;
-        sim::DriveConfig pelton;
-        pelton.address = 3;
-        pelton.hwType = 4000;
-        pulled.addDrive(pelton);
+        addPeltonAt3(pulled);
         std::string error;
         QVERIFY2(pulled.start(&error), error.c_str());
         const QString path = QString::fromStdString(pulled.path());
