@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "parameterunits.h"
+#include "texttable.h"
 
 namespace {
 
@@ -88,19 +89,7 @@ QString settingsDiffTable(const QList<SettingDifference> &rows, const QString &m
                               DiffTableText::tr("Range"), DiffTableText::tr("Not applied")}};
     for (const SettingDifference &row : rows)
         lines << settingDifferenceCells(row, model);
-    QList<int> widths(lines.first().size(), 0);
-    for (const QStringList &cells : lines) {
-        for (int c = 0; c < cells.size(); ++c)
-            widths[c] = std::max(widths[c], int(cells.at(c).size()));
-    }
-    QString text;
-    for (const QStringList &cells : lines) {
-        QString line;
-        for (int c = 0; c < cells.size(); ++c)
-            line += cells.at(c).leftJustified(widths.at(c) + 2);
-        text += line.trimmed() + QLatin1Char('\n');
-    }
-    return text;
+    return alignedColumns(lines);
 }
 
 QString notWrittenHeading()

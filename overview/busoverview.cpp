@@ -6,6 +6,7 @@
 #include "modelname.h"
 #include "readings.h"
 #include "statustext.h"
+#include "texttable.h"
 
 namespace {
 
@@ -156,19 +157,7 @@ QString BusOverview::text() const
     QList<QStringList> lines{headings()};
     for (const OverviewRow &row : table)
         lines << cells(row);
-    QList<int> widths(lines.first().size(), 0);
-    for (const QStringList &line : lines) {
-        for (int c = 0; c < line.size(); ++c)
-            widths[c] = std::max(widths[c], int(line.at(c).size()));
-    }
-    QString text;
-    for (const QStringList &line : lines) {
-        QString out;
-        for (int c = 0; c < line.size(); ++c)
-            out += line.at(c).leftJustified(widths.at(c) + 2);
-        text += out.trimmed() + QLatin1Char('\n');
-    }
-    return text;
+    return alignedColumns(lines);
 }
 
 namespace {

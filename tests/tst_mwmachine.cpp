@@ -83,6 +83,24 @@ void answerFolderDialog(const QString &path)
     });
 }
 
+// Answers the folder dialog of Restore all from backup with the backup, keeps what the checks
+// show, goes on (with the store box as given) and keeps what the restore shows.
+void restoreThroughDialog(QPushButton *button, const QString &dir, bool store,
+                          std::shared_ptr<MachineShown> checks,
+                          std::shared_ptr<MachineShown> restored)
+{
+    answerFolderDialog(dir);
+    onMachineResult(
+        [restored, store](QDialog *d, MachineShown &) {
+            onMachineResult([](QDialog *d2, MachineShown &) { press(d2, "machineClose"); },
+                            restored);
+            widget<QCheckBox>(d, "machineChoice")->setChecked(store);
+            press(d, "machineAction");
+        },
+        checks);
+    button->click();
+}
+
 } // namespace
 
 // The window's machine dialogs against three simulated drives (a Varo Pro at 1 and 2, a
@@ -179,15 +197,8 @@ private slots:
 
         shown = std::make_shared<MachineShown>();
         auto restored = std::make_shared<MachineShown>();
-        answerFolderDialog(backupDir());
-        onMachineResult(
-            [restored](QDialog *d, MachineShown &) {
-                onMachineResult([](QDialog *d2, MachineShown &) { press(d2, "machineClose"); },
-                                restored);
-                press(d, "machineAction");
-            },
-            shown);
-        widget<QPushButton>(window, "restoreAllButton")->click();
+        restoreThroughDialog(widget<QPushButton>(window, "restoreAllButton"), backupDir(), false,
+                             shown, restored);
         QVERIFY(shown->seen);
         QCOMPARE(shown->summary,
                  QStringLiteral("Every drive and file passed its checks. Nothing has been written "
@@ -214,16 +225,8 @@ private slots:
         fresh->setValue(kKvp, 700);
         auto checks = std::make_shared<MachineShown>();
         auto restored = std::make_shared<MachineShown>();
-        answerFolderDialog(backupDir());
-        onMachineResult(
-            [restored](QDialog *d, MachineShown &) {
-                onMachineResult([](QDialog *d2, MachineShown &) { press(d2, "machineClose"); },
-                                restored);
-                widget<QCheckBox>(d, "machineChoice")->setChecked(true);
-                press(d, "machineAction");
-            },
-            checks);
-        widget<QPushButton>(window, "restoreAllButton")->click();
+        restoreThroughDialog(widget<QPushButton>(window, "restoreAllButton"), backupDir(), true,
+                             checks, restored);
         QVERIFY(checks->seen);
         QVERIFY2(checks->summary.contains("1 drive(s) were replaced"), qPrintable(checks->summary));
         QCOMPARE(checks->action, QStringLiteral("Restore, the replaced drives included"));
