@@ -22,7 +22,7 @@ int runBackupAll(Session &session, const CliArgs &args, CliIo &io)
         (r.complete ? io.out : io.err) << machineLineText(backupLine(d)) << '\n';
     if (!r.complete && session.adapterLost()) {
         // Said after the adapter's message, which names only what reached the drives.
-        session.alwaysShownErrors() << "Nothing was saved.\n";
+        session.tellWhatStays(QStringLiteral("Nothing was saved."));
         return cliexit::kFailed;
     }
     if (!r.complete) {
@@ -87,8 +87,10 @@ int refusedRestore(Session &session, const RestorePlan &plan, CliIo &io)
         io.err << "To restore into the replaced drives, run again with --replaced "
                << replaced.join(QLatin1Char(',')) << '\n';
     // Said even after the adapter's message, which names only what came after it.
-    (session.adapterLost() ? session.alwaysShownErrors() : io.err)
-        << "Nothing was written to any drive.\n";
+    if (session.adapterLost())
+        session.tellWhatStays(QStringLiteral("Nothing was written to any drive."));
+    else
+        io.err << "Nothing was written to any drive.\n";
     return plan.fileRefused() ? cliexit::kRefusedFile : cliexit::kFailed;
 }
 
@@ -116,9 +118,16 @@ int runRestoreAll(Session &session, const CliArgs &args, CliIo &io)
                << ": not in the backup, left alone\n";
     runRestore(bus, plan, args.isSet(QStringLiteral("save")));
     const bool whole = plan.restored() && !session.adapterLost();
-    QTextStream &to = whole ? io.out : session.alwaysShownErrors();
+    QStringList lines;
     for (const RestoreDrive &d : plan.drives)
-        to << machineLineText(restoreOutcomeLine(d, terminalText)) << '\n';
-    to << restoreSummaryText(plan) << '\n';
+        lines << machineLineText(restoreOutcomeLine(d, terminalText));
+    lines << restoreSummaryText(plan);
+    // Which drives were written is said whatever ended the restore, after the adapter's too.
+    for (const QString &line : std::as_const(lines)) {
+        if (whole)
+            io.out << line << '\n';
+        else
+            session.tellWhatStays(line);
+    }
     return whole ? cliexit::kOk : cliexit::kFailed;
 }

@@ -31,27 +31,9 @@ bool actingOverridesConfirmed(const Parameters &restored, const CliArgs &args, C
 void reportMixAtLoss(Session &session, const Parameters &wanted, const Parameters &drive,
                      const QString &model)
 {
-    QStringList written;
-    QStringList unanswered;
-    QStringList notWritten;
-    for (int i = 0; i < wanted.count(); ++i) {
-        const Parameter w = wanted.at(i);
-        const Parameter own = drive.at(i);
-        if (!restorable(w, model) || w.toDrive(w.value) == own.toDrive(own.value))
-            continue;
-        if (session.writtenBeforeLoss().contains(w.name))
-            written << w.name;
-        else if (session.unansweredAtLoss().contains(w.name))
-            unanswered << w.name;
-        else
-            notWritten << w.name;
-    }
-    // The raw override pairs, which are no parameters of the set.
-    for (const QString &name : session.writtenBeforeLoss() + session.unansweredAtLoss()) {
-        if (wanted.byName(name).name != name)
-            (session.writtenBeforeLoss().contains(name) ? written : unanswered) << name;
-    }
-    if (unanswered.isEmpty() && notWritten.isEmpty()) {
+    const WritesAtLoss w = writesAtLoss(wanted, drive, model, session.writtenBeforeLoss(),
+                                        session.unansweredAtLoss());
+    if (w.unanswered.isEmpty() && w.notWritten.isEmpty()) {
         session.tellWhatStays(QStringLiteral("Every value of the file that differs from the "
                                              "drive's was written before the adapter went away; "
                                              "they were not read back or stored"));
@@ -63,11 +45,11 @@ void reportMixAtLoss(Session &session, const Parameters &wanted, const Parameter
             session.tellWhatStays(QStringLiteral("  %1: %2")
                                       .arg(QLatin1String(what), names.join(QStringLiteral(", "))));
     };
-    list("written before the adapter went away", written);
+    list("written before the adapter went away", w.written);
     list("sent as the adapter went away, its reply never came (it may or may not have taken "
          "effect)",
-         unanswered);
-    list("not written, the drive keeps its old value", notWritten);
+         w.unanswered);
+    list("not written, the drive keeps its old value", w.notWritten);
 }
 
 } // namespace

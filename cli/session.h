@@ -66,15 +66,6 @@ public:
     // The stream the command writes its own lines to: flushed before each worker message, so
     // the lines come out in the order they were written.
     void setCommandErrors(QTextStream *stream) { m_commandErr = stream; }
-    // Standard error for what must reach the user even after the adapter's one message: which
-    // drives a restore wrote before the adapter went.
-    QTextStream &alwaysShownErrors()
-    {
-        if (m_commandErr)
-            m_commandErr->flush();
-        return m_err;
-    }
-
 private:
     void printError(const QString &msg);
     // Queues through the given call and waits until the worker reports the task finished;

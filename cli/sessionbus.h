@@ -24,6 +24,11 @@ public:
     bool store() override;
     void disconnect() override { session.disconnect(); }
     bool adapterLost() override { return session.adapterLost(); }
+    void writesBeforeLoss(QStringList *answered, QStringList *unanswered) override
+    {
+        *answered = session.writtenBeforeLoss();
+        *unanswered = session.unansweredAtLoss();
+    }
 
 private:
     Session &session;

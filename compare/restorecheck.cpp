@@ -50,3 +50,27 @@ void addDifferences(const Parameters &wanted, const Parameters &after, const QSt
                                .arg(w.name, formatNumber(w.value), formatNumber(a.value)));
     }
 }
+
+WritesAtLoss writesAtLoss(const Parameters &wanted, const Parameters &drive, const QString &model,
+                          const QStringList &answered, const QStringList &unanswered)
+{
+    WritesAtLoss w;
+    for (int i = 0; i < wanted.count(); ++i) {
+        const Parameter p = wanted.at(i);
+        const Parameter own = drive.at(i);
+        if (!restorable(p, model) || p.toDrive(p.value) == own.toDrive(own.value))
+            continue;
+        if (answered.contains(p.name))
+            w.written << p.name;
+        else if (unanswered.contains(p.name))
+            w.unanswered << p.name;
+        else
+            w.notWritten << p.name;
+    }
+    // The raw override pairs, which are no parameters of the set.
+    for (const QString &name : answered + unanswered) {
+        if (wanted.byName(name).name != name)
+            (answered.contains(name) ? w.written : w.unanswered) << name;
+    }
+    return w;
+}

@@ -27,3 +27,17 @@ void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString
 // Entries whose value read back differs from the file's, compared as the drive's integers.
 void addDifferences(const Parameters &wanted, const Parameters &after, const QString &model,
                     NotRestored &report);
+
+// After the adapter went away during the apply of a restore: which values that differ from the
+// drive's reached it. answered: the writes the drive answered; unanswered: the one sent as the
+// adapter went away (its reply never came). Values equal to the drive's are the same either way.
+struct WritesAtLoss
+{
+    QStringList written;
+    QStringList unanswered; // may or may not have taken effect
+    QStringList notWritten; // the drive keeps its old value
+
+    bool anyWrite() const { return !written.isEmpty() || !unanswered.isEmpty(); }
+};
+WritesAtLoss writesAtLoss(const Parameters &wanted, const Parameters &drive, const QString &model,
+                          const QStringList &answered, const QStringList &unanswered);

@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include "modelname.h"
 #include "nodetype.h"
@@ -38,4 +39,7 @@ public:
     virtual void disconnect() = 0;
     // The adapter went away: nothing more can reach any drive.
     virtual bool adapterLost() = 0;
+    // After a loss during an apply: the writes the drive answered, and the one sent as the
+    // adapter went away, whose reply never came.
+    virtual void writesBeforeLoss(QStringList *answered, QStringList *unanswered) = 0;
 };

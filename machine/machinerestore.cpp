@@ -148,8 +148,15 @@ void writeDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool store
     }
     d.outcome = Outcome::CutShort; // from here on, something may have reached the drive
     Parameters after;
-    if (!bus.applyAndReadBack(wanted, &after))
+    if (!bus.applyAndReadBack(wanted, &after)) {
+        if (bus.adapterLost()) {
+            QStringList answered, unanswered;
+            bus.writesBeforeLoss(&answered, &unanswered);
+            d.adapterLost = true;
+            d.atLoss = writesAtLoss(wanted, set, d.model, answered, unanswered);
+        }
         return;
+    }
     NotRestored report;
     addDifferences(wanted, after, d.model, report);
     if (!report.isEmpty()) {
@@ -301,6 +308,30 @@ QString checkText(const RestoreDrive &d, const PlainText &plain)
     return RestoreText::tr("named as replaced, but it has the backup's serial number");
 }
 
+// What the adapter's loss left on a drive whose restore it cut short.
+QString lossText(const WritesAtLoss &w)
+{
+    if (!w.anyWrite())
+        return RestoreText::tr("cut short when the adapter went away, before any value that "
+                               "differs from the drive's was written");
+    if (w.unanswered.isEmpty() && w.notWritten.isEmpty())
+        return RestoreText::tr("cut short when the adapter went away, after every value that "
+                               "differs from the drive's was written (%1); they were not read "
+                               "back or stored")
+            .arg(w.written.join(QStringLiteral(", ")));
+    QStringList parts{RestoreText::tr("cut short when the adapter went away, it holds a mix of "
+                                      "old and new settings")};
+    if (!w.written.isEmpty())
+        parts << RestoreText::tr("written: %1").arg(w.written.join(QStringLiteral(", ")));
+    if (!w.unanswered.isEmpty())
+        parts << RestoreText::tr("sent as the adapter went away, its reply never came (it may "
+                                 "or may not have taken effect): %1")
+                     .arg(w.unanswered.join(QStringLiteral(", ")));
+    if (!w.notWritten.isEmpty())
+        parts << RestoreText::tr("not written: %1").arg(w.notWritten.join(QStringLiteral(", ")));
+    return parts.join(QStringLiteral("; "));
+}
+
 QString outcomeText(const RestoreDrive &d, const PlainText &plain)
 {
     switch (d.outcome) {
@@ -311,7 +342,9 @@ QString outcomeText(const RestoreDrive &d, const PlainText &plain)
                                 .arg(d.backup.serial)
                           : RestoreText::tr("restored from %1").arg(d.backup.file);
     case Outcome::CutShort:
-        return RestoreText::tr("cut short, some of its parameters may have been written");
+        return d.adapterLost ? lossText(d.atLoss)
+                             : RestoreText::tr("cut short, some of its parameters may have "
+                                               "been written");
     case Outcome::DidNotTake:
         return RestoreText::tr("written, but these did not take: %1").arg(d.detail);
     case Outcome::NotStored:

@@ -6,6 +6,7 @@
 #include "machinebus.h"
 #include "machineresult.h"
 #include "manifest.h"
+#include "restorecheck.h"
 
 // One drive of a machine restore: how its checks came out and, once writing began, what was
 // written to it.
@@ -37,6 +38,8 @@ struct RestoreDrive
     Check check = Check::Passed;
     Outcome outcome = Outcome::NotWritten;
     QString detail;
+    bool adapterLost = false; // the restore was cut short by the adapter going away
+    WritesAtLoss atLoss;      // then: which of its values that differ reached it
 
     int address() const { return backup.address; }
 };

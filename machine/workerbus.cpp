@@ -18,6 +18,11 @@ WorkerBus::WorkerBus(Connection &worker, const QString &port, QObject *parent)
     QObject::connect(&worker, &Connection::error, this,
                      [this](const QString &msg) { messages << msg; });
     QObject::connect(&worker, &Connection::adapterLost, this, [this] { lost = true; });
+    QObject::connect(&worker, &Connection::writesBeforeLoss, this,
+                     [this](const QStringList &answered, const QStringList &unanswered) {
+                         answeredAtLoss = answered;
+                         unansweredAtLoss = unanswered;
+                     });
     QObject::connect(&worker, &Connection::parametersRetreived, this,
                      [this](const Parameters &set, bool) { lastRead = set; });
     QObject::connect(&worker, &Connection::availableBusNodes, this,

@@ -30,6 +30,11 @@ public:
     bool store() override;
     void disconnect() override;
     bool adapterLost() override { return lost; }
+    void writesBeforeLoss(QStringList *answered, QStringList *unanswered) override
+    {
+        *answered = answeredAtLoss;
+        *unanswered = unansweredAtLoss;
+    }
 
 private:
     // Runs the task queued by the call; false when it did not finish in time or a message came
@@ -44,6 +49,8 @@ private:
     QList<NodeType> lastNodes;
     QList<int> lastSpoiled;
     int lastLateMs = 0;
+    QStringList answeredAtLoss;
+    QStringList unansweredAtLoss;
     bool inUpgradeMode = false;
     bool lost = false;
 };

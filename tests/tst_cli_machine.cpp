@@ -226,11 +226,15 @@ private slots:
         QTest::addColumn<QString>("second");
         QTest::addColumn<QString>("summary");
         const QString cut = "cut short, some of its parameters may have been written";
+        // The gain differs from the drive's; the adapter goes a few writes after it.
+        const QString lost = "cut short when the adapter went away, after every value that "
+                             "differs from the drive's was written \\(KVP\\); they were not "
+                             "read back or stored";
         const QString partly = " Written, not restored whole: bus addresses 2.";
         QTest::newRow("a spoiled reply while the second drive is written")
             << "spoiled" << cut << partly;
         QTest::newRow("the adapter pulled out while the second drive is written")
-            << "adapter" << cut << partly;
+            << "adapter" << lost << partly;
         QTest::newRow("the second drive silent once its turn comes")
             << "silent"
             << "not written, it could not be read again before writing" << QString();
@@ -269,20 +273,22 @@ private slots:
             f.times = fault == "spoiled" ? 1 : 1000000;
             bus->setFaults(f);
         }
+        bus->drive(2)->setValue(kKvp, 2500);
         bus->takeLog();
         const Result r = run({"restore", "all", backupDir()});
         QCOMPARE(r.status, 1);
         QVERIFY(r.out.isEmpty());
         const QString expected =
-            "Bus address 1, VARO Pro serial 21000001: restored from 001-VARO_Pro-21000001.drc\n"
+            "Bus address 1, VARO Pro serial 21000001: restored from 001-VARO_Pro-21000001\\.drc\n"
             "Bus address 2, VARO Pro serial 21000002: " +
             second +
             "\n"
             "Bus address 3, PELTON serial 21000003: not written, the restore stopped at bus "
             "address 2\n"
-            "Restored 1 of 3 drives (bus addresses 1)." +
-            summary + " Nothing written: bus addresses " + (summary.isEmpty() ? "2, 3.\n" : "3.\n");
-        QVERIFY2(r.err.endsWith(expected), qPrintable(r.err));
+            "Restored 1 of 3 drives \\(bus addresses 1\\)\\." +
+            QRegularExpression::escape(summary) + " Nothing written: bus addresses " +
+            (summary.isEmpty() ? "2, 3\\.\n$" : "3\\.\n$");
+        QVERIFY2(QRegularExpression(expected).match(r.err).hasMatch(), qPrintable(r.err));
         QCOMPARE(settingWritesTo(bus->takeLog()),
                  summary.isEmpty() ? QList<int>{1} : (QList<int>{1, 2}));
     }

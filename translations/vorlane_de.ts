@@ -2616,6 +2616,30 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>The restored drives stored their parameters in their non-volatile memory.</source>
         <translation>Die wiederhergestellten Antriebe haben ihre Parameter im nichtflüchtigen Speicher gesichert.</translation>
     </message>
+    <message>
+        <source>cut short when the adapter went away, before any value that differs from the drive&apos;s was written</source>
+        <translation>abgebrochen, als der Adapter wegging, bevor ein vom Antrieb abweichender Wert geschrieben war</translation>
+    </message>
+    <message>
+        <source>cut short when the adapter went away, after every value that differs from the drive&apos;s was written (%1); they were not read back or stored</source>
+        <translation>abgebrochen, als der Adapter wegging, nachdem jeder vom Antrieb abweichende Wert geschrieben war (%1); sie wurden weder zurückgelesen noch gesichert</translation>
+    </message>
+    <message>
+        <source>cut short when the adapter went away, it holds a mix of old and new settings</source>
+        <translation>abgebrochen, als der Adapter wegging; er enthält eine Mischung aus alten und neuen Einstellungen</translation>
+    </message>
+    <message>
+        <source>written: %1</source>
+        <translation>geschrieben: %1</translation>
+    </message>
+    <message>
+        <source>sent as the adapter went away, its reply never came (it may or may not have taken effect): %1</source>
+        <translation>gesendet, als der Adapter wegging, die Antwort kam nie (er kann wirksam geworden sein oder nicht): %1</translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation>nicht geschrieben: %1</translation>
+    </message>
 </context>
 <context>
     <name>MachineResult</name>

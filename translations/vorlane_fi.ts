@@ -2616,6 +2616,30 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>The restored drives stored their parameters in their non-volatile memory.</source>
         <translation>Palautetut ohjaimet tallensivat parametrinsa pysyvään muistiinsa.</translation>
     </message>
+    <message>
+        <source>cut short when the adapter went away, before any value that differs from the drive&apos;s was written</source>
+        <translation>keskeytyi sovittimen kadotessa ennen kuin yhtään ohjaimesta poikkeavaa arvoa oli kirjoitettu</translation>
+    </message>
+    <message>
+        <source>cut short when the adapter went away, after every value that differs from the drive&apos;s was written (%1); they were not read back or stored</source>
+        <translation>keskeytyi sovittimen kadotessa, kun jokainen ohjaimesta poikkeava arvo oli kirjoitettu (%1); niitä ei luettu takaisin eikä tallennettu</translation>
+    </message>
+    <message>
+        <source>cut short when the adapter went away, it holds a mix of old and new settings</source>
+        <translation>keskeytyi sovittimen kadotessa; siinä on sekaisin vanhoja ja uusia asetuksia</translation>
+    </message>
+    <message>
+        <source>written: %1</source>
+        <translation>kirjoitettu: %1</translation>
+    </message>
+    <message>
+        <source>sent as the adapter went away, its reply never came (it may or may not have taken effect): %1</source>
+        <translation>lähetetty sovittimen kadotessa, vastausta ei koskaan tullut (se on voinut tulla voimaan tai ei): %1</translation>
+    </message>
+    <message>
+        <source>not written: %1</source>
+        <translation>ei kirjoitettu: %1</translation>
+    </message>
 </context>
 <context>
     <name>MachineResult</name>
