@@ -5,6 +5,9 @@
 // is what the simulator, the terminal and the adapter allow without the program.
 //   of floor = floor time / program time        (1.0: the program adds nothing)
 //   of wire  = wire-time lower bound / time     (ideal adapter only)
+//   of ideal = program time / program time behind the ideal adapter   (read all and apply,
+//              USB bridges only: what an adapter's latency costs the user; the program batches
+//              its transfers on such a link)
 // Best of five runs for program and floor alike: the simulator and the terminal only ever add
 // time, now and then a whole packet timer's worth, in the program's runs and the floor's.
 
@@ -38,12 +41,13 @@ struct Adapter
     const char *key;
     const char *label;
     int latencyUs;
+    double mostOfIdeal; // the program's time at most this many times its time behind ideal
 };
 
 const Adapter kAdapters[] = {
-    {"ideal", "ideal adapter", 0},
-    {"usb1ms", "USB bridge, 1 ms", 1000},
-    {"usb16ms", "USB bridge, 16 ms timer", 16000},
+    {"ideal", "ideal adapter", 0, 1.0},
+    {"usb1ms", "USB bridge, 1 ms", 1000, 1.3},
+    {"usb16ms", "USB bridge, 16 ms timer", 16000, 2.5},
 };
 
 // One task's timings: the program's runs and the floor of its frames.
@@ -192,6 +196,22 @@ bool measureFirmware(const Adapter &adapter, const QString &file, Timings *uploa
     return true;
 }
 
+double best(const std::vector<double> &us)
+{
+    return *std::min_element(us.begin(), us.end());
+}
+
+// The program's time behind a USB bridge against its time behind the ideal adapter.
+void reportOfIdeal(const Adapter &adapter, const char *task, const Timings &t,
+                   const Timings &ideal)
+{
+    const double ratio = best(t.programUs) / best(ideal.programUs);
+    std::printf("%-24s %-16s program %.2f x its time behind the ideal adapter (at most %.1f)\n",
+                adapter.label, task, ratio, adapter.mostOfIdeal);
+    const std::string key = std::string("adapter_") + adapter.key + "_" + task + "_of_ideal";
+    bench::report(key.c_str(), ratio, "x_of_ideal");
+}
+
 void report(const Adapter &adapter, const char *task, const Timings &t)
 {
     const double program = *std::min_element(t.programUs.begin(), t.programUs.end());
@@ -223,6 +243,7 @@ int main(int argc, char *argv[])
     std::printf("line time, turnaround %d us, best of %d runs; floor: the same frames written "
                 "bare on the terminal through the same adapter\n",
                 kTurnaroundUs, kRuns);
+    Timings idealRead, idealApply;
     for (const Adapter &adapter : kAdapters) {
         Timings read, apply, scope, upload;
         if (!measureDriveTasks(adapter, &read, &apply, &scope) ||
@@ -234,6 +255,13 @@ int main(int argc, char *argv[])
         report(adapter, "apply", apply);
         report(adapter, "scope_download", scope);
         report(adapter, "firmware_upload", upload);
+        if (adapter.latencyUs == 0) {
+            idealRead = read;
+            idealApply = apply;
+        } else {
+            reportOfIdeal(adapter, "read_all", read, idealRead);
+            reportOfIdeal(adapter, "apply", apply, idealApply);
+        }
     }
     return 0;
 }
