@@ -1,5 +1,7 @@
 #include "cli.h"
 
+#include "batchtransfer.h"
+
 #include <algorithm>
 
 // The commands and options of vorlanectl. To add a command: write its body in a file
@@ -15,6 +17,12 @@ bool isBandPercent(const QString &value)
     bool ok = false;
     const double v = value.toDouble(&ok);
     return ok && v > 0 && v < 100;
+}
+
+bool isBatchMode(const QString &value)
+{
+    BatchMode mode = BatchMode::Auto;
+    return parseBatchMode(value, &mode);
 }
 
 bool isRetryCount(const QString &value)
@@ -124,6 +132,10 @@ const QList<CliOption> &cliOptions()
          false, nullptr},
         {"verbose", nullptr, "show the worker's diagnostics and the frames on standard error",
          true, nullptr},
+        {"batch", "on|off|auto",
+         "read and apply parameters several per exchange: on, off, or auto (default): on a link "
+         "whose adapter adds a fixed delay to every exchange (a USB bridge's latency timer)",
+         true, isBatchMode},
         {"stats", nullptr,
          "at the end, the link's exchanges per second, median round trip and failed exchanges",
          true, nullptr},

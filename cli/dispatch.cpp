@@ -192,6 +192,9 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
     if (!args.isSet(QStringLiteral("verbose")))
         setTrace(0, nullptr); // before any task, so the worker is not using the bus yet
     session.worker().setReadRetries(args.value(QStringLiteral("retries")).toInt());
+    BatchMode batch = BatchMode::Auto;
+    if (parseBatchMode(args.value(QStringLiteral("batch")), &batch))
+        session.worker().setBatchMode(batch);
     int status = cliexit::kFailed;
     if (args.all)
         status = command.runAll(session, args, io);

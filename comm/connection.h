@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "batchtransfer.h"
 #include "capturedata.h"
 #include "drivesummary.h"
 #include "firmwareinstaller.h"
@@ -73,6 +74,11 @@ public:
     // The next apply writes only these parameters, writes no override and stops at the first
     // write that fails (the command-line tool's set); empty: every writable parameter.
     void setApplyOnly(const QStringList &names);
+
+    // Whether the read of all parameters and the apply carry several parameters per exchange
+    // (batchtransfer.h); the default, auto, does on a latency-bound link only. Taken by the
+    // next such task.
+    void setBatchMode(BatchMode mode);
 
     // A failed read exchange is tried up to this many more times (default 0). Only reads are
     // retried; the command-line tool offers it for noisy lines. Whatever the count, the reads
@@ -179,9 +185,17 @@ private:
     void setIdentity(const DriveIdentity &identity);
     void reportUpgradeMode();
     void readAllTask();
+    bool readRangesOneByOne(Parameters &set, const QString &model);
     void applyTask();
     void applyOverride(const Parameters &set, int slot);
     int writeNoted(const QString &name, int address, qint32 value);
+    // Several parameters per exchange (connection_batch.cpp).
+    bool batchThisTask();
+    bool readRangesBatched(Parameters &set, const QString &model);
+    void writeBatches(const QList<Parameter> &entries, bool oneByteReturns);
+    bool writeAlone(const Parameter &p);
+    bool settleBatch(const QList<Parameter> &batch, int status, qint32 flags);
+    void findRefusedWrites(const QList<Parameter> &batch);
     QString settingsFile() const;
     void saveSettingsTask();
     void loadSettingsTask();
@@ -287,6 +301,8 @@ private:
     std::atomic<int> fwVersion{0};
     std::atomic<bool> connectUnanswered{false};
     std::atomic<int> readRetries{0};
+    std::atomic<int> batchMode{static_cast<int>(BatchMode::Auto)};
+    bool linkLatencyBound = false; // judged so on this connection (worker thread only)
     // The running task only reads, and none of its reads has failed twice: a failed read is
     // asked once more.
     bool retryFailedRead = false;

@@ -21,6 +21,7 @@ void Connection::linkHealthBeforeTask(int code)
 {
     if (code == task::Connect) {
         linkHealth.restart(linkClock.elapsed());
+        linkLatencyBound = false;
         lastLinkReportMs = linkClock.elapsed();
     }
 }

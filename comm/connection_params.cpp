@@ -4,6 +4,7 @@
 #include <QMutexLocker>
 #include <cmath>
 
+#include "batchtransfer.h"
 #include "bus.h"
 #include "registers.h"
 #include "workerlog.h"
@@ -61,7 +62,22 @@ void Connection::readAllTask()
 {
     Parameters set = snapshotParameters();
     const QString model = driveIdentity.model;
-    bool complete = true;
+    const bool complete =
+        batchThisTask() ? readRangesBatched(set, model) : readRangesOneByOne(set, model);
+    {
+        QMutexLocker locker(&queueLock);
+        if (handOverPending && driveSetRead)
+            set = keepHandedOverValues(set, params, model);
+        params = set;
+        handOverPending = false; // the edits are in the set now
+    }
+    driveSetRead = driveSetRead || complete;
+    emit parametersRetreived(set, false);
+}
+
+// One instant command per parameter; false when an exchange failed and ended the read.
+bool Connection::readRangesOneByOne(Parameters &set, const QString &model)
+{
     for (int i = 0; i < set.count(); ++i) {
         Parameter p = set.at(i);
         if (!p.existsOnDevice(model)) {
@@ -86,22 +102,12 @@ void Connection::readAllTask()
         const QString report = commErrorReportAt(p.addr, -1);
         if (!report.isEmpty())
             emit error(report);
-        if (read.executed != kStatusOk) {
-            complete = false;
-            break;
-        }
+        if (read.executed != kStatusOk)
+            return false;
         if (p.name == QLatin1String("CM"))
             controlMode = truncateToInt32(p.value);
     }
-    {
-        QMutexLocker locker(&queueLock);
-        if (handOverPending && driveSetRead)
-            set = keepHandedOverValues(set, params, model);
-        params = set;
-        handOverPending = false; // the edits are in the set now
-    }
-    driveSetRead = driveSetRead || complete;
-    emit parametersRetreived(set, false);
+    return true;
 }
 
 // A write of the apply, noted by what became of it: answered, or sent as the adapter went
@@ -129,9 +135,12 @@ void Connection::applyTask()
         QMutexLocker locker(&queueLock);
         only.swap(applyOnly);
     }
+    const bool batched = only.isEmpty() && batchThisTask();
     startRecorder();
     writeParam(reg::kReturnMode, 3);
+    const bool oneByteReturns = busStatus == kStatusOk && !errorReported;
     const QString model = driveIdentity.model;
+    QList<Parameter> writes;
     for (int i = 0; i < set.count(); ++i) {
         const Parameter p = set.at(i);
         if (!p.existsOnDevice(model))
@@ -150,6 +159,10 @@ void Connection::applyTask()
                 emit controlModeChanged(mode);
             controlMode = mode;
         }
+        if (batched) {
+            writes.append(p); // written below, in order
+            continue;
+        }
         busStatus |= writeNoted(p.name, p.addr, p.toDrive(p.value));
         if (errorReported) {
             readDeviceStatus();
@@ -158,6 +171,8 @@ void Connection::applyTask()
                 emit error(report);
         }
     }
+    if (batched)
+        writeBatches(writes, oneByteReturns);
     if (only.isEmpty()) {
         for (int slot = 1; slot <= 3; ++slot)
             applyOverride(set, slot);

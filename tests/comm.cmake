@@ -13,6 +13,9 @@ vorlane_add_test(NAME tst_connection_control SOURCES tst_connection_control.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_status SOURCES tst_connection_status.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+# The read of all parameters and the apply with several parameters per exchange.
+vorlane_add_test(NAME tst_connection_batch SOURCES tst_connection_batch.cpp
+                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_retry SOURCES tst_connection_retry.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 # The worker behind USB bridges, an echoing transceiver and an adapter pulled out mid-task.

@@ -300,6 +300,22 @@ private slots:
                  qPrintable(r.out));
     }
 
+    // --batch on reads every parameter several per exchange, with the same output as --batch
+    // off, which keeps one per exchange.
+    void paramsBatchedOrNot()
+    {
+        bus.takeLog();
+        const Result batched = run({"params", port(), "1", "--batch", "on"});
+        const std::size_t batchedFrames = bus.takeLog().size();
+        const Result single = run({"params", port(), "1", "--batch", "off"});
+        const std::size_t singleFrames = bus.takeLog().size();
+        QCOMPARE(batched.status, 0);
+        QCOMPARE(single.status, 0);
+        QCOMPARE(batched.out, single.out);
+        QVERIFY2(batchedFrames + 50 < singleFrames,
+                 qPrintable(QStringLiteral("%1 %2").arg(batchedFrames).arg(singleFrames)));
+    }
+
     // A read that fails part-way (its reply spoiled, and again when asked once more) leaves
     // standard output empty: no JSON that looks complete, and the error said once. A single
     // spoiled reply is asked again by itself; more retries allowed ride out the second one.
@@ -447,6 +463,12 @@ private slots:
                            "  sent as the adapter went away, its reply never came (it may or may "
                            "not have taken effect): V2",
                            "  not written, the drive keeps its old value: V3"};
+        // Several parameters per exchange: the exchange the adapter went with carried all three.
+        QTest::newRow("restore batched, during the apply")
+            << QStringList{"restore", "3", "FILE", "--batch", "on"} << -2 << 1
+            << QStringList{"The drive now holds a mix of old and new settings:",
+                           "  sent as the adapter went away, its reply never came (it may or may "
+                           "not have taken effect): V1, V2, V3"};
     }
     void adapterPulledAfterWrites()
     {
@@ -664,6 +686,8 @@ private slots:
         QTest::newRow("option of another command") << QStringList{"scan", "PORT", "--json"};
         QTest::newRow("unknown option") << QStringList{"scan", "PORT", "--fast"};
         QTest::newRow("retries not a number") << QStringList{"info", "PORT", "1", "--retries", "x"};
+        QTest::newRow("batch neither on, off nor auto")
+            << QStringList{"params", "PORT", "1", "--batch", "always"};
         QTest::newRow("set without an edit") << QStringList{"set", "PORT", "1"};
         QTest::newRow("set a name twice") << QStringList{"set", "PORT", "1", "KVP=1", "KVP=2"};
         QTest::newRow("set without a value") << QStringList{"set", "PORT", "1", "KVP"};

@@ -216,12 +216,23 @@ void TstConnectionAdapter::everyTaskBehindTheAdapter_data()
 
 // Every task gives the same results behind the adapter as on an ideal line, with the same
 // requests on the wire: the echo never reaches the layers above and packets change nothing.
+// Behind a USB bridge's 16 ms latency timer the read of all parameters and the apply carry
+// several parameters per exchange (tst_connection_batch): fewer requests, the same results.
+// Behind the 1 ms one, without the line's time, the bridge may or may not look latency-bound.
 void TstConnectionAdapter::everyTaskBehindTheAdapter()
 {
     QFETCH(QString, kinds);
     const Outcome o = runEveryTask(kinds, firmware);
-    for (auto it = ideal.requests.cbegin(); it != ideal.requests.cend(); ++it)
-        QVERIFY2(o.requests.value(it.key()) == it.value(), qPrintable(it.key()));
+    for (auto it = ideal.requests.cbegin(); it != ideal.requests.cend(); ++it) {
+        const QList<QByteArray> sent = o.requests.value(it.key());
+        const bool transfer = it.key() == "read all" || it.key() == "apply";
+        if (transfer && kinds.contains(QLatin1String("usb-16ms")))
+            QVERIFY2(sent.size() < it.value().size(), qPrintable(it.key()));
+        else if (transfer && kinds.contains(QLatin1String("usb-1ms")))
+            QVERIFY2(sent == it.value() || sent.size() < it.value().size(), qPrintable(it.key()));
+        else
+            QVERIFY2(sent == it.value(), qPrintable(it.key()));
+    }
     for (auto it = ideal.results.cbegin(); it != ideal.results.cend(); ++it)
         QVERIFY2(o.results.value(it.key()) == it.value(), qPrintable(it.key()));
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTextEdit>
@@ -34,6 +35,7 @@ private slots:
     void firmwareModeOpensUpgradeDialog();
     void restartDriveRescansTheBus();
     void cancelledDialogStaysDisconnected();
+    void batchChoiceStoredAndTaken();
 
 private:
     void waitConnected(int address, int hwType);
@@ -188,6 +190,42 @@ void TestMwConnect::connectFillsPagesAndDisconnectClears()
     QVERIFY(!widget<QWidget>(window, "driveControlsGroup")->isEnabled());
     QVERIFY(!widget<QWidget>(window, "disconnect_button")->isEnabled());
     QVERIFY(link->isHidden());
+}
+
+// The Connect page's parameter transfer choice, automatic at first, is stored for the next
+// start and taken by the worker: with several per exchange the connect's read of all
+// parameters takes a handful of exchanges even on a bare line.
+void TestMwConnect::batchChoiceStoredAndTaken()
+{
+    auto *choice = widget<QComboBox>(window, "batchMode");
+    QCOMPARE(choice->count(), 3);
+    QCOMPARE(choice->currentText(), QStringLiteral("Automatic"));
+    QSettings settings(QStringLiteral("Quillmark"), QStringLiteral("Vorlane"));
+    const auto choose = [&](const char *text) {
+        choice->setCurrentIndex(choice->findText(QLatin1String(text)));
+        emit choice->activated(choice->currentIndex());
+    };
+    choose("Several per exchange");
+    QCOMPARE(settings.value("batchTransfers").toString(), QStringLiteral("on"));
+    bus->takeLog();
+    auto record = mwtest::connectRow(window, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(record->seen, 30000);
+    waitConnected(1, 11001);
+    int reads = 0, frames = 0;
+    for (const sim::LoggedFrame &f : bus->takeLog()) {
+        int minimums = 0;
+        for (const sim::Subcommand &sub : f.subcommands)
+            minimums += sub.kind == sim::Subcommand::Value24 && (sub.value & 0x4000) ? 1 : 0;
+        reads += minimums;
+        frames += minimums > 0 ? 1 : 0;
+    }
+    QCOMPARE(reads, 74); // every minimum of a Varo Pro read, nine parameters an exchange
+    QCOMPARE(frames, 9);
+    disconnectAndWait();
+    choose("One per exchange");
+    QCOMPARE(settings.value("batchTransfers").toString(), QStringLiteral("off"));
+    choose("Automatic");
+    QCOMPARE(settings.value("batchTransfers").toString(), QStringLiteral("auto"));
 }
 
 void TestMwConnect::peltonHidesVaroControls()

@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>ApplyNotes</name>
+    <message>
+        <source>&lt;br&gt;The exchange that wrote %1 got no good reply: whether the drive took these values is not known.</source>
+        <translation>&lt;br&gt;Auf das Telegramm, das %1 schrieb, kam keine gültige Antwort: ob der Antrieb diese Werte übernommen hat, ist nicht bekannt.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;The drive&apos;s error flags were up after the exchange that wrote %1. Written again one per exchange, none of them was refused: which write the flags came from is not known.</source>
+        <translation>&lt;br&gt;Nach dem Telegramm, das %1 schrieb, waren Fehler-Flags des Antriebs gesetzt. Einzeln je Telegramm erneut geschrieben, wurde keiner davon abgelehnt: von welchem Schreibvorgang die Flags stammen, ist nicht bekannt.</translation>
+    </message>
+</context>
+<context>
     <name>BusOverview</name>
     <message>
         <source>%1 (Vantix %2)</source>
@@ -2272,6 +2283,26 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>The record stopped when the connection to this drive ended. Its rows are kept; the new rows follow them.</source>
         <translation>Die Protokollierung endete mit der Verbindung zu diesem Antrieb. Ihre Zeilen bleiben erhalten; die neuen Zeilen folgen darauf.</translation>
+    </message>
+    <message>
+        <source>Parameter transfer</source>
+        <translation>Parameterübertragung</translation>
+    </message>
+    <message>
+        <source>How many parameters one exchange with the drive reads or writes. Automatic: several where the adapter adds a fixed delay to every exchange (a USB bridge&apos;s latency timer), one per exchange on any other line.</source>
+        <translation>Wie viele Parameter ein Telegramm mit dem Antrieb liest oder schreibt. Automatisch: mehrere, wo der Adapter jedes Telegramm um eine feste Zeit verzögert (der Latenz-Timer einer USB-Brücke), auf jeder anderen Leitung einer je Telegramm.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>Several per exchange</source>
+        <translation>Mehrere je Telegramm</translation>
+    </message>
+    <message>
+        <source>One per exchange</source>
+        <translation>Einer je Telegramm</translation>
     </message>
 </context>
 <context>

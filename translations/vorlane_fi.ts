@@ -16,6 +16,17 @@
     </message>
 </context>
 <context>
+    <name>ApplyNotes</name>
+    <message>
+        <source>&lt;br&gt;The exchange that wrote %1 got no good reply: whether the drive took these values is not known.</source>
+        <translation>&lt;br&gt;Viestinvaihtoon, joka kirjoitti %1, ei tullut kelvollista vastausta: ei tiedetä, ottiko servo-ohjain nämä arvot vastaan.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;The drive&apos;s error flags were up after the exchange that wrote %1. Written again one per exchange, none of them was refused: which write the flags came from is not known.</source>
+        <translation>&lt;br&gt;Servo-ohjaimen virheliput olivat päällä viestinvaihdon jälkeen, joka kirjoitti %1. Kun ne kirjoitettiin uudelleen yksi kerrallaan omissa viestinvaihdoissaan, yhtäkään ei hylätty: ei tiedetä, mistä kirjoituksesta liput tulivat.</translation>
+    </message>
+</context>
+<context>
     <name>BusOverview</name>
     <message>
         <source>%1 (Vantix %2)</source>
@@ -2272,6 +2283,26 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>The record stopped when the connection to this drive ended. Its rows are kept; the new rows follow them.</source>
         <translation>Kirjaus pysähtyi, kun yhteys tähän servo-ohjaimeen katkesi. Sen rivit säilyvät; uudet rivit tulevat niiden perään.</translation>
+    </message>
+    <message>
+        <source>Parameter transfer</source>
+        <translation>Parametrien siirto</translation>
+    </message>
+    <message>
+        <source>How many parameters one exchange with the drive reads or writes. Automatic: several where the adapter adds a fixed delay to every exchange (a USB bridge&apos;s latency timer), one per exchange on any other line.</source>
+        <translation>Kuinka monta parametria yksi viestinvaihto servo-ohjaimen kanssa lukee tai kirjoittaa. Automaattinen: useita, kun sovitin lisää jokaiseen viestinvaihtoon kiinteän viiveen (USB-sillan viiveajastin), muulla linjalla yksi kerrallaan.</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automaattinen</translation>
+    </message>
+    <message>
+        <source>Several per exchange</source>
+        <translation>Useita kerrallaan</translation>
+    </message>
+    <message>
+        <source>One per exchange</source>
+        <translation>Yksi kerrallaan</translation>
     </message>
 </context>
 <context>

@@ -60,6 +60,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     setUpLinkHealth();
     setUpMonitor();
     setUpLanguageChoice();
+    setUpBatchChoice();
     connectWorker();
     runChangeHandlers();
     createShortcuts();

@@ -193,6 +193,7 @@ public slots:
 
     // Language of the next start.
     void on_languageChoice_activated(int index);
+    void on_batchMode_activated(int index);
 
     // Help pane.
     void browserLinkClicked(QUrl url);
@@ -222,6 +223,7 @@ private:
     void offerToGoOnRecording();
     QString connectedDriveKey();
     void setUpLanguageChoice();
+    void setUpBatchChoice();
     void setUpPortWatcher();
     QString linkHealthToolTip() const;
     PortItems portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const;
