@@ -129,6 +129,8 @@ signals:
     void deviceStatusBitsUpdated(int stats, int faults);
     // After every status poll that read all its registers: the registers as read.
     void statusPolled(StatusReadings readings);
+    // After a status poll that could not read them all: nothing is known of this poll.
+    void statusPollFailed();
     // A queued task has been run, or refused, including its error report.
     void taskFinished(int task);
     // Once a second while connected, and once when it ends (before the disconnect's

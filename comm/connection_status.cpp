@@ -71,6 +71,7 @@ void Connection::statusPollTask()
         emit readings2Updated(QString());
         emit setpointChanged(0);
         emit deviceStatusBitsUpdated(0, 0);
+        emit statusPollFailed();
     } else {
         {
             QMutexLocker locker(&queueLock);

@@ -147,8 +147,10 @@ private slots:
         bus.bus.drive(1)->setSilent(true);
         rec.clear();
         QSignalSpy polled(&c, &Connection::statusPolled);
+        QSignalSpy failed(&c, &Connection::statusPollFailed);
         QTRY_VERIFY_WITH_TIMEOUT(rec.texts("statusChanged").contains("Disconnected"), 60000);
         QCOMPARE(polled.count(), 0); // nothing read, nothing handed out
+        QCOMPARE(failed.count(), 1); // but said, for the chart's gap
         const QString none = QStringLiteral("No connection, no data");
         QCOMPARE(rec.texts("physInputsUpdated"), QStringList{none});
         QCOMPARE(rec.texts("statusRegisterUpdated"), QStringList{none});
