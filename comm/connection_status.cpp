@@ -48,6 +48,7 @@ void Connection::readStatusRegisters()
     readParam3(reg::kDebug1 + 3, &r.debug[3], reg::kDebug1 + 4, &r.debug[4], reg::kDebug1 + 5,
                &r.debug[5]);
     positionFeedbackValue = r.positionFeedback;
+    r.readAtMs = steadyClockMs();
 }
 
 void Connection::statusPollTask()

@@ -2,6 +2,16 @@
 
 #include <QMetaType>
 #include <QtGlobal>
+#include <chrono>
+
+// Milliseconds of the steady clock: unmoved by changes of the wall clock, the same in every
+// thread.
+inline qint64 steadyClockMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 // Raw drive registers fetched by one status poll, as read.
 struct StatusReadings
@@ -29,6 +39,7 @@ struct StatusReadings
     qint32 debug[6] = {0, 0, 0, 0, 0, 0}; // 8100..8105
     qint32 customAddress = 0;             // the custom display address read, 0: none
     qint32 customValue = -1;              // its value, -1 until read
+    qint64 readAtMs = 0;                  // steadyClockMs() when the reads ended
 };
 
 Q_DECLARE_METATYPE(StatusReadings)

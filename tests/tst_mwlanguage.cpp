@@ -152,6 +152,9 @@ struct CutTextFinder
             look(dialog, dialog->objectName());
             dialog->hide();
         }
+        // The readings chart beside the pages, its buttons and the status bar's.
+        widget<QPushButton>(window, "showTrend")->click();
+        look(window, QStringLiteral("readings chart"));
         return true;
     }
 };

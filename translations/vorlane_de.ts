@@ -2304,6 +2304,18 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>One per exchange</source>
         <translation>Einer je Telegramm</translation>
     </message>
+    <message>
+        <source>Readings over time</source>
+        <translation>Messwerte im Zeitverlauf</translation>
+    </message>
+    <message>
+        <source>Show or hide the chart of readings over time</source>
+        <translation>Diagramm der Messwerte im Zeitverlauf ein- oder ausblenden</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, Seriennummer %2</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -2838,6 +2850,21 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     </message>
 </context>
 <context>
+    <name>ReadingsTrend</name>
+    <message>
+        <source>The readings from here on are not known to be of the same drive: %1</source>
+        <translation>Ab hier ist nicht bekannt, ob die Messwerte vom selben Antrieb stammen: %1</translation>
+    </message>
+    <message>
+        <source>The readings of another drive begin here: %1</source>
+        <translation>Hier beginnen die Messwerte eines anderen Antriebs: %1</translation>
+    </message>
+    <message>
+        <source>no readings have been kept yet</source>
+        <translation>es liegen noch keine Messwerte vor</translation>
+    </message>
+</context>
+<context>
     <name>RegisterEffect</name>
     <message>
         <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
@@ -3355,6 +3382,135 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>The settling band is never narrower than one count of the signal.</source>
         <translation>Das Einschwingband ist nie schmaler als eine Auflösungsstufe des Signals.</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChannel</name>
+    <message>
+        <source>Custom parameter</source>
+        <translation>Eigener Parameter</translation>
+    </message>
+    <message>
+        <source>not reported by this model</source>
+        <translation>von diesem Modell nicht gemeldet</translation>
+    </message>
+    <message>
+        <source>no parameter address chosen</source>
+        <translation>keine Parameteradresse gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Bits</source>
+        <translation>Bits</translation>
+    </message>
+    <message>
+        <source>No readings yet: the chart fills with the status polls of a connected drive.</source>
+        <translation>Noch keine Messwerte: Das Diagramm füllt sich mit den Zustandsabfragen eines verbundenen Antriebs.</translation>
+    </message>
+    <message>
+        <source>No reading chosen: choose them under Readings.</source>
+        <translation>Kein Messwert gewählt: Wählen Sie sie unter „Messwerte“.</translation>
+    </message>
+    <message>
+        <source>No readings</source>
+        <translation>Keine Messwerte</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPane</name>
+    <message>
+        <source>Readings</source>
+        <translation>Messwerte</translation>
+    </message>
+    <message>
+        <source>Choose the readings the chart draws</source>
+        <translation>Die Messwerte wählen, die das Diagramm zeigt</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Stop drawing new readings; they are kept all the same</source>
+        <translation>Neue Messwerte nicht mehr zeichnen; sie werden trotzdem behalten</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Vergrößern</translation>
+    </message>
+    <message>
+        <source>Show a shorter time (or turn the mouse wheel over the chart)</source>
+        <translation>Einen kürzeren Zeitraum zeigen (oder das Mausrad über dem Diagramm drehen)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Verkleinern</translation>
+    </message>
+    <message>
+        <source>Show a longer time, up to ten minutes</source>
+        <translation>Einen längeren Zeitraum zeigen, bis zu zehn Minuten</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Aktuell</translation>
+    </message>
+    <message>
+        <source>Show the newest readings and follow them (drag the chart to look back)</source>
+        <translation>Die neuesten Messwerte zeigen und ihnen folgen (das Diagramm ziehen, um zurückzublicken)</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>CSV speichern…</translation>
+    </message>
+    <message>
+        <source>Write the kept polls of the drive connected last to a CSV file, one row per poll, in the columns of Record…</source>
+        <translation>Die behaltenen Abfragen des zuletzt verbundenen Antriebs in eine CSV-Datei schreiben, eine Zeile je Abfrage, mit den Spalten von „Protokollieren…“</translation>
+    </message>
+    <message>
+        <source>Export PNG…</source>
+        <translation>PNG speichern…</translation>
+    </message>
+    <message>
+        <source>Save the chart as it is shown as a picture</source>
+        <translation>Das Diagramm so, wie es gezeigt wird, als Bild speichern</translation>
+    </message>
+    <message>
+        <source>Status bits</source>
+        <translation>Statusbits</translation>
+    </message>
+    <message>
+        <source>Fault bits</source>
+        <translation>Störungsbits</translation>
+    </message>
+    <message>
+        <source>Export readings</source>
+        <translation>Messwerte speichern</translation>
+    </message>
+    <message>
+        <source>Semicolon-separated values (*.csv)</source>
+        <translation>Durch Semikolon getrennte Werte (*.csv)</translation>
+    </message>
+    <message>
+        <source>Readings saved to %1</source>
+        <translation>Messwerte in %1 gespeichert</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Diagramm speichern</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>no readings have been drawn yet</source>
+        <translation>es wurden noch keine Messwerte gezeichnet</translation>
+    </message>
+    <message>
+        <source>Chart saved to %1</source>
+        <translation>Diagramm in %1 gespeichert</translation>
     </message>
 </context>
 <context>

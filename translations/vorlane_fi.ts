@@ -2304,6 +2304,18 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>One per exchange</source>
         <translation>Yksi kerrallaan</translation>
     </message>
+    <message>
+        <source>Readings over time</source>
+        <translation>Lukemien kuvaaja</translation>
+    </message>
+    <message>
+        <source>Show or hide the chart of readings over time</source>
+        <translation>Näytä tai piilota lukemien kuvaaja</translation>
+    </message>
+    <message>
+        <source>%1, serial number %2</source>
+        <translation>%1, sarjanumero %2</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -2838,6 +2850,21 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     </message>
 </context>
 <context>
+    <name>ReadingsTrend</name>
+    <message>
+        <source>The readings from here on are not known to be of the same drive: %1</source>
+        <translation>Tästä eteenpäin lukemien ei tiedetä olevan samasta servo-ohjaimesta: %1</translation>
+    </message>
+    <message>
+        <source>The readings of another drive begin here: %1</source>
+        <translation>Tästä alkavat toisen servo-ohjaimen lukemat: %1</translation>
+    </message>
+    <message>
+        <source>no readings have been kept yet</source>
+        <translation>lukemia ei ole vielä kertynyt</translation>
+    </message>
+</context>
+<context>
     <name>RegisterEffect</name>
     <message>
         <source>the buffered-command rate: sets the pace of the drive&apos;s setpoint stream</source>
@@ -3355,6 +3382,135 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>The settling band is never narrower than one count of the signal.</source>
         <translation>Asettumiskaista ei ole koskaan kapeampi kuin signaalin yksi lukema.</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChannel</name>
+    <message>
+        <source>Custom parameter</source>
+        <translation>Valittu parametri</translation>
+    </message>
+    <message>
+        <source>not reported by this model</source>
+        <translation>tämä malli ei ilmoita sitä</translation>
+    </message>
+    <message>
+        <source>no parameter address chosen</source>
+        <translation>parametriosoitetta ei ole valittu</translation>
+    </message>
+</context>
+<context>
+    <name>TrendChart</name>
+    <message>
+        <source>Bits</source>
+        <translation>Bitit</translation>
+    </message>
+    <message>
+        <source>No readings yet: the chart fills with the status polls of a connected drive.</source>
+        <translation>Ei vielä lukemia: kuvaaja täyttyy yhdistetyn servo-ohjaimen tilakyselyistä.</translation>
+    </message>
+    <message>
+        <source>No reading chosen: choose them under Readings.</source>
+        <translation>Yhtään lukemaa ei ole valittu: valitse ne kohdasta Lukemat.</translation>
+    </message>
+    <message>
+        <source>No readings</source>
+        <translation>Ei lukemia</translation>
+    </message>
+</context>
+<context>
+    <name>TrendPane</name>
+    <message>
+        <source>Readings</source>
+        <translation>Lukemat</translation>
+    </message>
+    <message>
+        <source>Choose the readings the chart draws</source>
+        <translation>Valitse kuvaajaan piirrettävät lukemat</translation>
+    </message>
+    <message>
+        <source>Pause</source>
+        <translation>Tauko</translation>
+    </message>
+    <message>
+        <source>Stop drawing new readings; they are kept all the same</source>
+        <translation>Lopeta uusien lukemien piirtäminen; ne säilytetään silti</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <translation>Lähennä</translation>
+    </message>
+    <message>
+        <source>Show a shorter time (or turn the mouse wheel over the chart)</source>
+        <translation>Näytä lyhyempi aika (tai pyöritä hiiren rullaa kuvaajan päällä)</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <translation>Loitonna</translation>
+    </message>
+    <message>
+        <source>Show a longer time, up to ten minutes</source>
+        <translation>Näytä pidempi aika, enintään kymmenen minuuttia</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <translation>Uusimmat</translation>
+    </message>
+    <message>
+        <source>Show the newest readings and follow them (drag the chart to look back)</source>
+        <translation>Näytä uusimmat lukemat ja seuraa niitä (vedä kuvaajaa katsoaksesi taaksepäin)</translation>
+    </message>
+    <message>
+        <source>Export CSV…</source>
+        <translation>Tallenna CSV…</translation>
+    </message>
+    <message>
+        <source>Write the kept polls of the drive connected last to a CSV file, one row per poll, in the columns of Record…</source>
+        <translation>Kirjoita viimeksi yhdistetyn servo-ohjaimen säilytetyt kyselyt CSV-tiedostoon, rivi kyselyä kohden, samoin sarakkein kuin Kirjaa…</translation>
+    </message>
+    <message>
+        <source>Export PNG…</source>
+        <translation>Tallenna PNG…</translation>
+    </message>
+    <message>
+        <source>Save the chart as it is shown as a picture</source>
+        <translation>Tallenna kuvaaja kuvana sellaisena kuin se näkyy</translation>
+    </message>
+    <message>
+        <source>Status bits</source>
+        <translation>Tilabitit</translation>
+    </message>
+    <message>
+        <source>Fault bits</source>
+        <translation>Vikabitit</translation>
+    </message>
+    <message>
+        <source>Export readings</source>
+        <translation>Tallenna lukemat</translation>
+    </message>
+    <message>
+        <source>Semicolon-separated values (*.csv)</source>
+        <translation>Puolipisteellä erotetut arvot (*.csv)</translation>
+    </message>
+    <message>
+        <source>Readings saved to %1</source>
+        <translation>Lukemat tallennettu tiedostoon %1</translation>
+    </message>
+    <message>
+        <source>Export chart</source>
+        <translation>Tallenna kuvaaja</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-kuvat (*.png)</translation>
+    </message>
+    <message>
+        <source>no readings have been drawn yet</source>
+        <translation>lukemia ei ole vielä piirretty</translation>
+    </message>
+    <message>
+        <source>Chart saved to %1</source>
+        <translation>Kuvaaja tallennettu tiedostoon %1</translation>
     </message>
 </context>
 <context>

@@ -172,7 +172,11 @@ QString trendChartScript(const ReadingsTrend &trend, const QStringList &channelK
     for (int i = 0; i < values.size(); ++i) {
         const char *colour = kColours[i % kColourCount];
         const Drawn d = drawn(trend, values.at(i), i, -1, colour);
-        axes << axis(i, values.at(i).title(), colour, d.anyPoint ? "" : ",\"hidden\":true");
+        // The axis is named by the unit (the legend by the whole title), so that the name fits
+        // beside a low chart; a reading without a unit is named.
+        const QString unit = values.at(i).unit();
+        axes << axis(i, unit.isEmpty() ? values.at(i).name() : unit, colour,
+                     d.anyPoint ? "" : ",\"hidden\":true");
         lines << d.series;
     }
     for (int lane = 0; lane < bits.size(); ++lane)
@@ -186,12 +190,14 @@ QString trendChartScript(const ReadingsTrend &trend, const QStringList &channelK
     const qint64 now = trend.hasPolls()
                            ? trend.chartTime(nowMs)
                            : wall.toMSecsSinceEpoch() + wall.offsetFromUtc() * qint64(1000);
-    const QByteArray data = "{\"now\":" + QByteArray::number(now) +
-                            ",\"keptMs\":" + QByteArray::number(ReadingsTrend::kKeptMs) +
-                            ",\"axes\":[" + joined(axes) + "],\"series\":[" + joined(lines) +
-                            "],\"marks\":" + marks(trend) + ",\"spans\":" + spans(trend, nowMs) +
-                            ",\"note\":" + json(note(trend, !values.isEmpty() || !bits.isEmpty())) +
-                            ",\"texts\":{\"noData\":" + json(TrendPageText::tr("No readings")) +
-                            "}}";
+    const qint64 first =
+        trend.entries().empty() ? now : trend.chartTime(trend.entries().front().ms);
+    QByteArray data = "{\"now\":" + QByteArray::number(now);
+    data += ",\"first\":" + QByteArray::number(first);
+    data += ",\"keptMs\":" + QByteArray::number(ReadingsTrend::kKeptMs);
+    data += ",\"axes\":[" + joined(axes) + "],\"series\":[" + joined(lines) + ']';
+    data += ",\"marks\":" + marks(trend) + ",\"spans\":" + spans(trend, nowMs);
+    data += ",\"note\":" + json(note(trend, !values.isEmpty() || !bits.isEmpty()));
+    data += ",\"texts\":{\"noData\":" + json(TrendPageText::tr("No readings")) + "}}";
     return QStringLiteral("trend.show(") + QString::fromUtf8(data) + QLatin1Char(')');
 }

@@ -59,6 +59,7 @@ MW::MW(bool developerModeSwitch, QWidget *parent) : QMainWindow(parent), ui(new 
     setUpStatusBar();
     setUpLinkHealth();
     setUpMonitor();
+    setUpTrend();
     setUpLanguageChoice();
     setUpBatchChoice();
     connectWorker();

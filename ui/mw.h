@@ -17,6 +17,7 @@
 #include "portlist.h"
 #include "portwatcher.h"
 #include "readingsrecorder.h"
+#include "readingstrend.h"
 #include "unitconversion.h"
 #include "updatechecker.h"
 
@@ -24,6 +25,7 @@ class BusOverviewDialog;
 class FaultHistoryDialog;
 class GraphImageGrabber;
 class SettingsDiffDialog;
+class TrendPane;
 class QDialog;
 class QErrorMessage;
 class QLabel;
@@ -65,6 +67,8 @@ public:
 
     // Read access for diagnostics and tests.
     const FaultHistory &connectionFaultHistory() const { return faultHistory; }
+    const ReadingsTrend &readingsOverTime() const { return readingsTrend; }
+    TrendPane *readingsChart() const { return trendPane; }
     Connection &worker() { return connection; }
     const Parameters &parameterCopy() const { return params; }
     bool hasUnappliedChanges() const { return unappliedChanges; }
@@ -222,6 +226,9 @@ private:
     void endRecordAtDisconnect();
     void offerToGoOnRecording();
     QString connectedDriveKey();
+    void setUpTrend();
+    void trendPolled(const StatusReadings &readings);
+    void trendGap();
     void setUpLanguageChoice();
     void setUpBatchChoice();
     void setUpPortWatcher();
@@ -297,6 +304,11 @@ private:
     FaultHistory faultHistory;
     ReadingsRecorder readingsRecorder;
     FaultHistoryDialog *historyDlg = nullptr;
+    // The readings chart beside the pages and the last ten minutes of polls it draws.
+    ReadingsTrend readingsTrend;
+    TrendPane *trendPane = nullptr;
+    bool trendAwaitsDrive = false;   // connected, no poll yet
+    QDateTime lastMarkedFaultTime; // the fault history's change marked last
     SettingsDiffDialog *diffDlg = nullptr;
     bool historyConnected = false;
     bool historyAwaitsDrive = false; // connected, the drive's set not read yet
