@@ -1,9 +1,10 @@
 // Saves a PNG of every page of the main window, connected to simulated drives, and of the
 // node dialog, with the offline user guide in the help pane, of the graph page with its step
 // figures and the previous capture beside it, of the fault history and settings comparison
-// dialogs, of the machine's backup, comparison, restore and bus overview dialogs, of every guide
-// page, and of every page and dialog in German and in Finnish at the
-// window's first size; prints a "cut:" line for each text of those that its widget cuts:
+// dialogs, of the machine's backup, comparison, restore and bus overview dialogs, of the readings
+// chart beside the pages, of every guide page, and of every page and dialog and the readings
+// chart in German and in Finnish at the window's first size; prints a "cut:" line for each text
+// of those that its widget cuts:
 // vorlane-screenshots OUTDIR
 
 #include "graphimage.h"
@@ -432,6 +433,29 @@ int saveMachineDialogs(MW &window, sim::SimBus &bus, const QString &outDir)
     return failures;
 }
 
+// The readings chart beside the pages, with a fault that came and went marked on its time axis;
+// hidden again afterwards.
+int saveReadingsChart(MW &window, sim::SimBus &bus, const QString &outDir, const QString &suffix)
+{
+    auto *toggle = child<QPushButton>(&window, "showTrend");
+    toggle->click();
+    const int marks = window.readingsOverTime().marks().size();
+    bus.drive(1)->injectFault(0x0004, 1203);
+    bool shown =
+        waitUntil([&]() { return window.readingsOverTime().marks().size() > marks; }, 30000);
+    child<QPushButton>(&window, "clear_faults")->click();
+    shown =
+        shown &&
+        waitUntil([&]() { return window.readingsOverTime().marks().size() > marks + 1; }, 30000);
+    settle(1500);
+    if (!shown)
+        QTextStream(stderr) << "vorlane-screenshots: no fault marked on the chart" << Qt::endl;
+    const bool ok =
+        shown && save(&window, QStringLiteral("%1/readings-chart%2.png").arg(outDir, suffix));
+    toggle->click();
+    return ok ? 0 : 1;
+}
+
 // The documentation site cannot be reached: the window says so once and shows the offline guide.
 int saveOfflineNotice(MW &window, const QString &outDir)
 {
@@ -524,7 +548,8 @@ int saveToolDialogs(MW &window, const QString &outDir, const QString &suffix)
 
 // Every page and dialog connected, in a language other than English, at the window's first
 // size: NAME-CODE.png.
-int saveTranslatedWindow(const QString &code, const QString &outDir, const QStringList &names)
+int saveTranslatedWindow(const QString &code, const QString &outDir, const QStringList &names,
+                         sim::SimBus &bus)
 {
     const QString problem = language::install(code, QCoreApplication::applicationDirPath() +
                                                         QStringLiteral("/translations"));
@@ -540,6 +565,7 @@ int saveTranslatedWindow(const QString &code, const QString &outDir, const QStri
         result = savePages(window, outDir, names, suffix);
         if (result == 0) {
             result |= saveAddedDialogs(window, outDir, suffix) == 0 ? 0 : 1;
+            result |= saveReadingsChart(window, bus, outDir, suffix);
             result |= saveToolDialogs(window, outDir, suffix) == 0 ? 0 : 1;
         }
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
@@ -589,6 +615,7 @@ int main(int argc, char *argv[])
             (!saveGraphPage(window, *bus, outDir) || !saveComparedGraphPage(window, *bus, outDir)))
             result = 1;
         result |= saveAddedDialogs(window, outDir) == 0 ? 0 : 1;
+        result |= saveReadingsChart(window, *bus, outDir, QString());
         result |= saveDialogGuides(window, outDir) == 0 ? 0 : 1;
         // The gains applied for the graphs are saved, so that disconnecting asks nothing.
         window.findChild<QPushButton *>(QStringLiteral("saveToFlash"))->click();
@@ -598,7 +625,7 @@ int main(int argc, char *argv[])
         settle(500);
     }
     for (const char *code : {"de", "fi"})
-        result |= saveTranslatedWindow(QLatin1String(code), outDir, pageNames);
+        result |= saveTranslatedWindow(QLatin1String(code), outDir, pageNames, *bus);
     result |= saveGuidePages(QCoreApplication::applicationDirPath() + QStringLiteral("/help"),
                              outDir) == 0
                   ? 0
