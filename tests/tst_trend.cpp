@@ -147,6 +147,10 @@ private slots:
                                       << "p 0 48, p 330 49, p 660 47"
                                       << "48 49 47"
                                       << "";
+        QTest::newRow("poll taken late") << "busVoltage"
+                                         << "p 0 48, p 660 47, p 330 49"
+                                         << "48 49 47"
+                                         << "";
         QTest::newRow("failed poll") << "busVoltage"
                                      << "p 0 48, p 330 48, g 660, p 990 47, p 1320 47"
                                      << "48 48 - 47 47"

@@ -1,6 +1,7 @@
 #include "readingstrend.h"
 
 #include <QCoreApplication>
+#include <iterator>
 
 #include "faulthistory.h"
 #include "readings.h"
@@ -29,7 +30,11 @@ void ReadingsTrend::addPoll(const StatusReadings &registers, double feedbackReso
     p.pelton = pelton;
     p.registers = registers;
     p.values = convertReadings(registers, feedbackResolution);
-    timeline.push_back(p);
+    // A poll taken late (the window busy in a dialog) still goes in its place in time.
+    auto at = timeline.end();
+    while (at != timeline.begin() && std::prev(at)->ms > ms)
+        --at;
+    timeline.insert(at, p);
     ++changeCount;
     trim(ms);
 }

@@ -54,15 +54,11 @@ void MW::trendPolled(const StatusReadings &readings)
     const qint64 now = readings.readAtMs;
     if (std::exchange(trendAwaitsDrive, false)) {
         // The drive's own set, read before the first poll, says which drive it is.
-        const auto value = [this](const char *name) {
-            const double v = connection.parameterValue(QLatin1String(name));
-            return v > 0 && v < 9.0e15 ? qint64(v) : qint64(0);
-        };
-        const qint64 serial = value("HWSERIAL");
+        const double serial = connection.parameterValue(QStringLiteral("HWSERIAL"));
         const QString model = connection.identity().model;
         readingsTrend.startSeries(
-            FaultHistory::driveKey(value("HWTYPE"), serial, value("UID")),
-            serial > 0 ? tr("%1, serial number %2").arg(model).arg(serial) : model, now);
+            connectedDriveKey(),
+            serial > 0 ? tr("%1, serial number %2").arg(model).arg(qint64(serial)) : model, now);
     }
     readingsTrend.addPoll(readings, connection.parameterValue(QStringLiteral("FBR")),
                           connection.hasFeature(feature::PeltonFamily), now,
