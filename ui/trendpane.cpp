@@ -89,8 +89,14 @@ TrendPane::TrendPane(const ReadingsTrend &source, std::function<qint64()> steady
             [this] { runOnPage(QStringLiteral("trend.follow()")); });
     connect(csv, &QPushButton::clicked, this, &TrendPane::exportRecord);
     connect(png, &QPushButton::clicked, this, &TrendPane::exportPicture);
+    exportButtons = {csv, png};
+    enableExports();
+    // Without polls the time axis still runs on, and a stretch without readings grows.
     tick.setInterval(kTickMs);
-    connect(&tick, &QTimer::timeout, this, &TrendPane::refresh);
+    connect(&tick, &QTimer::timeout, this, [this] {
+        if (clock() - drawnAt >= kTickMs)
+            refresh();
+    });
 }
 
 QPushButton *TrendPane::button(const QString &text, const QString &tip, const char *name)
@@ -140,6 +146,13 @@ void TrendPane::setChosenReadings(const QStringList &keys)
     refresh();
 }
 
+// Nothing to export before the first poll.
+void TrendPane::enableExports()
+{
+    for (QPushButton *b : qAsConst(exportButtons))
+        b->setEnabled(trend.hasPolls());
+}
+
 bool TrendPane::isPaused() const
 {
     return pauseButton->isChecked();
@@ -173,6 +186,7 @@ void TrendPane::createView()
 
 void TrendPane::refresh()
 {
+    enableExports();
     if (!isVisible())
         tick.stop();
     if (!loaded || isPaused() || !isVisible() || grabbing)
@@ -198,7 +212,8 @@ void TrendPane::draw()
         return;
     }
     drawing = true;
-    view->page()->runJavaScript(trendChartScript(trend, chosen, clock()),
+    drawnAt = clock();
+    view->page()->runJavaScript(trendChartScript(trend, chosen, drawnAt),
                                 [this](const QVariant &ms) {
                                     drawing = false;
                                     if (whenDrawn)

@@ -50,6 +50,7 @@ private:
     QPushButton *button(const QString &text, const QString &tip, const char *name);
     void buildReadingsMenu(QMenu *menu);
     void createView();
+    void enableExports();
     void draw();
     void runOnPage(const QString &script);
     void exportRecord();
@@ -62,8 +63,10 @@ private:
     QStringList chosen;
     QList<QAction *> readingActions;
     QPushButton *pauseButton = nullptr;
+    QList<QPushButton *> exportButtons;
     QWebEngineView *view = nullptr;
-    QTimer tick; // the time axis runs on while no poll comes
+    QTimer tick;        // the time axis runs on while no poll comes
+    qint64 drawnAt = 0; // the trend's clock at the last draw
     QString lastDir;
     bool loaded = false;
     bool drawing = false; // a draw is on its way to the page
