@@ -69,9 +69,7 @@ private:
 void TestMwTrend::initTestCase()
 {
     mwtest::isolateSettings();
-    sim::DriveConfig drive = mwtest::driveAt(1, 11001);
-    drive.softEnabled = true;
-    bus = mwtest::startBus({drive});
+    bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     window = new MW(true);
     window->show();
 }
