@@ -48,9 +48,9 @@ LinkFigures LinkHealth::figures(qint64 nowMs)
         auto middle = times.begin() + times.size() / 2;
         std::nth_element(times.begin(), middle, times.end());
         f.roundTripMs = *middle / 1000.0;
-        auto quartile = added.begin() + added.size() / 4;
-        std::nth_element(added.begin(), quartile, added.end());
-        f.addedMs = *quartile / 1000.0;
+        auto middleAdded = added.begin() + added.size() / 2;
+        std::nth_element(added.begin(), middleAdded, added.end());
+        f.addedMs = *middleAdded / 1000.0;
     }
     return f;
 }

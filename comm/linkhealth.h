@@ -9,9 +9,10 @@ struct LinkFigures
     double exchangesPerSecond = 0; // over the last few seconds
     double roundTripMs = 0;        // median of the answered exchanges of the last few seconds
     qint64 failed = 0;             // exchanges without a good reply since connecting
-    // What the adapter adds to every exchange beyond the time its bytes take on the wire: the
-    // lower quartile over the answered exchanges of the last few seconds (a busy machine
-    // delays some exchanges, a latency timer every one); 0 without replies.
+    // What the adapter adds to an exchange beyond the time its bytes take on the wire: the
+    // median over the answered exchanges of the last few seconds (a busy machine delays a few
+    // exchanges, a latency timer most: all but those whose bytes fill its packets); 0 without
+    // replies.
     double addedMs = 0;
 };
 

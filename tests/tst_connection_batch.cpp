@@ -188,20 +188,23 @@ void TestConnectionBatch::batchedMatchesOneByOne()
 }
 
 // Auto on a bare line: the read of all parameters and the apply send exactly the exchanges of
-// one parameter per exchange. Behind a USB bridge's 16 ms timer the same tasks are batched.
+// one parameter per exchange. Behind a USB bridge's 16 ms timer the same tasks are batched,
+// with an echoing transceiver too (whose echo fills some of the bridge's packets, so that a
+// few exchanges wait for no timer).
 void TestConnectionBatch::autoKeepsTheSpecifiedExchangesOnABareLine()
 {
     TestBus bus({twin(1, 11001)});
     QVERIFY(bus.started);
     Connection c;
     WorkerRecorder rec(&c);
-    QList<QByteArray> reads[3], applies[3];
-    const BatchMode modes[] = {BatchMode::Off, BatchMode::Auto, BatchMode::Auto};
-    for (int run = 0; run < 3; ++run) {
+    const char *const adapters[] = {"ideal", "ideal", "usb-16ms", "usb-16ms,echo"};
+    QList<QByteArray> reads[4], applies[4];
+    for (int run = 0; run < 4; ++run) {
         sim::AdapterConfig adapter;
-        adapter.latencyUs = run == 2 ? 16000 : 0;
+        std::string problem;
+        QVERIFY(sim::parseAdapterKinds(adapters[run], &adapter, &problem));
         bus.bus.setAdapter(adapter);
-        c.setBatchMode(modes[run]);
+        c.setBatchMode(run == 0 ? BatchMode::Off : BatchMode::Auto);
         QVERIFY(connectWorker(c, bus.path(), 1));
         bus.clearLog();
         const Parameters set = readAll(c, rec);
@@ -213,8 +216,10 @@ void TestConnectionBatch::autoKeepsTheSpecifiedExchangesOnABareLine()
     QCOMPARE(reads[0].size(), 74); // a Varo Pro has all rows but FWVER
     QCOMPARE(reads[1], reads[0]);
     QCOMPARE(applies[1], applies[0]);
-    QCOMPARE(reads[2].size(), (74 + kRangeReadsPerExchange - 1) / kRangeReadsPerExchange);
-    QVERIFY2(applies[2].size() <= 4, qPrintable(QString::number(applies[2].size())));
+    for (const int run : {2, 3}) {
+        QCOMPARE(reads[run].size(), (74 + kRangeReadsPerExchange - 1) / kRangeReadsPerExchange);
+        QVERIFY2(applies[run].size() <= 4, qPrintable(QString::number(applies[run].size())));
+    }
     QCOMPARE(rec.texts("error"), QStringList());
 }
 

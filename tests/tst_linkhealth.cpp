@@ -28,8 +28,8 @@ private slots:
         QCOMPARE(f.exchangesPerSecond, 11 / 2.0);
         QCOMPARE(f.roundTripMs, 1.5); // failed exchanges have no round trip
         QCOMPARE(f.failed, qint64(1));
-        // Beyond the wire time: 600 to 1500 us, of which the lower quartile.
-        QCOMPARE(f.addedMs, 0.8);
+        // Beyond the wire time: 600 to 1500 us, of which the median.
+        QCOMPARE(f.addedMs, 1.1);
 
         // Later the early exchanges leave the window; the failure stays counted.
         health.record(true, 3000, 5400, 7500);
@@ -50,8 +50,9 @@ private slots:
     }
 
     // Long exchanges on a bare line (a scope batch takes 5.4 ms on the wire, a firmware block
-    // 3.2 ms) add nothing; a latency timer adds to every exchange, and a busy machine that
-    // holds back a few exchanges does not make a line latency-bound.
+    // 3.2 ms) add nothing; a latency timer adds to most exchanges (not to those whose bytes,
+    // an echo's included, fill its packets), and a busy machine that holds back a few
+    // exchanges does not make a line latency-bound.
     void addedTimeOfTheLine_data()
     {
         QTest::addColumn<QList<int>>("roundTripsUs");
@@ -68,6 +69,9 @@ private slots:
             << QList<int>{390, 390, 390, 390, 390, 390, 390, 390} << false << false;
         QTest::newRow("1 ms timer") << QList<int>{2700, 1200, 1150, 2800}
                                     << QList<int>{1900, 390, 390, 1900} << true << false;
+        QTest::newRow("16 ms timer, echoed replies filling some packets")
+            << QList<int>{16250, 16180, 960, 800, 16150} << QList<int>{780, 1900, 1340, 1340, 520}
+            << true << true;
         QTest::newRow("16 ms timer") << QList<int>{16400, 17900, 16300}
                                      << QList<int>{390, 1900, 390} << true << true;
     }
