@@ -17,22 +17,32 @@ namespace {
 
 enum Phase { Connect, ReadAll, Apply, Poll };
 
-// The campaign runs in parts, one CTest entry each: a phase on one column (a model, or the
-// echoing line), each with a simulator and a window of its own.
+// The campaign runs in parts, one CTest entry each: a phase on one column (a model, the
+// echoing line, or several parameters per exchange), each with a simulator and a window of its
+// own.
 const char *const kPhaseParts[] = {"connect", "readall", "apply", "poll"};
-const char *const kColumnParts[] = {"varo", "pelton", "echo"};
+const char *const kColumnParts[] = {"varo", "pelton", "echo", "batched"};
+constexpr int kBatchedColumn = 3;
 
 QString partOf(Phase phase, int column)
 {
     return QStringLiteral("%1-%2").arg(kPhaseParts[phase], kColumnParts[column]);
 }
 
+// Several parameters per exchange concern the read of all parameters and the apply alone.
+bool columnHasPhase(int column, Phase phase)
+{
+    return column != kBatchedColumn || phase == ReadAll || phase == Apply;
+}
+
 QStringList campaignParts()
 {
     QStringList parts;
-    for (const char *phase : kPhaseParts) {
-        for (const char *column : kColumnParts)
-            parts << QStringLiteral("%1-%2").arg(phase, column);
+    for (int phase = Connect; phase <= Poll; ++phase) {
+        for (int column = 0; column < int(std::size(kColumnParts)); ++column) {
+            if (columnHasPhase(column, Phase(phase)))
+                parts << partOf(Phase(phase), column);
+        }
     }
     return parts;
 }
@@ -42,7 +52,8 @@ QStringList campaignParts()
 // it when it spoils several in a row. Faults of the connect, read-all and poll positions are
 // armed once the scan has found the drive, those of the apply positions once the window holds
 // the drive's settings. A read of the poll or of the read-all (readOnly) is asked once more: a
-// single spoiled reply there is ridden out, a second one in a row is reported.
+// single spoiled reply there is ridden out, a second one in a row is reported. A refusing
+// position spoils no reply: the drive refuses the value the apply writes to the register.
 struct Position
 {
     const char *name;
@@ -51,6 +62,7 @@ struct Position
     int touch;
     bool readOnly = false;
     int times = 1;
+    bool refused = false;
 };
 
 const Position kPositions[] = {
@@ -64,6 +76,7 @@ const Position kPositions[] = {
     {"error flags after read-all", ReadAll, 13, 1},
     {"apply middle write", Apply, 202, 1},
     {"apply last write", Apply, 912, 1},
+    {"apply refused middle write", Apply, 202, 1, false, 1, true},
     {"poll first read", Poll, 553, 1, true},
     {"poll last read", Poll, 8103, 1, true},
     {"poll first read twice", Poll, 553, 1, true, 2},
@@ -117,7 +130,8 @@ struct Write
     qint32 value;
 };
 
-// The 32-bit values the log's requests wrote, with the register each went to.
+// The values the log's requests wrote, with the register each went to (a batched apply writes
+// values within 22 bits as 24-bit values).
 QList<Write> valueWrites(const std::vector<sim::LoggedFrame> &frames)
 {
     QList<Write> writes;
@@ -126,7 +140,7 @@ QList<Write> valueWrites(const std::vector<sim::LoggedFrame> &frames)
         for (const sim::Subcommand &s : f.subcommands) {
             if (s.kind == sim::Subcommand::SetAddress)
                 address = s.value;
-            else if (s.kind == sim::Subcommand::Value32)
+            else if (s.kind == sim::Subcommand::Value32 || s.kind == sim::Subcommand::Value24)
                 writes.append({address, s.value});
         }
     }
@@ -273,19 +287,23 @@ void TestFaultCampaign::faults_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("model");
     QTest::addColumn<bool>("echo");
+    QTest::addColumn<bool>("batched");
     // The echo column runs on the first model: the echo is dropped in the bus layer, the same
-    // for every drive.
-    for (const bool echo : {false, true}) {
-        for (int m = 0; m < (echo ? 1 : int(std::size(kModels))); ++m) {
-            const int column = echo ? 2 : m;
-            for (int p = 0; p < int(std::size(kPositions)); ++p) {
-                if (!testparts::selected(partOf(kPositions[p].phase, column)))
-                    continue;
-                for (int k = 0; k < int(std::size(kKinds)); ++k)
-                    QTest::addRow("%s, %s, %s%s", kModels[m].name, kPositions[p].name,
-                                  kKinds[k].name, echo ? ", echo" : "")
-                        << p << k << m << echo;
-            }
+    // for every drive. So does the column of several parameters per exchange.
+    for (int column = 0; column < int(std::size(kColumnParts)); ++column) {
+        const bool echo = column == 2;
+        const bool batched = column == kBatchedColumn;
+        const int m = column < 2 ? column : 0;
+        for (int p = 0; p < int(std::size(kPositions)); ++p) {
+            const Position &where = kPositions[p];
+            if (!columnHasPhase(column, where.phase) ||
+                !testparts::selected(partOf(where.phase, column)))
+                continue;
+            for (int k = 0; k < (where.refused ? 1 : int(std::size(kKinds))); ++k)
+                QTest::addRow("%s, %s, %s%s%s", kModels[m].name, where.name,
+                              where.refused ? "refused" : kKinds[k].name, echo ? ", echo" : "",
+                              batched ? ", batched" : "")
+                    << p << k << m << echo << batched;
         }
     }
 }
@@ -296,11 +314,13 @@ void TestFaultCampaign::faults()
     QFETCH(int, kind);
     QFETCH(int, model);
     QFETCH(bool, echo);
+    QFETCH(bool, batched);
     const Position &where = kPositions[position];
     // A transceiver that hears itself: every request comes back ahead of the (spoiled) reply.
     sim::AdapterConfig adapter;
     adapter.echo = echo;
     bus->setAdapter(adapter);
+    window->worker().setBatchMode(batched ? BatchMode::On : BatchMode::Auto);
     const Model &drive = kModels[model];
     sim::FaultConfig fault;
     fault.kind = kKinds[kind].kind;
@@ -308,11 +328,17 @@ void TestFaultCampaign::faults()
     fault.onRegister = where.reg;
     fault.onRegisterTouch = where.touch;
     fault.times = where.times;
+    sim::Drive *target = bus->drive(drive.address);
+    const std::int32_t minimum = target->minimum(where.reg);
+    const std::int32_t maximum = target->maximum(where.reg);
     // Frames before the fault was armed, then after it.
     std::vector<sim::LoggedFrame> earlier;
     const auto arm = [&] {
         earlier = bus->takeLog();
-        bus->setFaults(fault);
+        if (where.refused) // the value the apply writes back is now too high
+            target->setRange(where.reg, minimum, target->value(where.reg) - 1);
+        else
+            bus->setFaults(fault);
     };
 
     QVERIFY(widget<QPushButton>(window, "connect_button")->isEnabled());
@@ -366,6 +392,11 @@ void TestFaultCampaign::faults()
         QVERIFY(window->worker().isConnected());
     for (const QString &e : std::as_const(errors))
         QVERIFY2(isCommunicationMessage(e), qPrintable(e));
+    // A refused write in a batch is named: the batch was written again one parameter at a time.
+    if (where.refused && batched)
+        QVERIFY2(errors.join('\n').contains("* Value too high<br>Occurred while accessing "
+                                            "parameter: name=KVP"),
+                 qPrintable(errors.join('\n')));
     if (!errors.isEmpty()) {
         QErrorMessage *dialog = window->errorMessages();
         QTRY_VERIFY_WITH_TIMEOUT(dialog->isVisible(), kWaitMs);
@@ -374,6 +405,7 @@ void TestFaultCampaign::faults()
     disconnectIfConnected();
     window->errorMessages()->hide();
     bus->setFaults(sim::FaultConfig());
+    target->setRange(where.reg, minimum, maximum);
 
     // The fault was reached: the exchange it spoils took place.
     const std::vector<sim::LoggedFrame> armed = bus->takeLog();
@@ -391,12 +423,13 @@ void TestFaultCampaign::faults()
         const QString what = QStringLiteral("%1 := %2").arg(w.address).arg(w.value);
         if (w.address == 15 || w.address == 13)
             QVERIFY2(w.value == 0, qPrintable(what));
-        else if (w.address == 10)
-            QVERIFY2(w.value == 3, qPrintable(what));
+        else if (w.address == 10) // the return mode: full values for reads, one byte for writes
+            QVERIFY2(w.value == 3 || w.value == 0, qPrintable(what));
+        else if (w.address == 9) // the return address: what a read or a batch's returns carry
+            continue;
         else
             QVERIFY2(asked.value(w.address, w.value + 1) == w.value, qPrintable(what));
     }
-    sim::Drive *target = bus->drive(drive.address);
     QVERIFY(!target->inBootloader());
     QCOMPARE(target->restartCount(), 0);
     const QMap<int, qint32> after = driveValues(drive.address);

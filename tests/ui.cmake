@@ -13,13 +13,15 @@ if(TARGET vorlane_ui AND TARGET vorlane_sim)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
   endforeach()
   # Faults of the simulated bus at chosen exchanges, through the window: one entry for each
-  # phase on each column (a model, or the echoing line).
+  # phase on each column (a model, the echoing line, several parameters per exchange).
   set(campaign_parts "")
   foreach(phase connect readall apply poll)
     foreach(column varo pelton echo)
       list(APPEND campaign_parts ${phase}-${column})
     endforeach()
   endforeach()
+  # Several parameters per exchange: the read of all parameters and the apply.
+  list(APPEND campaign_parts readall-batched apply-batched)
   vorlane_add_test(NAME tst_fault_campaign SOURCES tst_fault_campaign.cpp tst_mwsupport.h
     tst_parts.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 300 COST 25 PARTS ${campaign_parts})
 endif()
