@@ -1,14 +1,20 @@
 // Measures, with line-time emulation, how close a scan + connect + read of all parameters
 // comes to the time the bus itself needs, and the idle poll cadence of a connected drive.
 //   efficiency = wire-time lower bound / measured time   (1.0 is the bus's own limit)
+// Then the window's connect behind a USB bridge with its default 16 ms latency timer and an
+// echoing transceiver (tools/demo --adapter usb-16ms,echo): the scan, and from the pick in the
+// node list (connect, read of all parameters, as the window queues them) to the parameters
+// received; best of five.
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QTimer>
 #include <algorithm>
+#include <tuple>
 #include <cstdio>
 
+#include "adapter.h"
 #include "bus.h"
 #include "report.h"
 #include "workerbench.h"
@@ -47,6 +53,54 @@ void measurePollCadence(Connection &worker)
                 "(idle wait 330 ms + one status poll + one error-flag read)\n",
                 int(stamps.size()), sum / (stamps.size() - 1), longest);
     bench::report("idle_poll_interval", sum / (stamps.size() - 1), "ms");
+}
+
+// The demo's drives behind the demo's adapter: scan, then the window's connect of drive 1.
+bool measureDemoConnect()
+{
+    sim::SimBus bus;
+    for (const auto &[address, type, boot] : {std::tuple{1, 11001, false}, {3, 4000, false},
+                                              {255, 11001, true}}) {
+        sim::DriveConfig d;
+        d.address = address;
+        d.hwType = type;
+        d.bootloader = boot;
+        bus.addDrive(d);
+    }
+    sim::AdapterConfig adapter;
+    std::string problem;
+    sim::parseAdapterKinds("usb-16ms,echo", &adapter, &problem);
+    bus.setAdapter(adapter);
+    const QString port = bench::startLineTimeBus(bus, 50);
+    if (port.isEmpty())
+        return false;
+    Connection worker;
+    setTrace(0, nullptr);
+    std::vector<double> scans, connects;
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer clock;
+        clock.start();
+        runAndWait(worker, task::ScanBus, [&] { worker.scanBus(port); });
+        scans.push_back(clock.nsecsElapsed() / 1e6);
+        clock.restart();
+        runAndWait(worker, task::ReadAll, [&] {
+            worker.connectNode(port, 1);
+            worker.queueReadParameters();
+            worker.queueReadDeviceStatus();
+        });
+        connects.push_back(clock.nsecsElapsed() / 1e6);
+        if (!worker.isConnected())
+            return false;
+        runAndWait(worker, task::Disconnect, [&] { worker.addTask(task::Disconnect); });
+    }
+    const double scan = *std::min_element(scans.begin(), scans.end());
+    const double connect = *std::min_element(connects.begin(), connects.end());
+    std::printf("behind usb-16ms,echo: scan %.0f ms; connect and read of all parameters of the "
+                "Varo Pro %.0f ms (best of 5)\n",
+                scan, connect);
+    bench::report("demo_scan_usb16ms_echo", scan, "ms");
+    bench::report("demo_connect_read_all_usb16ms_echo", connect, "ms");
+    return true;
 }
 
 } // namespace
@@ -90,5 +144,5 @@ int main(int argc, char *argv[])
         return 1;
     }
     measurePollCadence(worker);
-    return 0;
+    return measureDemoConnect() ? 0 : 1;
 }
