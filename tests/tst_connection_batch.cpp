@@ -100,6 +100,40 @@ Parameters edited(Parameters set)
     return set;
 }
 
+Parameters readAll(Connection &c, WorkerRecorder &rec)
+{
+    rec.parameterSets.clear();
+    if (!runTask(c, task::ReadAll, [&] { c.queueReadParameters(); }) || rec.parameterSets.isEmpty())
+        return Parameters();
+    return rec.parameterSets.last();
+}
+
+bool apply(Connection &c, const Parameters &set)
+{
+    return runTask(c, task::Apply, [&] {
+        c.setParameters(set);
+        c.addTask(task::Apply);
+    });
+}
+
+// A Varo Pro connected with the given way of transfer, its parameters read.
+struct Rig
+{
+    TestBus bus{twin(1, 11001)};
+    Connection c;
+    WorkerRecorder rec{&c};
+    Parameters read;
+
+    bool start(BatchMode mode)
+    {
+        c.setBatchMode(mode);
+        if (!bus.started || !connectWorker(c, bus.path(), 1))
+            return false;
+        read = readAll(c, rec);
+        return read.count() > 0;
+    }
+};
+
 } // namespace
 
 // The read of all parameters and the apply with several parameters per exchange: the same
@@ -121,23 +155,6 @@ private slots:
     void flagsNamingNoParameter();
     void adapterPulledInTheMiddle_data();
     void adapterPulledInTheMiddle();
-
-private:
-    static Parameters readAll(Connection &c, WorkerRecorder &rec)
-    {
-        rec.parameterSets.clear();
-        if (!runTask(c, task::ReadAll, [&] { c.queueReadParameters(); }) ||
-            rec.parameterSets.isEmpty())
-            return Parameters();
-        return rec.parameterSets.last();
-    }
-    static bool apply(Connection &c, const Parameters &set)
-    {
-        return runTask(c, task::Apply, [&] {
-            c.setParameters(set);
-            c.addTask(task::Apply);
-        });
-    }
 };
 
 void TestConnectionBatch::batchedMatchesOneByOne_data()
@@ -242,13 +259,9 @@ void TestConnectionBatch::spoiledReplyInABatch()
 {
     QFETCH(int, kind);
     QFETCH(int, times);
-    TestBus bus({twin(1, 11001)});
-    QVERIFY(bus.started);
-    Connection c;
-    WorkerRecorder rec(&c);
-    c.setBatchMode(BatchMode::On);
-    QVERIFY(connectWorker(c, bus.path(), 1));
-    const Parameters before = readAll(c, rec);
+    Rig rig;
+    QVERIFY(rig.start(BatchMode::On));
+    auto &[bus, c, rec, before] = rig;
     sim::Drive *drive = bus.bus.drive(1);
     // New values on the drive: the first batch's KVP and FBR, the second's MMC, the last BDD.
     drive->setValue(565, 2222);
@@ -282,13 +295,10 @@ void TestConnectionBatch::spoiledReplyInABatch()
 // the report names that parameter. Every other write took; only that batch went twice.
 void TestConnectionBatch::refusedWriteInTheMiddleOfABatch()
 {
-    TestBus bus({twin(1, 11001)});
-    QVERIFY(bus.started);
-    Connection c;
-    WorkerRecorder rec(&c);
-    c.setBatchMode(BatchMode::On);
-    QVERIFY(connectWorker(c, bus.path(), 1));
-    const Parameters set = edited(readAll(c, rec));
+    Rig rig;
+    QVERIFY(rig.start(BatchMode::On));
+    auto &[bus, c, rec, read] = rig;
+    const Parameters set = edited(read);
     sim::Drive *drive = bus.bus.drive(1);
     drive->setRange(202, 0, 1000); // KVP 1234 is now too high
     bus.clearLog();
@@ -316,13 +326,10 @@ void TestConnectionBatch::refusedWriteInTheMiddleOfABatch()
 // reported as they are, with the batch's parameters, and nothing is guessed.
 void TestConnectionBatch::flagsNamingNoParameter()
 {
-    TestBus bus({twin(1, 11001)});
-    QVERIFY(bus.started);
-    Connection c;
-    WorkerRecorder rec(&c);
-    c.setBatchMode(BatchMode::On);
-    QVERIFY(connectWorker(c, bus.path(), 1));
-    const Parameters set = edited(readAll(c, rec));
+    Rig rig;
+    QVERIFY(rig.start(BatchMode::On));
+    auto &[bus, c, rec, read] = rig;
+    const Parameters set = edited(read);
     auto once = std::make_shared<bool>(true);
     bus.bus.drive(1)->setWriteHook(200, [once](sim::HookContext &ctx, std::int32_t) {
         if (*once)
@@ -352,19 +359,16 @@ void TestConnectionBatch::adapterPulledInTheMiddle_data()
 void TestConnectionBatch::adapterPulledInTheMiddle()
 {
     QFETCH(bool, batched);
-    TestBus bus({twin(1, 11001)});
-    QVERIFY(bus.started);
-    Connection c;
-    WorkerRecorder rec(&c);
+    Rig rig;
+    QVERIFY(rig.start(batched ? BatchMode::On : BatchMode::Off));
+    auto &[bus, c, rec, read] = rig;
     QStringList answered, unanswered;
     connect(&c, &Connection::writesBeforeLoss, this,
             [&](const QStringList &a, const QStringList &u) {
                 answered = a;
                 unanswered = u;
             });
-    c.setBatchMode(batched ? BatchMode::On : BatchMode::Off);
-    QVERIFY(connectWorker(c, bus.path(), 1));
-    const Parameters set = edited(readAll(c, rec));
+    const Parameters set = edited(read);
     const QString port = bus.path();
     sim::AdapterConfig pulled;
     pulled.unplugAfter = 1;
