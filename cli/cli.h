@@ -77,6 +77,7 @@ struct CliOption
     const char *description;
     bool global;                         // every command accepts it
     bool (*valid)(const QString &value); // nullptr: any value
+    const char *accepts = nullptr;       // what valid takes, told when it refuses a value
 };
 
 const QList<CliCommand> &cliCommands();
@@ -125,7 +126,5 @@ bool isTriggerName(const QString &value);
 bool isPositiveNumber(const QString &value);
 bool isTargetPair(const QString &value);
 bool isDelayPair(const QString &value);
-// Seconds of monitor's --interval and --duration: positive, at most a year (cmd_monitor.cpp).
-bool isWatchSeconds(const QString &value);
 // A command line asking for a PNG needs the widget application for the web engine.
 bool capturePicturesWanted(const QStringList &argv);

@@ -19,6 +19,7 @@
 #include "graphimage.h"
 #include "graphpage.h"
 #include "interrupt.h"
+#include "seconds.h"
 #include "session.h"
 #include "stimulusrun.h"
 #include "tasks.h"
@@ -90,8 +91,7 @@ bool captureOnce(Connection &worker, CaptureWait &wait, QList<CaptureData> *capt
                  QTextStream &err)
 {
     QEventLoop loop;
-    QTimer deadline;
-    deadline.setSingleShot(true);
+    LongTimer deadline([&loop] { loop.quit(); });
     bool received = false;
     bool failed = false;
     QList<QMetaObject::Connection> links;
@@ -101,7 +101,7 @@ bool captureOnce(Connection &worker, CaptureWait &wait, QList<CaptureData> *capt
                                       return;
                                   err << "capture: downloading\n";
                                   err.flush();
-                                  deadline.start(kDownloadTimeoutS * 1000);
+                                  deadline.start(kDownloadTimeoutS);
                               });
     links << QObject::connect(&worker, &Connection::plotReady, &loop,
                               [&](const QList<CaptureData> &result) {
@@ -125,7 +125,6 @@ bool captureOnce(Connection &worker, CaptureWait &wait, QList<CaptureData> *capt
         failed = true;
         loop.quit();
     });
-    QObject::connect(&deadline, &QTimer::timeout, &loop, &QEventLoop::quit);
     QTimer interrupts;
     QObject::connect(&interrupts, &QTimer::timeout, &loop, [&] {
         if (InterruptGuard::interrupted()) {
@@ -135,7 +134,7 @@ bool captureOnce(Connection &worker, CaptureWait &wait, QList<CaptureData> *capt
     });
     if (wait.interruptible)
         interrupts.start(kInterruptCheckMs);
-    deadline.start(static_cast<int>(std::ceil(wait.seconds * 1000)));
+    deadline.start(wait.seconds);
     worker.addTask(task::StartCapture); // only now: a fast capture may be back at once
     loop.exec();
     for (const QMetaObject::Connection &link : links)
@@ -200,6 +199,7 @@ namespace {
 // The stimulus's targets and delays within the Testing page's ranges.
 constexpr double kTargetLimit = 1000000;
 constexpr double kShortestDelayS = 0.02;
+constexpr double kLongestDelayS = 99.99;
 
 bool isPairOf(const QString &value, const std::function<bool(double)> &fits)
 {
@@ -225,7 +225,7 @@ bool isTargetPair(const QString &value)
 
 bool isDelayPair(const QString &value)
 {
-    return isPairOf(value, [](double v) { return v >= kShortestDelayS; });
+    return isPairOf(value, [](double v) { return v >= kShortestDelayS && v <= kLongestDelayS; });
 }
 
 QString captureChannelNames()

@@ -15,8 +15,6 @@
 namespace {
 
 constexpr double kDefaultIntervalS = 1.0;
-// The longest watch and interval taken: a year, which every clock and count here holds.
-constexpr double kMaxWatchS = 365.0 * 24 * 3600;
 // How often a progress line reaches standard error.
 constexpr int kProgressEveryMs = 10000;
 // What one monitor run keeps while the worker polls.
@@ -107,11 +105,6 @@ bool watch(Session &session, MonitorState &m, double durationS, QTextStream &err
 }
 
 } // namespace
-
-bool isWatchSeconds(const QString &value)
-{
-    return isPositiveNumber(value) && value.toDouble() <= kMaxWatchS;
-}
 
 // Watches the drive through the worker's own status polls (no exchange of its own besides the
 // parameter read that the readings' conversion needs): fault and stop changes on standard

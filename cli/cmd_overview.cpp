@@ -4,11 +4,11 @@
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QTimer>
-#include <cmath>
 
 #include "busoverview.h"
 #include "interrupt.h"
 #include "latereplies.h"
+#include "seconds.h"
 #include "session.h"
 
 namespace {
@@ -82,12 +82,13 @@ void watch(Session &session, const BusOverview &overview, double intervalS, bool
             loop.quit();
     });
     check.start(kWatchCheckMs);
-    QTimer show;
-    QObject::connect(&show, &QTimer::timeout, &loop, [&] {
+    // Held by the monotonic clock: an interval may be longer than a timer holds.
+    LongTimer show([&] {
         live << overviewText(overview, json) << (json ? "\n" : "\n\n");
         live.flush();
+        show.start(intervalS);
     });
-    show.start(int(std::llround(intervalS * 1000)));
+    show.start(intervalS);
     loop.exec();
 }
 

@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "seconds.h"
+
 // The commands and options of vorlanectl. To add a command: write its body in a file
 // cmd_<name>.cpp (declared in cli.h, listed in CMakeLists.txt) and add a row below; its
 // options come from the option table, where a new option gets a row of its own. The help
@@ -41,6 +43,9 @@ bool isAddressList(const QString &value)
         return nodeProblem(part, &node).isEmpty();
     });
 }
+
+// What the seconds options take, said when a value is refused.
+const char *const kSecondsAccepted = "seconds from 0.001 to 31536000";
 
 } // namespace
 
@@ -116,7 +121,7 @@ const QList<CliOption> &cliOptions()
         {"retries", "N",
          "try a failed read up to N more times, for noisy lines (default: reads of parameters, "
          "status and captures once more, the others not)",
-         false, isRetryCount},
+         false, isRetryCount, "a whole number from 0 to 100"},
         {"yes", nullptr,
          "flash: restart a drive that runs its firmware into its bootloader; set: store an "
          "override address whose register makes the drive act; restore: apply such an override "
@@ -145,13 +150,14 @@ const QList<CliOption> &cliOptions()
          "debug2, fluxcurrent, fluxvoltage",
          false, isChannelList},
         {"rate", "HZ", "samples per second of each signal (default 2500)", false,
-         isPositiveNumber},
+         isPositiveNumber, "a positive number of samples per second"},
         {"trigger", "T",
          "instant (default; with --stimulus setpoint), fault, setpoint or setpoint-up", false,
          isTriggerName},
-        {"timeout", "S", "seconds to wait for the trigger and the recording (default: the "
-                         "recording's length + 10, with --stimulus also its period)",
-         false, isPositiveNumber},
+        {"timeout", "S",
+         "seconds to wait for the trigger and the recording, 0.001 to 31536000 (default: the "
+         "recording's length + 10, with --stimulus also its period)",
+         false, isSeconds, kSecondsAccepted},
         {"csv", "FILE",
          "capture: save the capture as semicolon-separated data; monitor: record the polls "
          "there, one row each, written at once",
@@ -166,7 +172,7 @@ const QList<CliOption> &cliOptions()
          "(needs a setpoint channel and its achieved channel)",
          false, nullptr},
         {"band", "PCT", "capture: settling band in percent of the step (default 2)", false,
-         isBandPercent},
+         isBandPercent, "a percentage above 0 and below 100"},
         {"stimulus", nullptr,
          "capture: run the drive's test stimulus meanwhile as the Testing page does, a square "
          "wave on the setpoint (the drive must be enabled already; the trigger is then the "
@@ -175,18 +181,19 @@ const QList<CliOption> &cliOptions()
          false, nullptr},
         {"targets", "TSP1,TSP2",
          "capture: the stimulus's two target setpoints, -1000000 to 1000000 (default 100,-100)",
-         false, isTargetPair},
+         false, isTargetPair, "two whole numbers from -1000000 to 1000000, as 100,-100"},
         {"delays", "TSD1,TSD2",
-         "capture: the seconds each target is held, at least 0.02 (default 0.1,0.5)", false,
-         isDelayPair},
+         "capture: the seconds each target is held, 0.02 to 99.99 as on the Testing page "
+         "(default 0.1,0.5)",
+         false, isDelayPair, "two numbers of seconds from 0.02 to 99.99, as 0.1,0.5"},
         {"interval", "S",
-         "monitor: seconds between recorded polls, at most 31536000 (default 1). Rows follow the "
-         "worker's polls, about three a second: each row is the first poll at or after its time, "
-         "so an interval that is no whole number of polls gives uneven rows (the Seconds column "
-         "tells each row's time)",
-         false, isWatchSeconds},
-        {"duration", "S", "monitor: seconds to watch, at most 31536000 (default: until Ctrl+C)",
-         false, isWatchSeconds},
+         "monitor: seconds between recorded polls, 0.001 to 31536000 (default 1). Rows follow "
+         "the worker's polls, about three a second: each row is the first poll at or after its "
+         "time, so an interval that is no whole number of polls gives uneven rows (the Seconds "
+         "column tells each row's time)",
+         false, isSeconds, kSecondsAccepted},
+        {"duration", "S", "monitor: seconds to watch, 0.001 to 31536000 (default: until Ctrl+C)",
+         false, isSeconds, kSecondsAccepted},
         {"force", nullptr,
          "backup all: replace an earlier machine backup in DIR (a folder holding anything else "
          "is never replaced)",
@@ -194,11 +201,11 @@ const QList<CliOption> &cliOptions()
         {"replaced", "ADDR",
          "restore all: the drive at this bus address (or these, comma-separated) was replaced: "
          "restore its file although its serial number is not the backup's",
-         false, isAddressList},
+         false, isAddressList, "bus addresses from 1 to 255, comma-separated"},
         {"watch", "S",
-         "status all: show the overview again every S seconds until Ctrl+C (with --json, one "
-         "document a line)",
-         false, isPositiveNumber},
+         "status all: show the overview again every S seconds, 0.001 to 31536000, until Ctrl+C "
+         "(with --json, one document a line)",
+         false, isSeconds, kSecondsAccepted},
     };
     return options;
 }

@@ -88,8 +88,13 @@ QString takeOptions(const QCommandLineParser &parser, const CliCommand &command,
             !command.allOptions.contains(name))
             return QStringLiteral("%1 does not take --%2").arg(QLatin1String(command.name), name);
         const QString value = option->valueName ? parser.value(name) : QString();
-        if (option->valid && !option->valid(value))
-            return QStringLiteral("Invalid value \"%1\" for --%2").arg(value, name);
+        if (option->valid && !option->valid(value)) {
+            const QString problem =
+                QStringLiteral("Invalid value \"%1\" for --%2").arg(value, name);
+            return option->accepts
+                       ? problem + QStringLiteral(": give ") + QLatin1String(option->accepts)
+                       : problem;
+        }
         args->options.insert(name, value);
     }
     return QString();

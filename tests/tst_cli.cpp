@@ -711,6 +711,68 @@ private slots:
         QVERIFY(bus.takeLog().empty()); // nothing reached the bus
     }
 
+    // Every number an option takes is refused, before the bus is touched, when it cannot be
+    // honoured: beyond what the clocks and timers hold, below their step, not finite.
+    void numbersThatCannotBeHonoured_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("accepted");
+        const QStringList capture{"capture", "PORT", "1", "--channels", "velmeas", "--csv", "c"};
+        const QStringList metrics{"capture",  "PORT", "1", "--channels", "velreference,velmeas",
+                                  "--metrics"};
+        const QStringList stimulus = capture + QStringList{"--stimulus"};
+        const QString seconds = "seconds from 0.001 to 31536000";
+        QTest::newRow("timeout 1e300") << capture + QStringList{"--timeout", "1e300"} << seconds;
+        QTest::newRow("timeout 1e-300") << capture + QStringList{"--timeout", "1e-300"} << seconds;
+        QTest::newRow("timeout negative") << capture + QStringList{"--timeout", "-1"} << seconds;
+        QTest::newRow("timeout nan") << capture + QStringList{"--timeout", "nan"} << seconds;
+        QTest::newRow("rate inf") << capture + QStringList{"--rate", "inf"} << "positive number";
+        QTest::newRow("rate 1e400")
+            << capture + QStringList{"--rate", "1e400"} << "positive number";
+        QTest::newRow("band nan") << metrics + QStringList{"--band", "nan"} << "percentage";
+        QTest::newRow("targets 1e300")
+            << stimulus + QStringList{"--targets", "1e300,1"} << "two whole numbers";
+        QTest::newRow("delays 1e300")
+            << stimulus + QStringList{"--delays", "1e300,1"} << "from 0.02 to 99.99";
+        QTest::newRow("delays beyond the Testing page")
+            << stimulus + QStringList{"--delays", "0.1,100"} << "from 0.02 to 99.99";
+        QTest::newRow("delays inf") << stimulus + QStringList{"--delays", "inf,1"} << "0.02";
+        QTest::newRow("duration 1e-300")
+            << QStringList{"monitor", "PORT", "1", "--duration", "1e-300"} << seconds;
+        QTest::newRow("interval 1e-300")
+            << QStringList{"monitor", "PORT", "1", "--interval", "1e-300"} << seconds;
+        QTest::newRow("interval negative")
+            << QStringList{"monitor", "PORT", "1", "--interval", "-0.5"} << seconds;
+        QTest::newRow("watch 1e300")
+            << QStringList{"status", "PORT", "all", "--watch", "1e300"} << seconds;
+        QTest::newRow("watch 1e-300")
+            << QStringList{"status", "PORT", "all", "--watch", "1e-300"} << seconds;
+        QTest::newRow("watch beyond a year")
+            << QStringList{"status", "PORT", "all", "--watch", "31536001"} << seconds;
+        QTest::newRow("retries 1e300")
+            << QStringList{"info", "PORT", "1", "--retries", "1e300"} << "0 to 100";
+        QTest::newRow("retries negative")
+            << QStringList{"scan", "PORT", "--retries", "-1"} << "0 to 100";
+        QTest::newRow("replaced 256")
+            << QStringList{"restore", "PORT", "all", "dir", "--replaced", "256"} << "1 to 255";
+    }
+    void numbersThatCannotBeHonoured()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, accepted);
+        args.replaceInStrings(QRegularExpression("^PORT$"), port());
+        bus.takeLog();
+        const Result r =
+            clitest::runVorlanectl(args, QProcessEnvironment::systemEnvironment(), 20000);
+        QCOMPARE(r.status, 2);
+        QVERIFY(r.out.isEmpty());
+        const QStringList lines = r.err.split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.first().startsWith("vorlanectl: Invalid value"), qPrintable(r.err));
+        QVERIFY2(lines.first().contains(accepted), qPrintable(r.err));
+        QVERIFY(bus.takeLog().empty());
+    }
+
     void helpDocumentsTheExitStatus()
     {
         const Result r = run({"--help"});

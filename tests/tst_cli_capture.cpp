@@ -103,6 +103,18 @@ private slots:
         QCOMPARE(shaded > 5000, figures);
     }
 
+    // A wait longer than a timer holds (about 24 days) is held all the same: the capture is
+    // waited for and nothing else is said.
+    void timeoutLongerThanATimerHolds()
+    {
+        const QString path = dir.filePath("long.csv");
+        const Result r =
+            run(capture({"--channels", "velmeas", "--timeout", "3000000", "--csv", path}));
+        QVERIFY2(r.status == 0, qPrintable(r.err));
+        QCOMPARE(r.err, QStringLiteral("capture: waiting for the trigger and a recording of 0.8 s\n"
+                                       "capture: downloading\n"));
+    }
+
     // Refused before the drive is touched.
     void badRequests_data()
     {

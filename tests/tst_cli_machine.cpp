@@ -444,6 +444,27 @@ private slots:
         QVERIFY(p.waitForFinished(20000));
         QCOMPARE(p.exitCode(), 0);
     }
+
+    // An interval longer than a timer holds (about 24 days): the first overview, then the
+    // watch waits, until Ctrl+C, with nothing else said.
+    void statusAllWatchLongerThanATimerHolds()
+    {
+        QProcess p;
+        p.start(QStringLiteral(VORLANECTL_PATH),
+                {"status", port(), "all", "--json", "--watch", "3000000"});
+        QString out;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                out += QString::fromUtf8(p.readAllStandardOutput());
+                return out.contains('\n');
+            },
+            20000));
+        ::kill(pid_t(p.processId()), SIGINT);
+        QVERIFY(p.waitForFinished(20000));
+        QCOMPARE(p.exitCode(), 0);
+        QCOMPARE(out.count('\n'), 1);
+        QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    }
 };
 
 QTEST_GUILESS_MAIN(TestCliMachine)
