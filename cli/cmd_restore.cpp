@@ -71,9 +71,9 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
             return cliexit::kRefusedFile;
     }
     const QString model = session.worker().identity().model;
-    Parameters restored = wanted;
+    Parameters restored = restoreValues(wanted, path);
     NotRestored report;
-    keepOutOfRange(restored, drive, model, report);
+    keepOutOfRange(restored, wanted, drive, model, report);
     if (!actingOverridesConfirmed(restored, args, io))
         return cliexit::kFailed;
     Parameters after;
@@ -82,7 +82,7 @@ int runRestore(Session &session, const CliArgs &args, CliIo &io)
             reportMixAtLoss(session, restored, drive, model);
         return cliexit::kFailed;
     }
-    addDifferences(wanted, after, model, report);
+    addDifferences(restored, wanted, after, model, report);
     if (!report.lines.isEmpty()) {
         io.err << "Not restored:\n";
         for (const QString &line : report.lines)

@@ -1,8 +1,11 @@
 #include "restorecheck.h"
 
 #include <QCoreApplication>
+#include <QSet>
 
+#include "fieldvalue.h"
 #include "numbers.h"
+#include "settingsfile.h"
 
 bool restorable(const Parameter &p, const QString &model)
 {
@@ -17,8 +20,24 @@ void NotRestored::add(const QString &name, const QString &line)
     }
 }
 
-void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString &model,
-                    NotRestored &report)
+Parameters restoreValues(const Parameters &loaded, const QString &path)
+{
+    QSet<QString> inFile;
+    for (const Parameter &entry : settingsFileEntries(path))
+        inFile.insert(entry.name);
+    Parameters restored = loaded;
+    for (int i = 0; i < restored.count(); ++i) {
+        Parameter p = restored.at(i);
+        if (!inFile.contains(p.name))
+            continue;
+        p.value = fieldValue(p, pageFieldShape(p.name));
+        restored.replaceAt(i, p);
+    }
+    return restored;
+}
+
+void keepOutOfRange(Parameters &restored, const Parameters &loaded, const Parameters &drive,
+                    const QString &model, NotRestored &report)
 {
     for (int i = 0; i < restored.count(); ++i) {
         Parameter p = restored.at(i);
@@ -28,7 +47,7 @@ void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString
         report.add(p.name, QCoreApplication::translate(
                                "RestoreCheck", "%1: %2 in the file is outside the drive's range %3 "
                                                "to %4")
-                               .arg(p.name, formatNumber(p.value), formatNumber(own.min),
+                               .arg(p.name, formatNumber(loaded.at(i).value), formatNumber(own.min),
                                     formatNumber(own.max)));
         p.value = own.value;
         p.min = own.min;
@@ -37,17 +56,18 @@ void keepOutOfRange(Parameters &restored, const Parameters &drive, const QString
     }
 }
 
-void addDifferences(const Parameters &wanted, const Parameters &after, const QString &model,
-                    NotRestored &report)
+void addDifferences(const Parameters &restored, const Parameters &loaded, const Parameters &after,
+                    const QString &model, NotRestored &report)
 {
-    for (int i = 0; i < wanted.count(); ++i) {
-        const Parameter w = wanted.at(i);
+    for (int i = 0; i < restored.count(); ++i) {
+        const Parameter w = restored.at(i);
         const Parameter a = after.at(i);
         if (!restorable(w, model) || w.toDrive(w.value) == a.toDrive(a.value))
             continue;
-        report.add(w.name, QCoreApplication::translate("RestoreCheck",
-                                                       "%1: %2 in the file, %3 on the drive")
-                               .arg(w.name, formatNumber(w.value), formatNumber(a.value)));
+        report.add(
+            w.name,
+            QCoreApplication::translate("RestoreCheck", "%1: %2 in the file, %3 on the drive")
+                .arg(w.name, formatNumber(loaded.at(i).value), formatNumber(a.value)));
     }
 }
 

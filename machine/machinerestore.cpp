@@ -28,20 +28,21 @@ QString addressList(const QList<int> &addresses)
     return list.join(QStringLiteral(", "));
 }
 
-// The drive's set with its file loaded onto it; empty when it may be written, otherwise why not
-// with the kind of refusal in *check.
+// The drive's set with its file loaded onto it (*inFile) and what a restore writes of it
+// (*wanted); empty when it may be written, otherwise why not with the kind of refusal in *check.
 QString prepareSet(const Parameters &drive, const QString &path, const QString &model,
-                   Parameters *wanted, Check *check)
+                   Parameters *wanted, Parameters *inFile, Check *check)
 {
-    *wanted = drive;
+    *inFile = drive;
     bool loaded = false;
-    const QString message = loadSettings(*wanted, path, modelOfType, &loaded);
+    const QString message = loadSettings(*inFile, path, modelOfType, &loaded);
     *check = Check::FileRefused;
     if (!message.isEmpty())
         return message; // refused, or loaded with the warning of another device type
+    *wanted = restoreValues(*inFile, path);
     Parameters restored = *wanted;
     NotRestored outside;
-    keepOutOfRange(restored, drive, model, outside);
+    keepOutOfRange(restored, *inFile, drive, model, outside);
     *check = outside.isEmpty() ? Check::Passed : Check::OutOfRange;
     if (!outside.isEmpty())
         return outside.lines.join(QStringLiteral("; "));
@@ -93,8 +94,9 @@ void checkReadDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool n
         d.check = Check::NamedWrongly;
     }
     if (d.check == Check::Passed) {
-        Parameters wanted;
-        d.detail = prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &d.check);
+        Parameters wanted, inFile;
+        d.detail =
+            prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &inFile, &d.check);
     }
 }
 
@@ -137,10 +139,11 @@ void writeDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool store
 {
     Parameters set;
     d.detail = unchangedProblem(bus, d, &set);
-    Parameters wanted;
+    Parameters wanted, inFile;
     Check check = Check::Passed;
     if (d.detail.isEmpty())
-        d.detail = prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &check);
+        d.detail =
+            prepareSet(set, QDir(dir).filePath(d.backup.file), d.model, &wanted, &inFile, &check);
     if (!d.detail.isEmpty()) {
         if (!bus.adapterLost())
             bus.disconnect();
@@ -158,7 +161,7 @@ void writeDrive(MachineBus &bus, const QString &dir, RestoreDrive &d, bool store
         return;
     }
     NotRestored report;
-    addDifferences(wanted, after, d.model, report);
+    addDifferences(wanted, inFile, after, d.model, report);
     if (!report.isEmpty()) {
         d.outcome = Outcome::DidNotTake;
         d.detail = report.lines.join(QStringLiteral("; "));

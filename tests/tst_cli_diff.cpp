@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -75,7 +76,8 @@ private slots:
     // What a load and an apply would change, predicted from the drive's backup with one entry
     // edited: values go through the page fields (truncated, clamped by the file's range, as the
     // drive gets them); read-only values are listed apart and do not count; a file the load
-    // refuses is refused (exit 2) and nothing of it is listed.
+    // refuses is refused (exit 2) and nothing of it is listed. A restore of the file writes
+    // what the diff predicts: after it, the diff finds the drive and the file the same.
     void predictsLoadAndApply_data()
     {
         QTest::addColumn<QString>("name");
@@ -83,28 +85,34 @@ private slots:
         QTest::addColumn<double>("max");    // NaN: the backup's
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("out"); // a pattern of the whole output
+        QTest::addColumn<int>("restored"); // the exit status of a restore of the file
         const double keep = qQNaN();
         const QString head = "Name +Drive +edited\\.drc +Range +Not applied\n";
         QTest::newRow("the same value") << "KVP"
-                                        << "1500" << keep << 0 << "The settings are the same\n";
+                                        << "1500" << keep << 0 << "The settings are the same\n"
+                                        << 0;
         QTest::newRow("a fraction the field truncates away")
             << "KVP"
-            << "1500.6" << keep << 0 << "The settings are the same\n";
+            << "1500.6" << keep << 0 << "The settings are the same\n"
+            << 0;
         QTest::newRow("a fraction the field truncates")
             << "KVP"
             << "1499.6" << keep << 3
-            << head + "KVP +1500 +1499 \\(1499\\.6 in the file\\) +0 to \\d+\n";
+            << head + "KVP +1500 +1499 \\(1499\\.6 in the file\\) +0 to \\d+\n"
+            << 0;
         QTest::newRow("the file's maximum clamps")
             << "KVP"
-            << "2500" << 2000.0 << 3
-            << head + "KVP +1500 +2000 \\(2500 in the file\\) +0 to \\d+\n";
+            << "2500" << 2000.0 << 3 << head + "KVP +1500 +2000 \\(2500 in the file\\) +0 to \\d+\n"
+            << 0;
         QTest::newRow("poles the drive gets as the same pole pairs")
             << "MPC"
-            << "7" << keep << 0 << "The settings are the same\n";
+            << "7" << keep << 0 << "The settings are the same\n"
+            << 0;
         QTest::newRow("poles the drive gets as other pole pairs")
             << "MPC"
             << "9" << keep << 3
-            << head + "MPC +8 magnetic poles +10 magnetic poles \\(9 in the file\\) +2 to 100\n";
+            << head + "MPC +8 magnetic poles +10 magnetic poles \\(9 in the file\\) +2 to 100\n"
+            << 0;
         QTest::newRow("another serial number, listed apart")
             << "HWSERIAL"
             << "4711" << keep << 0
@@ -112,12 +120,25 @@ private slots:
                "counted as differences:\n" +
                    head +
                    "HWSERIAL +\\d+ +4711 +\\d+ to \\d+ +read-only: never written to a "
-                   "drive\n";
+                   "drive\n"
+            << 0;
         QTest::newRow("a value that is no number") << "KVP"
-                                                   << "abc" << keep << 2 << "";
+                                                   << "abc" << keep << 2 << "" << 2;
         QTest::newRow("an unknown name") << "XYZ"
-                                         << "1" << keep << 2 << "";
+                                         << "1" << keep << 2 << "" << 2;
+        QTest::newRow("a decimal the field rounds")
+            << "TRA1"
+            << "1.2346" << keep << 3
+            << head + "TRA1 +0 A +1\\.23 A \\(1\\.2346 in the file\\) +0 to 5\n"
+            << 0;
+        // The choice outside the list is none, which the drive refuses: not restored.
+        QTest::newRow("a choice outside the list")
+            << "CEI"
+            << "7" << keep << 3
+            << head + "CEI +0 +-1 \\(7 in the file\\) +0 to 2 +outside the drive's range 0 to 2\n"
+            << 1;
     }
+
     void predictsLoadAndApply()
     {
         QFETCH(QString, name);
@@ -157,6 +178,15 @@ private slots:
         QVERIFY2(QRegularExpression("^" + out + "$").match(r.out).hasMatch(), qPrintable(r.out));
         if (status == 2)
             QVERIFY2(r.err.startsWith(path + ": "), qPrintable(r.err));
+
+        QFETCH(int, restored);
+        const auto putBack = qScopeGuard([&] { run({"restore", port(), "1", varoFile}); });
+        const Result restore = run({"restore", port(), "1", path});
+        QCOMPARE(restore.status, restored);
+        if (restored == 0) {
+            const Result again = run({"diff", port(), "1", path});
+            QVERIFY2(again.status == 0, qPrintable(again.out));
+        }
     }
 
     // Two files of different drive models as JSON: the device type and what the first file's
