@@ -88,6 +88,10 @@ QString takeOptions(const QCommandLineParser &parser, const CliCommand &command,
             !command.allOptions.contains(name))
             return QStringLiteral("%1 does not take --%2").arg(QLatin1String(command.name), name);
         const QString value = option->valueName ? parser.value(name) : QString();
+        // An empty name or number is none: --csv "" would record nowhere and say nothing.
+        if (option->valueName && value.isEmpty())
+            return QStringLiteral("Empty value for --%1: give %2")
+                .arg(name, QLatin1String(option->valueName));
         if (option->valid && !option->valid(value)) {
             const QString problem =
                 QStringLiteral("Invalid value \"%1\" for --%2").arg(value, name);

@@ -694,6 +694,13 @@ private slots:
         QTest::newRow("capture without a file")
             << QStringList{"capture", "PORT", "1", "--channels", "velmeas"};
         QTest::newRow("extra argument") << QStringList{"info", "PORT", "1", "2"};
+        // An empty name would save nothing and say nothing.
+        QTest::newRow("capture into an empty name")
+            << QStringList{"capture", "PORT", "1", "--channels", "velmeas", "--csv", ""};
+        QTest::newRow("monitor into an empty name")
+            << QStringList{"monitor", "PORT", "1", "--duration", "1", "--csv", ""};
+        QTest::newRow("flash backup into an empty name")
+            << QStringList{"flash", "PORT", "1", "firmware.qmf", "--backup", ""};
     }
     void usage()
     {
