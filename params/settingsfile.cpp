@@ -40,8 +40,8 @@ int fileVersion(QSettings &file)
     return 0;
 }
 
-// A number of an element: a missing key reads as 0; a key that is there must hold a finite
-// number ("abc", an empty value, "nan" are no value to hand on to a drive).
+// A number of an element: a key that is there must hold a finite number ("abc", an empty
+// value, "nan" are no value to hand on to a drive); a missing one reads as 0.
 bool readNumber(const QSettings &file, const QString &key, double *number)
 {
     const QVariant stored = file.value(key);
@@ -64,10 +64,21 @@ bool entryFromFile(const QSettings &file, Parameter *p)
     return numbers;
 }
 
+// Whether an element holds its value and range: one without them would load them as 0, and
+// the page field, its range 0 to 0, would give the drive 0 (a KVP of 321 applied as 0).
+bool holdsNumbers(const QSettings &file, const QString &group)
+{
+    for (const char *key : {"/value", "/min", "/max"}) {
+        if (!file.contains(group + QLatin1String(key)))
+            return false;
+    }
+    return true;
+}
+
 // The number of elements of the file's array; 0 when the array is not whole. The INI writer
 // writes the count last, so a file cut short (in copying, on a full disk) has no count, or a
 // count cut to fewer digits: the elements must be numbered exactly 1 to the count, each with
-// its name.
+// its name, value and range.
 int wholeArraySize(QSettings &file)
 {
     file.beginGroup(QLatin1String(kArray));
@@ -78,7 +89,8 @@ int wholeArraySize(QSettings &file)
         bool isNumber = false;
         const int n = group.toInt(&isNumber);
         numbered = numbered && isNumber && n >= 1 && n <= count &&
-                   !file.value(group + QStringLiteral("/name")).toString().isEmpty();
+                   !file.value(group + QStringLiteral("/name")).toString().isEmpty() &&
+                   holdsNumbers(file, group);
     }
     file.endGroup();
     return numbered ? count : 0;

@@ -204,6 +204,15 @@ private slots:
         cutShort.write("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=5\n");
         cutShort.close();
         QTest::newRow("cut short") << cut << "Error reading settings from file " + cut + ".\n";
+        // Its range read as 0 to 0, the page field would give the drive a KVP of 0.
+        const QString noRange = dir.filePath("norange.drc");
+        QFile rangeless(noRange);
+        rangeless.open(QIODevice::WriteOnly);
+        rangeless.write("[Header]\nDRCVersion=110\n[QMT3Params]\n1\\name=KVP\n1\\value=321\n"
+                        "size=1\n");
+        rangeless.close();
+        QTest::newRow("value without its range")
+            << noRange << "Error reading settings from file " + noRange + ".\n";
         // A FIFO would block the restore for ever.
         const QString fifo = dir.filePath("pipe.drc");
         ::mkfifo(QFile::encodeName(fifo).constData(), 0600);

@@ -39,10 +39,11 @@ public:
             entry(set.at(i));
         return *this;
     }
-    // An element with only a name and a value.
+    // An element with only a name, a value and a range that holds any value of a drive.
     DrcBuilder &named(const QString &name, double value)
     {
-        elements.append({name, "", "", "", "", QString::number(value, 'g', 17), "", ""});
+        elements.append(
+            {name, "", "", "", "", QString::number(value, 'g', 17), "-2147483648", "2147483647"});
         return *this;
     }
 

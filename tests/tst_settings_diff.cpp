@@ -175,13 +175,15 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("refusal");
         QTest::newRow("unknown name")
-            << "1\\name=KVP\n1\\value=30\n2\\name=XYZ\n2\\value=4\nsize=2\n"
+            << "1\\name=KVP\n1\\value=30\n1\\min=0\n1\\max=32767\n2\\name=XYZ\n2\\value=4\n"
+               "2\\min=0\n2\\max=9\nsize=2\n"
             << "Attempt to load a file with unknown parameter XYZ.";
         QTest::newRow("value that is no number")
-            << "1\\name=MMC\n1\\value=20\n2\\name=KVP\n2\\value=abc\nsize=2\n"
+            << "1\\name=MMC\n1\\value=20\n1\\min=0\n1\\max=30\n2\\name=KVP\n2\\value=abc\n"
+               "2\\min=0\n2\\max=32767\nsize=2\n"
             << "Error reading settings from file ";
         QTest::newRow("override aimed at the system command")
-            << "1\\name=overrideAddr1\n1\\value=16938\nsize=1\n"
+            << "1\\name=overrideAddr1\n1\\value=16938\n1\\min=0\n1\\max=65535\nsize=1\n"
             << "Parameter override 1 in the file aims at drive address 16938 (register 554)";
     }
     void refusedFileListsNothing()

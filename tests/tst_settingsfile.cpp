@@ -1,4 +1,5 @@
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <sys/stat.h>
@@ -183,7 +184,6 @@ private slots:
         QCOMPARE(loadSettings(set, older, typeName), QString());
         QCOMPARE(set.byName("KVP").value, 77.0);
         QCOMPARE(set.byName("BDD").value, 9.0); // not in the file: kept
-        QCOMPARE(set.byName("KVP").min, 0.0); // a missing number reads as 0
     }
 
     // A file cut short holds no entries or fewer than its count (the writer puts the count
@@ -204,6 +204,15 @@ private slots:
         QTest::newRow("count beyond the entries") << QString(whole).replace("size=75", "size=76");
         QTest::newRow("an element without its name")
             << QString(whole).replace("3\\name=" + set.at(2).name + "\n", "");
+        // Read as 0 they would reach the drive as 0: a value, or a range of 0 to 0.
+        const auto without = [&](const char *key) {
+            QString text = whole;
+            return text.remove(QRegularExpression(QStringLiteral("^22\\\\%1=.*\n").arg(key),
+                                                  QRegularExpression::MultilineOption));
+        };
+        QTest::newRow("an element without its value") << without("value");
+        QTest::newRow("an element without its minimum") << without("min");
+        QTest::newRow("an element without its maximum") << without("max");
     }
     void cutShortFilesRefused()
     {
