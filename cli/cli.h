@@ -15,6 +15,8 @@ constexpr int kFailed = 1;      // the drive or the port failed the request
 constexpr int kUsage = 2;       // bad usage or a bad value
 constexpr int kRefusedFile = 2; // an input file was refused: told apart by its message
 constexpr int kDiffer = 3;      // diff: the compared settings differ (its result is printed)
+constexpr int kNotMet = 4;      // tune: the target was not met within the bounds (its table is
+                                // printed, the starting gains are back)
 } // namespace cliexit
 
 // What the tool reaches before a command runs.
@@ -115,10 +117,12 @@ int runBackupAll(Session &session, const CliArgs &args, CliIo &io);
 int runDiffAll(Session &session, const CliArgs &args, CliIo &io);
 int runRestoreAll(Session &session, const CliArgs &args, CliIo &io);
 int runStatusAll(Session &session, const CliArgs &args, CliIo &io);
+int runTune(Session &session, const CliArgs &args, CliIo &io);
 
 // Checks of the arguments' form.
 QString checkSet(const CliArgs &args);
 QString checkCapture(const CliArgs &args);
+QString checkTune(const CliArgs &args);
 
 // Values of the capture's options (cmd_capture.cpp).
 bool isChannelList(const QString &value);
@@ -126,5 +130,12 @@ bool isTriggerName(const QString &value);
 bool isPositiveNumber(const QString &value);
 bool isTargetPair(const QString &value);
 bool isDelayPair(const QString &value);
+// Values of the tuning assistant's options (cmd_tune.cpp).
+bool isLoopName(const QString &value);
+bool isTargetName(const QString &value);
+bool isOvershootPercent(const QString &value);
+bool isGainFactor(const QString &value);
+bool isIterationCount(const QString &value);
+bool isAmplitude(const QString &value);
 // A command line asking for a PNG needs the widget application for the web engine.
 bool capturePicturesWanted(const QStringList &argv);

@@ -109,6 +109,16 @@ const QList<CliCommand> &cliCommands()
          "install a firmware file (a running drive saves its settings and restarts into its "
          "bootloader first)",
          CliTarget::Port, 2, 2, {"yes", "factory-reset", "backup", "no-backup"}, runFlash},
+        {"tune",
+         "PORT NODE --loop velocity|position [--target smooth|balanced|stiff|--overshoot PCT] "
+         "[--max-factor F] [--iterations N] [--amplitude A] [--delays HOLD,REST] [--json] --yes",
+         "tune the loop's gains by measuring step responses of the test stimulus, within bounds, "
+         "to the shortest settling time within the overshoot target (exit 4: not met, the "
+         "starting gains put back)",
+         CliTarget::Drive, 0, 0,
+         {"loop", "target", "overshoot", "max-factor", "iterations", "amplitude", "delays",
+          "json", "yes"},
+         runTune, checkTune},
     };
     return commands;
 }
@@ -125,7 +135,7 @@ const QList<CliOption> &cliOptions()
         {"yes", nullptr,
          "flash: restart a drive that runs its firmware into its bootloader; set: store an "
          "override address whose register makes the drive act; restore: apply such an override "
-         "stored in the drive",
+         "stored in the drive; tune: move the motor without asking",
          false, nullptr},
         {"factory-reset", nullptr,
          "flash: reset the parameters of a Varo drive to factory state", false, nullptr},
@@ -184,8 +194,27 @@ const QList<CliOption> &cliOptions()
          false, isTargetPair, "two whole numbers from -1000000 to 1000000, as 100,-100"},
         {"delays", "TSD1,TSD2",
          "capture: the seconds each target is held, 0.02 to 99.99 as on the Testing page "
-         "(default 0.1,0.5)",
+         "(default 0.1,0.5); tune: the seconds the step is held above and below the setpoint "
+         "(default 0.4,0.2)",
          false, isDelayPair, "two numbers of seconds from 0.02 to 99.99, as 0.1,0.5"},
+        {"loop", "LOOP", "tune: the loop to tune, velocity or position (the drive in that control "
+                         "mode)",
+         false, isLoopName, "velocity or position"},
+        {"target", "T",
+         "tune: smooth (overshoot at most 2 %), balanced (10 %, the default) or stiff (20 %)",
+         false, isTargetName, "smooth, balanced or stiff"},
+        {"overshoot", "PCT", "tune: the overshoot allowed, in percent of the step, instead of a "
+                             "target",
+         false, isOvershootPercent, "a number of percent from 0 up to 100"},
+        {"max-factor", "F",
+         "tune: no gain above F times its starting value (default 8; none below an eighth of it)",
+         false, isGainFactor, "a number from 1 to 64"},
+        {"iterations", "N", "tune: at most N captures (default 30)", false, isIterationCount,
+         "a whole number from 1 to 200"},
+        {"amplitude", "A",
+         "tune: the step in setpoint units, half above and half below the setpoint the drive "
+         "holds (default 1000)",
+         false, isAmplitude, "a whole number from 2 to 1000000"},
         {"interval", "S",
          "monitor: seconds between recorded polls, 0.001 to 31536000 (default 1). Rows follow "
          "the worker's polls, about three a second: each row is the first poll at or after its "

@@ -52,7 +52,10 @@ QString usageText()
         "  0  success\n"
         "  1  the drive or the port failed the request\n"
         "  2  bad usage, a bad value or a refused input file\n"
-        "  3  diff: the settings differ\n");
+        "  3  diff: the settings differ\n"
+        "  4  tune: the target was not met within the bounds; the starting gains are back\n"
+        "tune exits 1 when a fault, a failure, a lost adapter or Ctrl+C stopped it; what it\n"
+        "changed is put back where it can be, and said.\n");
     return text;
 }
 
@@ -216,7 +219,7 @@ int runParsed(const CliCommand &command, const CliArgs &args, QTextStream &out, 
     if (args.isSet(QStringLiteral("stats")))
         printLinkStats(session, err, args.port);
     resultStream.flush();
-    if (status == cliexit::kOk || status == cliexit::kDiffer)
+    if (status == cliexit::kOk || status == cliexit::kDiffer || status == cliexit::kNotMet)
         out << results;
     out.flush();
     err.flush();
