@@ -154,16 +154,18 @@ int runTune(Session &session, const CliArgs &args, CliIo &io)
         return cliexit::kUsage;
     TuningRun run(session.worker(), plan);
     runToEnd(run, io.err);
-    const bool json = args.isSet(QStringLiteral("json"));
     const TuningRun::Outcome outcome = run.outcome();
-    // A run that was stopped is no result: its table goes with the diagnostics.
-    QTextStream &out = outcome == TuningRun::Outcome::Met || outcome == TuningRun::Outcome::NotMet
-                           ? io.out
-                           : io.err;
-    if (json)
-        out << QJsonDocument(tuningJson(run)).toJson(QJsonDocument::Indented);
+    const QString text = args.isSet(QStringLiteral("json"))
+                             ? QString::fromUtf8(QJsonDocument(tuningJson(run)).toJson())
+                             : tuningTable(run) + run.resultText() + QLatin1Char('\n');
+    // A run that was stopped is no result: its table goes with the diagnostics, after the
+    // adapter's message too when the adapter went.
+    if (outcome == TuningRun::Outcome::Met || outcome == TuningRun::Outcome::NotMet)
+        io.out << text;
+    else if (session.adapterLost())
+        session.tellWhatStays(text.trimmed());
     else
-        out << tuningTable(run) << run.resultText() << '\n';
+        io.err << text;
     switch (outcome) {
     case TuningRun::Outcome::Met:
         return cliexit::kOk;

@@ -17,3 +17,10 @@ vorlane_add_test(NAME tst_cli_machine SOURCES tst_cli_machine.cpp tst_cli_suppor
   LIBS vorlane_sim vorlane_bus Qt6::Core)
 target_compile_definitions(tst_cli_machine PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
 add_dependencies(tst_cli_machine vorlanectl)
+# tune: the tuning assistant against simulated plants, stopped and put back in every way.
+vorlane_add_test(NAME tst_cli_tune SOURCES tst_cli_tune.cpp tst_connection_fixture.h
+  LIBS vorlane_sim vorlane_comm Qt6::Core PARTS targets stops edges)
+target_compile_definitions(tst_cli_tune PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
+add_dependencies(tst_cli_tune vorlanectl)
+# The tuning assistant's decisions without a drive: bounds, judgement, search.
+vorlane_add_test(NAME tst_tuning SOURCES tst_tuning.cpp LIBS vorlane_tuning)

@@ -253,35 +253,50 @@ bool GainSearch::advanceLine()
     return true;
 }
 
-// The base with the gain at every power of 2 of its value within its bounds.
+// The base with the gain at every power of 2 of its value within its bounds: up first, nearest
+// first, then down.
 QList<GainValues> GainSearch::sweepOf(const GainValues &base, int index) const
 {
     QList<GainValues> out;
     const TunedGain &g = m_gains.at(index);
-    for (double f = 1.0 / 256; f <= 256; f *= 2) {
-        GainValues c = base;
-        const double v = std::round(base.at(index) * f);
-        if (v < g.low || v > g.high || f == 1)
-            continue;
-        c[index] = static_cast<qint32>(v);
-        if (!out.contains(c))
-            out << c;
+    for (double f : {2.0, 0.5}) {
+        for (double factor = f; factor <= 256 && factor >= 1.0 / 256; factor *= f) {
+            const double v = std::round(base.at(index) * factor);
+            if (v < g.low || v > g.high)
+                break;
+            GainValues c = base;
+            c[index] = static_cast<qint32>(v);
+            if (c != base && !out.contains(c))
+                out << c;
+        }
     }
     return out;
 }
 
+// Up the sweep goes no further than the first value that overshoots: higher ones would only
+// overshoot more.
 std::optional<GainValues> GainSearch::nextSweep()
 {
+    const int index = m_line - 1;
+    const qint32 base = m_lineBase.at(index);
+    bool overshot = false;
     for (const GainValues &c : std::as_const(m_sweep)) {
+        const bool up = c.at(index) > base;
+        if (up && overshot)
+            continue;
         if (!measured(c)) {
             m_why = Why::Sweep;
             return c;
         }
+        if (up && scoreOf(c).verdict == StepJudgement::TooMuch)
+            overshot = true;
     }
+    GainValues best = m_lineBase;
     for (const GainValues &c : std::as_const(m_sweep)) {
-        if (better(scoreOf(c), scoreOf(m_lineBase)))
-            m_lineBase = c;
+        if (measured(c) && better(scoreOf(c), scoreOf(best)))
+            best = c;
     }
+    m_lineBase = best;
     return std::nullopt;
 }
 

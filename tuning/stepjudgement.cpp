@@ -60,10 +60,21 @@ double restMean(const QList<QPointF> &r, const SetpointStep &step)
     return end > step.rest ? sum / (end - step.rest) : 0;
 }
 
+// How far the response went beyond the new level after the step, in its unit.
+double farthestBeyond(const QList<QPointF> &r, const SetpointStep &step)
+{
+    const double direction = step.to > step.from ? 1 : -1;
+    const int end = std::min(step.end, int(r.size()));
+    double farthest = 0;
+    for (int i = step.start; i < end; ++i)
+        farthest = std::max(farthest, (r.at(i).y() - step.to) * direction);
+    return farthest;
+}
+
 // Beyond the target, or ringing: the response went past the band around the new level and has
 // not come to rest in it; or it was not at rest at the old level when the step came.
 StepJudgement::Verdict verdictOf(const StepJudgement &j, double restOffset, bool restless,
-                                 double overshootLimit)
+                                 double beyond, double overshootLimit)
 {
     const StepFigures &f = j.figures;
     if (restless || restOffset > f.band)
@@ -76,11 +87,8 @@ StepJudgement::Verdict verdictOf(const StepJudgement &j, double restOffset, bool
         return StepJudgement::Meets;
     if (f.settlingTime.absence == Absence::OutsideBand)
         return StepJudgement::TooLittle; // at rest short of the level, or beyond it by less
-    const bool beyondBand =
-        j.overshoot.given() && j.overshoot.value * j.stepCounts / 100 > f.band - j.noiseCounts;
-    if (beyondBand || f.overshoot.absence == Absence::PeakNotSeen)
-        return StepJudgement::TooMuch;
-    return StepJudgement::TooLittle;
+    // Not settled: ringing when it went past the band, creeping when it did not.
+    return beyond > f.band ? StepJudgement::TooMuch : StepJudgement::TooLittle;
 }
 
 void judgePair(StepJudgement &j, const CaptureData &setpoint, const CaptureData &achieved,
@@ -115,7 +123,8 @@ void judgePair(StepJudgement &j, const CaptureData &setpoint, const CaptureData 
     const double restOffset = (restMean(got, step) - step.from) * direction;
     j.verdict = j.stepCounts < kFewestStepCounts
                     ? StepJudgement::TooCoarse
-                    : verdictOf(j, restOffset, noise > j.noiseCounts, overshootLimit);
+                    : verdictOf(j, restOffset, noise > j.noiseCounts, farthestBeyond(got, step),
+                                overshootLimit);
 }
 
 double captureSeconds(const QList<CaptureData> &capture)

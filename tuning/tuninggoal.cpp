@@ -1,5 +1,6 @@
 #include "tuninggoal.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
@@ -39,11 +40,26 @@ TuningTarget overshootTarget(double percent)
     return {QString(), percent};
 }
 
+QString loopText(TuningLoop loop)
+{
+    return loop == TuningLoop::Velocity
+               ? QCoreApplication::translate("TuningGoal", "the velocity loop")
+               : QCoreApplication::translate("TuningGoal", "the position loop");
+}
+
 QString targetText(const TuningTarget &target)
 {
-    const QString limit =
-        QStringLiteral("overshoot at most %1 %").arg(target.overshootLimit, 0, 'g', 4);
-    return target.name.isEmpty() ? limit : QStringLiteral("%1 (%2)").arg(target.name, limit);
+    const QString number = QString::number(target.overshootLimit, 'g', 4);
+    if (target.name == QLatin1String("smooth"))
+        return QCoreApplication::translate("TuningGoal", "smooth (overshoot at most %1 %)")
+            .arg(number);
+    if (target.name == QLatin1String("balanced"))
+        return QCoreApplication::translate("TuningGoal", "balanced (overshoot at most %1 %)")
+            .arg(number);
+    if (target.name == QLatin1String("stiff"))
+        return QCoreApplication::translate("TuningGoal", "stiff (overshoot at most %1 %)")
+            .arg(number);
+    return QCoreApplication::translate("TuningGoal", "overshoot at most %1 %").arg(number);
 }
 
 TunedGain boundedGain(const QString &name, qint32 start, qint32 driveMin, qint32 driveMax,

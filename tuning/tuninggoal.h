@@ -8,8 +8,10 @@
 
 enum class TuningLoop { Velocity, Position };
 
-// The loop's name on the command line and in the log: "velocity" or "position".
+// The loop's name on the command line and in its JSON: "velocity" or "position".
 QString loopName(TuningLoop loop);
+// The loop in a sentence, in the window's language: "the velocity loop".
+QString loopText(TuningLoop loop);
 // The control mode index (the Goals page's CM choice) the loop is tuned in.
 int controlModeOf(TuningLoop loop);
 

@@ -176,10 +176,19 @@ void TuningRun::workerError(const QString &)
     if (m_phase == Phase::Idle || m_phase == Phase::Done)
         return;
     m_waitError = true;
-    if (m_waitTask < 0 && m_phase == Phase::Iterating) {
-        m_stopText = tr("The drive worker reported a failure.");
-        stop(m_recording ? StopReason::CaptureFailed : StopReason::ConnectionLost);
-    }
+    if (m_waitTask >= 0 || m_phase != Phase::Iterating)
+        return;
+    // The worker says what went wrong first, then whether the adapter went with it: the stop
+    // waits for that.
+    const StopReason reason = m_recording ? StopReason::CaptureFailed : StopReason::ConnectionLost;
+    QTimer::singleShot(0, this, [this, reason] {
+        if (m_phase != Phase::Iterating)
+            return;
+        m_stopText = reason == StopReason::CaptureFailed
+                         ? tr("The capture failed or came back incomplete.")
+                         : tr("The drive worker reported a failure.");
+        stop(reason);
+    });
 }
 
 // Every status poll while the motor moves: a fault, a tracking error warning or a drive that
@@ -210,9 +219,8 @@ void TuningRun::start()
         return;
     m_clock.start();
     m_phase = Phase::Preparing;
-    note(tr("tuning the %1 loop to %2, gains within 1/8 and %3 times their start, at most %4 "
-            "captures")
-             .arg(loopName(m_plan.loop), targetText(m_plan.target))
+    note(tr("tuning %1 to %2, gains within 1/8 and %3 times their start, at most %4 captures")
+             .arg(loopText(m_plan.loop), targetText(m_plan.target))
              .arg(m_plan.maxFactor)
              .arg(m_plan.iterations));
     if (!m_worker.isConnected()) {

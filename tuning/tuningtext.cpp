@@ -10,11 +10,6 @@
 
 namespace {
 
-QString tr(const char *text)
-{
-    return QCoreApplication::translate("TuningText", text);
-}
-
 QString gainValuesText(const QList<TunedGain> &gains, const GainValues &values)
 {
     QStringList parts;
@@ -29,22 +24,28 @@ QString whyText(GainSearch::Why why)
 {
     switch (why) {
     case GainSearch::Why::Start:
-        return tr("the starting gains, measured first");
+        return QCoreApplication::translate("TuningText", "the starting gains, measured first");
     case GainSearch::Why::ScaleDown:
-        return tr("all gains lowered together: the response overshot or rang");
+        return QCoreApplication::translate(
+            "TuningText", "all gains lowered together: the response overshot or rang");
     case GainSearch::Why::ScaleUp:
-        return tr("all gains raised together: the response was too slow to settle");
+        return QCoreApplication::translate(
+            "TuningText", "all gains raised together: the response was too slow to settle");
     case GainSearch::Why::Rescue:
-        return tr("one gain moved alone from its start: scaling all of them together found no "
-                  "response within the target");
+        return QCoreApplication::translate(
+            "TuningText",
+            "one gain moved alone from its start: scaling all of them together found no "
+            "response within the target");
     case GainSearch::Why::Line:
-        return tr("looking for a shorter settling time");
+        return QCoreApplication::translate("TuningText", "looking for a shorter settling time");
     case GainSearch::Why::Sweep:
-        return tr("a gain tried over its whole range");
+        return QCoreApplication::translate("TuningText", "a gain tried over its whole range");
     case GainSearch::Why::Repeat:
-        return tr("one of the best, measured again: the median of three captures chooses");
+        return QCoreApplication::translate(
+            "TuningText", "one of the best, measured again: the median of three captures chooses");
     case GainSearch::Why::Winner:
-        return tr("the best, measured last so that the drive holds it");
+        return QCoreApplication::translate("TuningText",
+                                           "the best, measured last so that the drive holds it");
     }
     return QString();
 }
@@ -52,19 +53,25 @@ QString whyText(GainSearch::Why why)
 QString wrongModeText(TuningLoop loop)
 {
     if (loop == TuningLoop::Velocity)
-        return tr("The velocity loop is tuned in velocity control, and the drive is in another "
-                  "control mode: choose velocity control on the Goals page, apply, and start "
-                  "again.");
-    return tr("The position loop is tuned in position control, and the drive is in another "
-              "control mode: choose position control on the Goals page, apply, and start again.");
+        return QCoreApplication::translate(
+            "TuningText",
+            "The velocity loop is tuned in velocity control, and the drive is in another "
+            "control mode: choose velocity control on the Goals page, apply, and start "
+            "again.");
+    return QCoreApplication::translate(
+        "TuningText",
+        "The position loop is tuned in position control, and the drive is in another "
+        "control mode: choose position control on the Goals page, apply, and start again.");
 }
 
 QString confirmationText(const TuningPlan &plan, double seconds, const QString &stopKey)
 {
-    return tr("The motor will move. The test stimulus steps the setpoint by %1 around the value "
-              "the drive holds (half above it for %2 s, half below it for %3 s) for each of at "
-              "most %4 captures, about %5 s in all, while the assistant changes %6. %7 stops it "
-              "at once and puts back what was changed.")
+    return QCoreApplication::translate(
+               "TuningText",
+               "The motor will move. The test stimulus steps the setpoint by %1 around the value "
+               "the drive holds (half above it for %2 s, half below it for %3 s) for each of at "
+               "most %4 captures, about %5 s in all, while the assistant changes %6. %7 stops it "
+               "at once and puts back what was changed.")
         .arg(plan.amplitude)
         .arg(plan.holdS)
         .arg(plan.restS)
@@ -87,7 +94,8 @@ QString percentText(const Figure &figure)
 QString rowText(const TuningRow &row, const QList<TunedGain> &gains)
 {
     const StepJudgement &j = row.judgement;
-    return tr("capture %1 with %2: rise %3, overshoot %4, settling %5: %6")
+    return QCoreApplication::translate("TuningText",
+                                       "capture %1 with %2: rise %3, overshoot %4, settling %5: %6")
         .arg(row.iteration)
         .arg(gainValuesText(gains, row.gains), millisecondsText(j.figures.riseTime),
              percentText(j.overshoot), millisecondsText(j.figures.settlingTime),
@@ -98,20 +106,24 @@ QString unjudgedText(const StepJudgement &j, const TuningPlan &plan)
 {
     switch (j.verdict) {
     case StepJudgement::NoStep:
-        return tr("The capture holds no clean step of the setpoint, so the response cannot be "
-                  "judged: the stimulus's step did not come while the scope recorded.");
+        return QCoreApplication::translate(
+            "TuningText",
+            "The capture holds no clean step of the setpoint, so the response cannot be "
+            "judged: the stimulus's step did not come while the scope recorded.");
     case StepJudgement::TooCoarse: {
         const double counts = j.stepCounts > 0 ? j.stepCounts : 1;
         const qint64 enough = qint64(std::ceil(plan.amplitude * kFewestStepCounts / counts));
-        return tr("The step of %1 moved the response by %2 counts of the scope only; at least "
-                  "%3 are needed to judge an overshoot. Choose a larger amplitude, about %4.")
+        return QCoreApplication::translate(
+                   "TuningText",
+                   "The step of %1 moved the response by %2 counts of the scope only; at least "
+                   "%3 are needed to judge an overshoot. Choose a larger amplitude, about %4.")
             .arg(plan.amplitude)
             .arg(figureNumber(j.stepCounts))
             .arg(kFewestStepCounts)
             .arg(enough);
     }
     case StepJudgement::Incomplete:
-        return tr("The capture came back incomplete.");
+        return QCoreApplication::translate("TuningText", "The capture came back incomplete.");
     default:
         break;
     }
@@ -122,17 +134,20 @@ QString stopText(TuningRun::StopReason reason, const QString &detail)
 {
     switch (reason) {
     case TuningRun::StopReason::User:
-        return tr("Stopped by the user.");
+        return QCoreApplication::translate("TuningText", "Stopped by the user.");
     case TuningRun::StopReason::Escape:
-        return tr("Stopped with Esc: the drive is disabled.");
+        return QCoreApplication::translate("TuningText",
+                                           "Stopped with Esc: the drive is disabled.");
     case TuningRun::StopReason::Interrupt:
-        return tr("Stopped by Ctrl+C.");
+        return QCoreApplication::translate("TuningText", "Stopped by Ctrl+C.");
     case TuningRun::StopReason::AdapterLost:
-        return tr("Stopped: the adapter is gone.");
+        return QCoreApplication::translate("TuningText", "Stopped: the adapter is gone.");
     case TuningRun::StopReason::Fault:
     case TuningRun::StopReason::CaptureFailed:
     case TuningRun::StopReason::ConnectionLost:
-        return detail.isEmpty() ? tr("Stopped: the run failed.") : tr("Stopped. %1").arg(detail);
+        return detail.isEmpty()
+                   ? QCoreApplication::translate("TuningText", "Stopped: the run failed.")
+                   : QCoreApplication::translate("TuningText", "Stopped. %1").arg(detail);
     case TuningRun::StopReason::None:
         break;
     }
@@ -145,20 +160,27 @@ namespace {
 QString gainsOutcome(const TuningRun &run)
 {
     if (!run.gainsWritten())
-        return tr("No gain was changed.");
+        return QCoreApplication::translate("TuningText", "No gain was changed.");
     if (run.startingGainsBack())
-        return tr("The starting gains are back: %1 (read back from the drive).")
+        return QCoreApplication::translate(
+                   "TuningText", "The starting gains are back: %1 (read back from the drive).")
             .arg(run.knownGains());
     if (run.adapterLost())
-        return tr("The adapter is gone, so the starting gains could not be written back: the "
-                  "drive may hold %1. Its starting gains were %2.")
+        return QCoreApplication::translate(
+                   "TuningText",
+                   "The starting gains could not be written back without the adapter: the drive "
+                   "may hold %1. Its starting gains were %2.")
             .arg(run.knownGains(), run.startingGains());
     if (run.readBack())
-        return tr("The starting gains could not all be put back: the drive holds %1 (read "
-                  "back). Its starting gains were %2.")
+        return QCoreApplication::translate(
+                   "TuningText",
+                   "The starting gains could not all be put back: the drive holds %1 (read "
+                   "back). Its starting gains were %2.")
             .arg(run.knownGains(), run.startingGains());
-    return tr("The starting gains could not be written back or read back: the drive may hold "
-              "%1. Its starting gains were %2.")
+    return QCoreApplication::translate(
+               "TuningText",
+               "The starting gains could not be written back or read back: the drive may hold "
+               "%1. Its starting gains were %2.")
         .arg(run.knownGains(), run.startingGains());
 }
 
@@ -166,10 +188,14 @@ QString motionOutcome(const TuningRun &run)
 {
     QStringList parts;
     if (run.stimulusMayRun())
-        parts << tr("The test stimulus could not be switched off: the drive goes on through "
-                    "the setpoints waiting in its buffer for a few seconds. Disable the drive.");
+        parts << QCoreApplication::translate(
+            "TuningText",
+            "The test stimulus could not be switched off: the drive goes on through "
+            "the setpoints waiting in its buffer for a few seconds. Disable the drive.");
     else if (run.setpointNotBack())
-        parts << tr("The setpoint could not be put back to %1.").arg(run.setpointBefore());
+        parts << QCoreApplication::translate("TuningText",
+                                             "The setpoint could not be put back to %1.")
+                     .arg(run.setpointBefore());
     return parts.join(QLatin1Char(' '));
 }
 
@@ -180,15 +206,19 @@ QString resultTextOf(const TuningRun &run)
     QString head;
     switch (run.outcome()) {
     case TuningRun::Outcome::Met:
-        return tr("The target is met: %1 (read back from the drive). The gains are in the "
-                  "drive's working memory only: save them to keep them after a power-off.")
+        return QCoreApplication::translate(
+                   "TuningText",
+                   "The target is met: %1 (read back from the drive). The gains are in the "
+                   "drive's working memory only: save them to keep them after a power-off.")
             .arg(run.knownGains());
     case TuningRun::Outcome::NotMet:
-        head =
-            tr("The target was not met within the bounds in %1 captures.").arg(run.rows().size());
+        head = QCoreApplication::translate(
+                   "TuningText", "The target was not met within the bounds in %1 captures.")
+                   .arg(run.rows().size());
         break;
     case TuningRun::Outcome::PutBack:
-        head = tr("The starting gains were put back, as asked.");
+        head = QCoreApplication::translate("TuningText",
+                                           "The starting gains were put back, as asked.");
         break;
     case TuningRun::Outcome::Stopped:
         head = stopText(run.stopReason(), run.stopDetail());

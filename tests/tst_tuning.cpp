@@ -1,0 +1,208 @@
+#include <QtTest>
+#include <cmath>
+#include <functional>
+
+#include "capture.h"
+#include "gainsearch.h"
+#include "stepjudgement.h"
+#include "tuninggoal.h"
+
+namespace {
+
+constexpr int kFrames = 1000;
+constexpr int kStepAt = 100;
+constexpr double kPeriodS = 0.0004;
+
+// A velocity capture: the setpoint steps from `from` to `to` at frame 100, the response is
+// the function of the frames since the step (negative before it), in whole counts.
+QList<CaptureData> capture(double from, double to, const std::function<double(int)> &response,
+                           int frames = kFrames)
+{
+    QList<CaptureData> channels = buildCaptureChannels();
+    for (CaptureData &c : channels) {
+        c.selected = c.name == QLatin1String("velreference") || c.name == QLatin1String("velmeas");
+        if (!c.selected)
+            continue;
+        for (int i = 0; i < frames; ++i) {
+            const double setpoint = i < kStepAt ? from : to;
+            const double y =
+                c.name == QLatin1String("velreference") ? setpoint : response(i - kStepAt);
+            c.points.append({i * kPeriodS, std::round(y)});
+        }
+    }
+    return channels;
+}
+
+// A first-order response from -12 to 12 with a time constant in frames, and what rides on it.
+std::function<double(int)> firstOrder(double tauFrames, double overshoot = 0,
+                                      const std::function<double(int)> &extra = {})
+{
+    return [=](int k) {
+        double y = -12;
+        if (k >= 0) {
+            const double s = 1 - std::exp(-k / tauFrames);
+            const double ring = overshoot * std::exp(-k / (3 * tauFrames)) *
+                                std::sin(3.14159 * k / (4 * tauFrames));
+            y = -12 + 24 * s + 24 * ring;
+        }
+        return y + (extra ? extra(k) : 0);
+    };
+}
+
+StepJudgement judged(StepJudgement::Verdict verdict, double settlingS, double overshoot)
+{
+    StepJudgement j;
+    j.verdict = verdict;
+    if (std::isfinite(settlingS))
+        j.figures.settlingTime = Figure::of(settlingS);
+    j.overshoot = Figure::of(overshoot);
+    return j;
+}
+
+} // namespace
+
+// What the tuning assistant decides without a drive: each gain's bounds, the judgement of a
+// capture of its step, and its search on a made-up loop whose best gains are known.
+class TestTuning : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void gainBounds_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("driveMax");
+        QTest::addColumn<double>("factor");
+        QTest::addColumn<int>("low");
+        QTest::addColumn<int>("high");
+        QTest::newRow("the factory KVP") << 1500 << 32767 << 8.0 << 188 << 12000;
+        QTest::newRow("the drive's range first") << 10000 << 32767 << 8.0 << 1250 << 32767;
+        QTest::newRow("a factor of 1: down only") << 1500 << 32767 << 1.0 << 188 << 1500;
+        QTest::newRow("a small gain") << 3 << 32767 << 8.0 << 1 << 24;
+        QTest::newRow("a gain at 0 stays") << 0 << 32767 << 8.0 << 0 << 0;
+    }
+    void gainBounds()
+    {
+        QFETCH(int, start);
+        QFETCH(int, driveMax);
+        QFETCH(double, factor);
+        QFETCH(int, low);
+        QFETCH(int, high);
+        const TunedGain g = boundedGain(QStringLiteral("KVP"), start, 0, driveMax, factor);
+        QCOMPARE(g.low, low);
+        QCOMPARE(g.high, high);
+    }
+
+    void judgement_data()
+    {
+        QTest::addColumn<QList<CaptureData>>("capture");
+        QTest::addColumn<int>("verdict");
+        QTest::addColumn<double>("noise");
+        const auto noisy = [](int k) { return k % 7 == 0 ? 1.0 : (k % 11 == 0 ? -1.0 : 0); };
+        QTest::newRow("settles") << capture(-12, 12, firstOrder(8)) << int(StepJudgement::Meets)
+                                 << 0.0;
+        QTest::newRow("overshoots by a quarter")
+            << capture(-12, 12, firstOrder(8, 0.6)) << int(StepJudgement::TooMuch) << 0.0;
+        QTest::newRow("too slow for the capture")
+            << capture(-12, 12, firstOrder(2000)) << int(StepJudgement::TooLittle) << 0.0;
+        // Noise of a count seen at rest widens the band: the response settles within it, and
+        // its noise is no overshoot.
+        QTest::newRow("noise at rest")
+            << capture(-12, 12, firstOrder(8, 0, noisy)) << int(StepJudgement::Meets) << 1.0;
+        // Moving by itself before the step, beyond what noise would be: it rings.
+        QTest::newRow("oscillating at rest")
+            << capture(-12, 12, firstOrder(8, 0, [](int k) { return 6 * std::sin(k * 0.7); }))
+            << int(StepJudgement::TooMuch) << 1.2;
+        QTest::newRow("a step of ten counts")
+            << capture(-5, 5, [](int k) { return k < 0 ? -5 : 5; }) << int(StepJudgement::TooCoarse)
+            << 0.0;
+        QTest::newRow("no step") << capture(3, 3, [](int) { return 3; })
+                                 << int(StepJudgement::NoStep) << 0.0;
+        QTest::newRow("incomplete")
+            << capture(-12, 12, firstOrder(8), 600) << int(StepJudgement::Incomplete) << 0.0;
+    }
+    void judgement()
+    {
+        QFETCH(QList<CaptureData>, capture);
+        QFETCH(int, verdict);
+        QFETCH(double, noise);
+        const StepJudgement j = judgeStep(capture, TuningLoop::Velocity, 10);
+        QCOMPARE(int(j.verdict), verdict);
+        QCOMPARE(j.noiseCounts, noise);
+        if (verdict == int(StepJudgement::Meets))
+            QVERIFY(j.figures.settlingTime.given());
+    }
+
+    // A loop whose settling time grows with the distance of both gains from their best values
+    // (in log terms), overshooting beyond them: from far below, far above and the middle the
+    // search ends, taken last, within 30 captures, near the best its bounds allow.
+    void searchFindsTheBest_data()
+    {
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("i");
+        QTest::newRow("from the best's ratio") << 2000 << 300;
+        QTest::newRow("from 4 times too high") << 8000 << 1200;
+        QTest::newRow("from 4 times too low") << 500 << 75;
+        QTest::newRow("from a ratio that is off") << 2000 << 40;
+    }
+    void searchFindsTheBest()
+    {
+        QFETCH(int, p);
+        QFETCH(int, i);
+        const int bestP = 3000;
+        const int bestI = 100;
+        auto loop = [&](const GainValues &g) {
+            const double dp = std::log2(g.at(0) / double(bestP));
+            const double di = std::log2(g.at(1) / double(bestI));
+            if (dp > 0.3 || di > 1.5)
+                return judged(StepJudgement::TooMuch, INFINITY, 30);
+            return judged(StepJudgement::Meets, 0.004 + 0.002 * (dp * dp + di * di), 0);
+        };
+        const QList<TunedGain> gains = {boundedGain("KVP", p, 0, 32767, 8),
+                                        boundedGain("KVI", i, 0, 32767, 8)};
+        const GainValues reachable = {std::clamp(bestP, gains[0].low, gains[0].high),
+                                      std::clamp(bestI, gains[1].low, gains[1].high)};
+        const double best = loop(reachable).figures.settlingTime.value;
+        GainSearch search(gains);
+        int left = 30;
+        while (const std::optional<GainValues> g = search.next(left)) {
+            search.record(*g, loop(*g));
+            --left;
+        }
+        const std::optional<GainValues> result = search.result();
+        QVERIFY(result);
+        const StepJudgement there = loop(*result);
+        QVERIFY2(there.figures.settlingTime.value < 1.05 * best,
+                 qPrintable(QStringLiteral("%1, %2").arg(result->at(0)).arg(result->at(1))));
+    }
+
+    // Gains that met the target in one capture and not in the next two are not taken: the
+    // median capture chooses.
+    void aLuckyCaptureIsNotTaken()
+    {
+        QHash<GainValues, int> seen;
+        auto loop = [&](const GainValues &g) {
+            const int n = seen[g]++;
+            if (g.at(0) == 3000) // fast once, then too much
+                return n == 0 ? judged(StepJudgement::Meets, 0.002, 0)
+                              : judged(StepJudgement::TooMuch, INFINITY, 30);
+            if (g.at(0) > 3000)
+                return judged(StepJudgement::TooMuch, INFINITY, 30);
+            return judged(StepJudgement::Meets, 0.01 - g.at(0) * 1e-6, 0);
+        };
+        GainSearch search({boundedGain("KVP", 1500, 0, 32767, 8)});
+        int left = 30;
+        while (const std::optional<GainValues> g = search.next(left)) {
+            search.record(*g, loop(*g));
+            --left;
+        }
+        QVERIFY(seen.value({3000}) >= 2);
+        const std::optional<GainValues> result = search.result();
+        QVERIFY(result);
+        QVERIFY2(result->at(0) < 3000, qPrintable(QString::number(result->at(0))));
+        QVERIFY(search.scoreOf(*result).captures >= GainSearch::kRepeats);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestTuning)
+#include "tst_tuning.moc"
