@@ -118,6 +118,7 @@ void TestMwTrend::shownFromTheStatusBar()
 void TestMwTrend::drawsEveryPollWithoutExtraExchanges()
 {
     QVERIFY(mwtest::connectRowWithRetries(window, 0));
+    waitForPolls(1); // the connection's own reads are over
     bus->takeLog();
     waitForPolls(3);
     QTRY_VERIFY_WITH_TIMEOUT(drawnPoints() >= 3 && drawnPoints() == keptPoints(), 30000);

@@ -61,16 +61,18 @@ QByteArray axis(int index, const QString &label, const char *colour, const QByte
            "\",\"label\":" + json(label) + ",\"color\":\"" + colour + '"' + extra + '}';
 }
 
-// The bits share one axis, a lane each from the bottom up, named by its ticks.
+// The bits share one axis, a lane each from the bottom up, named by its ticks. The axis's ends
+// get ticks without a name, so that flot gives every named one its room.
 QByteArray bitsAxis(int index, const QList<TrendChannel> &bits)
 {
-    QByteArray ticks("[");
+    const QByteArray bottom = number(-0.3);
+    const QByteArray top = number(bits.size() - 0.1);
+    QByteArray ticks = "[[" + bottom + ",\"\"]";
     for (int lane = 0; lane < bits.size(); ++lane)
-        ticks += (lane ? "," : "") + QByteArray("[") + number(lane + kBitHeight / 2) + ',' +
-                 json(bits.at(lane).name()) + ']';
-    ticks += ']';
+        ticks += ",[" + number(lane + kBitHeight / 2) + ',' + json(bits.at(lane).name()) + ']';
+    ticks += ",[" + top + ",\"\"]]";
     return axis(index, TrendPageText::tr("Bits"), "#444",
-                ",\"ticks\":" + ticks + ",\"min\":-0.3,\"max\":" + number(bits.size() - 0.1));
+                ",\"ticks\":" + ticks + ",\"min\":" + bottom + ",\"max\":" + top);
 }
 
 // A drawn reading; its axis is hidden when it has no point to scale it by.
