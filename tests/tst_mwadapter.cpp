@@ -1,13 +1,16 @@
 #include <QComboBox>
+#include <QDialog>
 #include <QDoubleSpinBox>
 #include <QErrorMessage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QtTest>
+#include <algorithm>
 
 #include "adapterloss.h"
 #include "mw.h"
@@ -56,7 +59,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void portListFollowsAdaptersWhileDisconnected();
-    void portListStaysWhileConnected();
+    void portWatcherRestsFromSearchToDisconnect();
+    void portPluggedDuringAConnectIsNotTaken();
     void adapterPulledMidTask_data();
     void adapterPulledMidTask();
     void slowAdapterNamedInTheLinkHealth();
@@ -70,6 +74,7 @@ private:
     MW *window = nullptr;
     QComboBox *selector = nullptr;
     QList<PortRecord> machinePorts; // the ports the window sees besides the simulator's
+    int enumerations = 0;           // the watcher's looks at the machine's ports
 };
 
 void TestMwAdapter::initTestCase()
@@ -83,6 +88,7 @@ void TestMwAdapter::initTestCase()
     selector = widget<QComboBox>(window, "communicationInterface");
     // The simulator's device shows as a recognised adapter while it is plugged in.
     window->portWatcher().setEnumerator([this] {
+        ++enumerations;
         QList<PortRecord> ports = machinePorts;
         if (bus->plugged())
             ports.prepend(usbPort(QStringLiteral("ttyUSB9"), QString::fromStdString(bus->path())));
@@ -155,22 +161,96 @@ void TestMwAdapter::portListFollowsAdaptersWhileDisconnected()
     QCOMPARE(currentPort(), sim);
 }
 
-// While a drive is connected the list is left as it is, whatever is plugged in; after the
-// disconnect it catches up.
-void TestMwAdapter::portListStaysWhileConnected()
+// From Connect until the disconnect the watcher does not look (a look costs the window's
+// thread milliseconds every second while connected). Cancelling the node dialog, or the
+// disconnect, brings the list up to date at once, an adapter plugged meanwhile chosen.
+void TestMwAdapter::portWatcherRestsFromSearchToDisconnect()
 {
-    connectToDrive();
+    const QString sim = QString::fromStdString(bus->path());
+    PortWatcher &watcher = window->portWatcher();
     const QStringList before = items();
-    QSignalSpy seen(&window->portWatcher(), &PortWatcher::portsChanged);
-    machinePorts << usbPort(QStringLiteral("ttyUSB3"), QStringLiteral("/dev/ttyUSB3"));
-    QVERIFY(signalwait::countAbove(seen, 0, kWaitMs));
+    QVERIFY(watcher.isWatching());
+
+    bool watchingInDialog = true;
+    int looksInDialog = -1;
+    const auto plugInDialog = [&](const QString &name, bool accept) {
+        return mwtest::onNextModal([&, name, accept](QDialog *dialog, mwtest::ModalRecord &) {
+            watchingInDialog = watcher.isWatching();
+            looksInDialog = enumerations;
+            machinePorts << usbPort(name, "/dev/" + name);
+            dialog->findChild<QListWidget *>(QStringLiteral("nodeList"))->setCurrentRow(0);
+            accept ? dialog->accept() : dialog->reject();
+        });
+    };
+    auto cancelled = plugInDialog(QStringLiteral("ttyUSB3"), false);
+    int looksAtClick = enumerations;
+    widget<QPushButton>(window, "connect_button")->click();
+    QVERIFY(!watcher.isWatching());
+    QTRY_VERIFY_WITH_TIMEOUT(cancelled->seen, kWaitMs);
+    QVERIFY(!watchingInDialog);
+    QCOMPARE(looksInDialog, looksAtClick);
+    QVERIFY(watcher.isWatching());
+    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB3"));
+    machinePorts.clear();
+    QTRY_COMPARE_WITH_TIMEOUT(items(), before, kWaitMs);
+
+    auto chosen = plugInDialog(QStringLiteral("ttyUSB4"), true);
+    looksAtClick = enumerations;
+    widget<QPushButton>(window, "connect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(
+        widget<QLabel>(window, "HWMODEL")->text() == Connection::modelName(11001, true), kWaitMs);
+    QVERIFY(chosen->seen && !watchingInDialog);
+    // Connected for longer than the watcher's interval: a few polls after the drive's set.
+    QSignalSpy finished(&window->worker(), &Connection::taskFinished);
+    const auto polls = [&] {
+        return std::count_if(finished.cbegin(), finished.cend(), [](const QList<QVariant> &s) {
+            return s.at(0).toInt() == task::StatusPoll;
+        });
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(polls() >= 5, kWaitMs);
+    QVERIFY(!watcher.isWatching());
+    QCOMPARE(enumerations, looksAtClick);
     QCOMPARE(items(), before);
-    QCOMPARE(currentPort(), QString::fromStdString(bus->path()));
+    QCOMPARE(currentPort(), sim);
 
     window->worker().addTask(task::Disconnect);
     QTRY_VERIFY_WITH_TIMEOUT(widget<QPushButton>(window, "connect_button")->isEnabled(), kWaitMs);
-    QTRY_COMPARE_WITH_TIMEOUT(items().size(), before.size() + 1, kWaitMs);
-    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB3"));
+    QVERIFY(watcher.isWatching());
+    QCOMPARE(items().size(), before.size() + 1);
+    QCOMPARE(currentPort(), QStringLiteral("/dev/ttyUSB4"));
+}
+
+// An adapter plugged while the node dialog is open is not taken as the port during the
+// connect, even when something asks for a look: the worker connects to the port shown. The
+// drive is silent from the choice on, so the connect lasts its time-out and fails; then the
+// list follows.
+void TestMwAdapter::portPluggedDuringAConnectIsNotTaken()
+{
+    const QString sim = QString::fromStdString(bus->path());
+    const QStringList before = items();
+    auto chosen = mwtest::onNextModal([&](QDialog *dialog, mwtest::ModalRecord &) {
+        machinePorts << usbPort(QStringLiteral("ttyUSB5"), QStringLiteral("/dev/ttyUSB5"));
+        sim::FaultConfig silent;
+        silent.kind = sim::FaultConfig::Silent;
+        silent.everyNth = 1;
+        bus->setFaults(silent);
+        dialog->findChild<QListWidget *>(QStringLiteral("nodeList"))->setCurrentRow(0);
+        dialog->accept();
+    });
+    QSignalSpy finished(&window->worker(), &Connection::taskFinished);
+    widget<QPushButton>(window, "connect_button")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(chosen->seen && !QApplication::activeModalWidget(), kWaitMs);
+    window->portWatcher().check();
+    QCOMPARE(items(), before);
+    QCOMPARE(currentPort(), sim);
+
+    QTRY_VERIFY_WITH_TIMEOUT(finished.contains(QVariantList{int(task::Connect)}), kWaitMs);
+    bus->setFaults(sim::FaultConfig());
+    QVERIFY(!window->worker().isConnected());
+    QCOMPARE(window->worker().portInUse(), sim);
+    QTRY_COMPARE_WITH_TIMEOUT(currentPort(), QStringLiteral("/dev/ttyUSB5"), kWaitMs);
+    QTRY_VERIFY_WITH_TIMEOUT(window->errorMessages()->isVisible(), kWaitMs);
+    window->errorMessages()->hide();
 }
 
 void TestMwAdapter::adapterPulledMidTask_data()

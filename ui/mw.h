@@ -232,6 +232,11 @@ private:
     void setUpLanguageChoice();
     void setUpBatchChoice();
     void setUpPortWatcher();
+    // The port list follows the machine's ports only while no drive is connected, searched
+    // for or being connected to, and no machine operation has the worker; the watcher looks
+    // only then.
+    bool portListFollows() const;
+    void updatePortWatching();
     QString linkHealthToolTip() const;
     PortItems portItemsOf(const QList<PortRecord> &ports, const QStringList &extraPorts) const;
     void showPortItems(const PortItems &items);
@@ -322,6 +327,7 @@ private:
     QStringList shownExtraPorts;  // and the extra ports
     bool scanInFlight = false;    // from Connect until the scan has ended
     bool choosingNode = false;    // the node dialog is open
+    bool connectingNode = false;  // from the node chosen until its connect task has finished
     int lateScanTimeoutMs = 0;    // the scan's replies came later than its time-out
     QList<NodeType> scannedNodes; // what the last scan found, on scannedPort
     QString scannedPort;

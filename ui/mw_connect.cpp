@@ -50,15 +50,32 @@ void MW::setUpPortWatcher()
 {
     portWatch = new PortWatcher(this);
     connect(portWatch, &PortWatcher::portsChanged, this, &MW::followPorts);
-    // A vanished adapter leaves the list at once, not at the next look.
-    connect(&connection, &Connection::adapterLost, portWatch, &PortWatcher::check);
+}
+
+bool MW::portListFollows() const
+{
+    return !connection.isConnected() && !scanInFlight && !choosingNode && !connectingNode &&
+           !workerLent;
+}
+
+// From the start of a search until the disconnect the watcher does not look; once the list
+// follows again it looks at once (a vanished adapter leaves the list then) and catches up.
+void MW::updatePortWatching()
+{
+    if (!portWatch)
+        return;
+    if (!portListFollows()) {
+        portWatch->pause();
+        return;
+    }
+    portWatch->resume();
+    followPorts(portWatch->ports());
 }
 
 void MW::followPorts(QList<PortRecord> ports)
 {
     const QStringList extra = portWatch->extraPorts();
-    if (connection.isConnected() || scanInFlight || choosingNode ||
-        (ports == shownPorts && extra == shownExtraPorts))
+    if (!portListFollows() || (ports == shownPorts && extra == shownExtraPorts))
         return;
     const QString chosen = portNameOfItem(ui->communicationInterface->currentText());
     PortItems items = portItemsOf(ports, extra);
@@ -74,7 +91,7 @@ void MW::scanEnded()
 {
     scanInFlight = false;
     ui->connect_button->setText(tr("Connect to drive"));
-    followPorts(portWatch->ports());
+    updatePortWatching();
 }
 
 void MW::on_connect_button_clicked()
@@ -87,6 +104,8 @@ void MW::on_connect_button_clicked()
     connection.scanBus(portNameOfItem(ui->communicationInterface->currentText()));
     ui->connect_button->setText(tr("Searching devices..."));
     scanInFlight = true;
+    connectingNode = false; // a new search supersedes a connect that never ran
+    updatePortWatching();
 }
 
 void MW::availableBusNodesListReceived(QList<NodeType> list)
@@ -119,15 +138,13 @@ void MW::availableBusNodesListReceived(QList<NodeType> list)
     choosingNode = true;
     const int answer = dialog.exec();
     choosingNode = false;
-    if (answer != QDialog::Accepted) {
-        followPorts(portWatch->ports());
+    const int row = form.nodeList->currentRow();
+    if (answer != QDialog::Accepted || row < 0 || row >= list.size() ||
+        form.nodeList->selectedItems().isEmpty()) {
+        updatePortWatching();
         return;
     }
-    const int row = form.nodeList->currentRow();
-    if (row < 0 || row >= list.size() || form.nodeList->selectedItems().isEmpty())
-        return;
-    connectToNode(portNameOfItem(ui->communicationInterface->currentText()),
-                  list.at(row).address);
+    connectToNode(portNameOfItem(ui->communicationInterface->currentText()), list.at(row).address);
 }
 
 // Connects to a drive of the bus as a choice in the node dialog does.
@@ -135,6 +152,8 @@ void MW::connectToNode(const QString &port, int address)
 {
     FWUpgrade_close_clicked();
     connectedNode = address;
+    connectingNode = true;
+    updatePortWatching();
     connection.connectNode(port, address);
     connection.queueReadParameters();
     collectWidgetValues();
@@ -147,6 +166,10 @@ void MW::workerTaskFinished(int task)
 {
     if (task == task::ScanBus)
         scanEnded();
+    if (task == task::Connect) {
+        connectingNode = false;
+        updatePortWatching();
+    }
 }
 
 void MW::on_disconnect_button_clicked()
@@ -192,7 +215,6 @@ void MW::connectionStatusChanged(bool connected, QString text)
              {ui->HWMODEL, ui->HWVER, ui->HWSERIAL, ui->VXFWVER, ui->FWVER, ui->BUILDREVISION})
             label->clear();
         shownFamily = DriveFamily::Unknown;
-        if (portWatch)
-            followPorts(portWatch->ports());
     }
+    updatePortWatching();
 }

@@ -80,6 +80,7 @@ bool MW::lendWorker()
         overviewDlg->close();
     workerLent = true;
     updateMachineButtons();
+    updatePortWatching();
     return true;
 }
 
@@ -87,6 +88,7 @@ void MW::giveWorkerBack()
 {
     workerLent = false;
     updateMachineButtons();
+    updatePortWatching();
     if (reconnectNode != 0)
         connectToNode(scannedPort, reconnectNode);
     reconnectNode = 0;

@@ -33,3 +33,16 @@ void PortWatcher::check()
     lastExtra = extra;
     emit portsChanged(now);
 }
+
+void PortWatcher::pause()
+{
+    timer.stop();
+}
+
+void PortWatcher::resume()
+{
+    if (timer.isActive())
+        return;
+    timer.start();
+    check();
+}

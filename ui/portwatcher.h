@@ -9,7 +9,8 @@
 
 // Follows the machine's serial ports: enumerates them about once a second and says when they
 // changed (an adapter plugged in or pulled out), the extra ports named in VORLANE_EXTRA_PORTS
-// included. What the port list does with it is the window's decision.
+// included. What the port list does with it is the window's decision; the window pauses the
+// watcher while it has no use for the ports (an enumeration costs milliseconds of its thread).
 class PortWatcher : public QObject
 {
     Q_OBJECT
@@ -27,6 +28,11 @@ public:
     QStringList extraPorts() const { return lastExtra; }
     // Enumerates now.
     void check();
+    // No more looks until resume().
+    void pause();
+    // Enumerates now and about once a second from then on; nothing when not paused.
+    void resume();
+    bool isWatching() const { return timer.isActive(); }
 
 signals:
     void portsChanged(QList<PortRecord> ports);
