@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 #include <QUrl>
@@ -26,7 +28,9 @@ class FaultHistoryDialog;
 class GraphImageGrabber;
 class SettingsDiffDialog;
 class TrendPane;
+class QComboBox;
 class QDialog;
+class QDoubleSpinBox;
 class QErrorMessage;
 class QLabel;
 class QPushButton;
@@ -254,6 +258,15 @@ private:
     void hideDeveloperWidgets();
     void restoreWindowSettings();
     void requestServerMessage();
+    // The widgets of the window named after a parameter, by kind (none: null).
+    struct FieldWidgets
+    {
+        QPointer<QSpinBox> spin;
+        QPointer<QDoubleSpinBox> dspin;
+        QPointer<QComboBox> combo;
+        QPointer<QLabel> label;
+    };
+    const FieldWidgets &fieldWidgetsOf(const QString &name);
     void fillFromEntry(const Parameter &entry);
     // How a page field holds a value (the kinds of spin boxes and lists).
     static FieldShape fieldShapeOf(const QWidget *field);
@@ -322,6 +335,7 @@ private:
     QList<ActingOverride> storedActingOverrides;
     QString recordingDrive;   // the drive the readings record follows
     QString interruptedDrive; // the drive of a record a lost connection stopped; empty: none
+    QHash<QString, FieldWidgets> fieldWidgets;
     PortWatcher *portWatch = nullptr;
     QList<PortRecord> shownPorts; // the ports the list was built from
     QStringList shownExtraPorts;  // and the extra ports

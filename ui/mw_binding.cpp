@@ -51,6 +51,20 @@ void MW::requestServerMessage()
                            valueOf("FWVER"), valueOf("VXFWVER"), quint32(valueOf("UID")));
 }
 
+// Looked up among the window's widgets once per name (the read-back runs every second, and a
+// search of the whole window for each parameter is most of its cost): the window's widgets
+// are all made with it and keep their names.
+const MW::FieldWidgets &MW::fieldWidgetsOf(const QString &name)
+{
+    auto found = fieldWidgets.find(name);
+    if (found == fieldWidgets.end()) {
+        FieldWidgets field{findChild<QSpinBox *>(name), findChild<QDoubleSpinBox *>(name),
+                           findChild<QComboBox *>(name), findChild<QLabel *>(name)};
+        found = fieldWidgets.insert(name, field);
+    }
+    return *found;
+}
+
 FieldShape MW::fieldShapeOf(const QWidget *field)
 {
     if (qobject_cast<const QSpinBox *>(field))
@@ -79,17 +93,18 @@ void MW::fillFromEntry(const Parameter &entry)
     if (!entry.widgetBound)
         return;
     // The value each field takes is the one a comparison with a file predicts.
-    if (auto *spin = findChild<QSpinBox *>(entry.name)) {
+    const FieldWidgets &field = fieldWidgetsOf(entry.name);
+    if (QSpinBox *spin = field.spin) {
         spin->setMaximum(truncateToInt32(entry.max));
         spin->setMinimum(truncateToInt32(entry.min));
         spin->setValue(int(fieldValue(entry, fieldShapeOf(spin))));
-    } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
+    } else if (QDoubleSpinBox *dspin = field.dspin) {
         dspin->setMaximum(entry.max);
         dspin->setMinimum(entry.min);
         dspin->setValue(fieldValue(entry, fieldShapeOf(dspin)));
-    } else if (auto *combo = findChild<QComboBox *>(entry.name)) {
+    } else if (QComboBox *combo = field.combo) {
         combo->setCurrentIndex(int(fieldValue(entry, fieldShapeOf(combo))));
-    } else if (auto *label = findChild<QLabel *>(entry.name)) {
+    } else if (QLabel *label = field.label) {
         fillDeviceInfoLabel(label, entry);
     } else if (entry.name == QLatin1String("HWTYPE")) {
         showDeviceModel(truncateToInt32(entry.value));
@@ -151,13 +166,13 @@ bool MW::readBackEntry(int index)
         qDebug() << "NOTCHFILTER set " << entry.value;
     } else if (!entry.widgetBound) {
         return false;
-    } else if (auto *spin = findChild<QSpinBox *>(entry.name)) {
-        entry.value = spin->value();
-    } else if (auto *dspin = findChild<QDoubleSpinBox *>(entry.name)) {
-        entry.value = dspin->value();
-    } else if (auto *combo = findChild<QComboBox *>(entry.name)) {
-        entry.value = combo->currentIndex();
-    } else if (findChild<QLabel *>(entry.name)) {
+    } else if (const FieldWidgets &field = fieldWidgetsOf(entry.name); field.spin) {
+        entry.value = field.spin->value();
+    } else if (field.dspin) {
+        entry.value = field.dspin->value();
+    } else if (field.combo) {
+        entry.value = field.combo->currentIndex();
+    } else if (field.label) {
         return false;
     } else {
         if (entry.name != QLatin1String("HWTYPE") && entry.name != QLatin1String("UID"))
