@@ -15,6 +15,8 @@ namespace {
 
 // Longest idle wait of the worker before its tick.
 constexpr unsigned long kIdleWaitMs = 330;
+// The bus trace's level: one line per frame.
+constexpr int kTraceVerbosity = 2;
 
 } // namespace
 
@@ -34,7 +36,7 @@ Connection::Connection(QObject *parent) : QThread(parent)
     linkClock.start();
     overviewClock.start();
     qCDebug(workerLog) << "Conn task class created";
-    setTrace(2, stderr);
+    setTrace(busTraceLog().isDebugEnabled() ? kTraceVerbosity : 0, stderr);
     start(QThread::LowPriority);
 }
 

@@ -313,6 +313,9 @@ private:
     StatusReadings readings;
     StatusReadings lastGoodReadings; // under the queue lock
     bool inactivityMarked = false;
+    // The documentation site the fault texts link to, read from the settings at the connect
+    // rather than at every poll.
+    QString faultLinkSite;
     // The error flag read that a status poll queued is the next task (worker thread only).
     bool pollFlagsNext = false;
     bool pollFlagsRunning = false;

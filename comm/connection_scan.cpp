@@ -180,6 +180,7 @@ void Connection::connectTask()
     forceEnable = false;
     connectUnanswered = false;
     lostFlagReads = lostFlagReadsInARow = 0;
+    faultLinkSite = documentationSite();
     qCDebug(workerLog) << "connecting " << currentPort;
     setReadTimeout(kConnectTimeoutMs);
     busHandle = openBus(currentPort);

@@ -6,7 +6,6 @@
 #include "bus.h"
 #include "readings.h"
 #include "registers.h"
-#include "sitesettings.h"
 #include "statustext.h"
 #include "tasks.h"
 #include "workerlog.h"
@@ -125,7 +124,7 @@ void Connection::emitDeviceState()
     StatusDecoder decoder(r);
     emit physInputsUpdated(decoder.physInputsText(parameterValue(QStringLiteral("LSF")) != 0));
     emit statusRegisterUpdated(decoder.statusRegisterText());
-    QString faults = decoder.faultRegisterText(documentationSite());
+    QString faults = decoder.faultRegisterText(faultLinkSite);
     if (lostFlagReads > 0)
         faults += QLatin1String("<br><br>") +
                   lostErrorFlagsNote(lostFlagReads, lastLostFlagsAt).toHtmlEscaped();

@@ -1,3 +1,4 @@
 #include "workerlog.h"
 
 Q_LOGGING_CATEGORY(workerLog, "default")
+Q_LOGGING_CATEGORY(busTraceLog, "vorlane.bus")

@@ -7,3 +7,8 @@
 #include <QLoggingCategory>
 
 Q_DECLARE_LOGGING_CATEGORY(workerLog)
+
+// The bus layer's trace of every frame, started with the worker: on unless the rule
+// "vorlane.bus.debug=false" (QT_LOGGING_RULES) switches it off. The lines themselves are the
+// bus layer's, printed as they always are.
+Q_DECLARE_LOGGING_CATEGORY(busTraceLog)

@@ -363,6 +363,31 @@ private slots:
         QVERIFY2(scanned.err.endsWith("link: no drive was connected\n"), qPrintable(scanned.err));
     }
 
+    void verboseShowsTheDiagnostics_data()
+    {
+        QTest::addColumn<QString>("rules");
+        QTest::addColumn<bool>("frames");
+        QTest::addColumn<bool>("workerLines");
+        QTest::newRow("as they are") << QString() << true << true;
+        QTest::newRow("frame trace off") << "vorlane.bus.debug=false" << false << true;
+        QTest::newRow("worker's lines off") << "default.debug=false" << true << false;
+    }
+    // --verbose shows the worker's debug lines and the frame trace; the logging rules switch
+    // either off, the other staying as it is.
+    void verboseShowsTheDiagnostics()
+    {
+        QFETCH(QString, rules);
+        QFETCH(bool, frames);
+        QFETCH(bool, workerLines);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("QT_LOGGING_RULES", rules);
+        const Result r = clitest::runVorlanectl({"info", port(), "1", "--verbose"}, env);
+        QCOMPARE(r.status, 0);
+        const QString frame = port() + ": > OBCMD_INSTANT_CMD (id=36, addr=1, payload=";
+        QCOMPARE(r.err.contains(frame), frames);
+        QCOMPARE(r.err.contains("\nTask  1\n"), workerLines);
+    }
+
     // A lost reply while the drive is identified refuses the drive and leaves it as it was;
     // with a retry allowed the same fault is ridden out.
     void infoWithALostReply()
