@@ -150,7 +150,8 @@ int runTune(Session &session, const CliArgs &args, CliIo &io)
 {
     const TuningPlan plan = planOf(args);
     const double seconds = tuningSeconds(plan, session.worker().sampleFrequency());
-    if (!confirmed(args, confirmationText(plan, seconds, QStringLiteral("Ctrl+C")), io.err))
+    const QString step = QStringLiteral("%1 setpoint units").arg(plan.amplitude);
+    if (!confirmed(args, confirmationText(plan, seconds, step, QStringLiteral("Ctrl+C")), io.err))
         return cliexit::kUsage;
     TuningRun run(session.worker(), plan);
     runToEnd(run, io.err);

@@ -241,6 +241,12 @@ bool Connection::lastConnectUnanswered() const
     return connectUnanswered;
 }
 
+int Connection::nodeInUse() const
+{
+    QMutexLocker locker(&queueLock);
+    return nodeAddress;
+}
+
 StatusReadings Connection::lastStatusReadings() const
 {
     QMutexLocker locker(&queueLock);

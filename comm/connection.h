@@ -100,6 +100,8 @@ public:
     // The last connect opened the port and not one of its reads was answered: nothing answers
     // at the bus address.
     bool lastConnectUnanswered() const;
+    // The bus address of the last connect (where a connection after a lost one goes).
+    int nodeInUse() const;
 
 signals:
     void statusChanged(bool connecter, QString newstatus);

@@ -144,6 +144,12 @@ struct CutTextFinder
         if (!compare || !compare->isVisible())
             return false;
         look(compare, QStringLiteral("settings comparison"));
+        widget<QPushButton>(window, "tuningAssistant")->click();
+        auto *tuning = window->findChild<QDialog *>(QStringLiteral("tuningDialog"));
+        if (!tuning || !tuning->isVisible())
+            return false;
+        look(tuning, QStringLiteral("tuning assistant"));
+        tuning->reject();
         window->on_actionRaw_parameters_triggered();
         look(window->findChild<QDialog *>(QStringLiteral("overrideParams")),
              QStringLiteral("parameter overrides"));

@@ -6,7 +6,7 @@ endif()
 if(TARGET vorlane_ui AND TARGET vorlane_sim)
   foreach(t tst_mwports tst_mwshell tst_mwbinding tst_mwunits tst_mwmessages tst_mwstatus tst_mwfiles
           tst_mwmonitor tst_mwcompare tst_mwmachine
-          tst_mwtrend)
+          tst_mwtrend tst_mwtuning)
     vorlane_add_test(NAME ${t} SOURCES ${t}.cpp tst_mwsupport.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 180)
   endforeach()
   foreach(t tst_mwconnect tst_mwapply tst_mwadapter)

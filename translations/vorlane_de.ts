@@ -2316,6 +2316,30 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
         <source>%1, serial number %2</source>
         <translation>%1, Seriennummer %2</translation>
     </message>
+    <message>
+        <source>Tunes the velocity or position loop by measuring step responses of the test stimulus; the motor moves</source>
+        <translation>Stellt den Geschwindigkeits- oder Lageregelkreis anhand gemessener Sprungantworten des Testsignals ein; der Motor bewegt sich</translation>
+    </message>
+    <message>
+        <source>Tuning assistant…</source>
+        <translation>Einstellassistent…</translation>
+    </message>
+    <message>
+        <source>No drive is connected.</source>
+        <translation>Kein Antrieb ist verbunden.</translation>
+    </message>
+    <message>
+        <source>The pages hold changes that are not applied. Apply them or undo them first: the assistant starts from the gains the drive holds, and the pages show the drive&apos;s values afterwards.</source>
+        <translation>Die Seiten enthalten Änderungen, die nicht übernommen sind. Übernehmen oder verwerfen Sie sie zuerst: Der Assistent beginnt mit den Verstärkungen, die der Antrieb hält, und die Seiten zeigen danach die Werte des Antriebs.</translation>
+    </message>
+    <message>
+        <source>The drive is in torque control, where neither the velocity nor the position loop runs. Choose velocity or position control on the Goals page and apply.</source>
+        <translation>Der Antrieb ist in Drehmomentregelung, in der weder der Geschwindigkeits- noch der Lageregelkreis arbeitet. Wählen Sie auf der Seite Ziele Geschwindigkeits- oder Lageregelung und übernehmen Sie.</translation>
+    </message>
+    <message>
+        <source>The Testing page&apos;s test stimulus runs: switch it off first.</source>
+        <translation>Das Testsignal der Seite Test läuft: Schalten Sie es zuerst aus.</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -3385,6 +3409,33 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     </message>
 </context>
 <context>
+    <name>StepJudgement</name>
+    <message>
+        <source>within the target</source>
+        <translation>im Ziel</translation>
+    </message>
+    <message>
+        <source>overshoots or rings</source>
+        <translation>schwingt über oder nach</translation>
+    </message>
+    <message>
+        <source>too slow to settle</source>
+        <translation>zu langsam zum Einschwingen</translation>
+    </message>
+    <message>
+        <source>no step found</source>
+        <translation>kein Sprung gefunden</translation>
+    </message>
+    <message>
+        <source>step too small to judge</source>
+        <translation>Sprung zu klein zum Beurteilen</translation>
+    </message>
+    <message>
+        <source>capture incomplete</source>
+        <translation>Aufzeichnung unvollständig</translation>
+    </message>
+</context>
+<context>
     <name>TrendChannel</name>
     <message>
         <source>Custom parameter</source>
@@ -3511,6 +3562,498 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <message>
         <source>Chart saved to %1</source>
         <translation>Diagramm in %1 gespeichert</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDialog</name>
+    <message>
+        <source>Tuning assistant</source>
+        <translation>Einstellassistent</translation>
+    </message>
+    <message>
+        <source>Velocity loop (KVP, KVI)</source>
+        <translation>Geschwindigkeitsregelkreis (KVP, KVI)</translation>
+    </message>
+    <message>
+        <source>Position loop (KPP and the feed-forward gains)</source>
+        <translation>Lageregelkreis (KPP und die Vorsteuerungen)</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Regelkreis</translation>
+    </message>
+    <message>
+        <source>Smooth: overshoot at most 2 %</source>
+        <translation>Sanft: Überschwingen höchstens 2 %</translation>
+    </message>
+    <message>
+        <source>Balanced: overshoot at most 10 %</source>
+        <translation>Ausgewogen: Überschwingen höchstens 10 %</translation>
+    </message>
+    <message>
+        <source>Stiff: overshoot at most 20 %</source>
+        <translation>Steif: Überschwingen höchstens 20 %</translation>
+    </message>
+    <message>
+        <source>The overshoot limit below</source>
+        <translation>Die Überschwinggrenze unten</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Overshoot limit</source>
+        <translation>Überschwinggrenze</translation>
+    </message>
+    <message>
+        <source>Highest gain, times its start</source>
+        <translation>Höchste Verstärkung, mal Startwert</translation>
+    </message>
+    <message>
+        <source>No gain goes below an eighth of its start, nor outside the drive&apos;s range. A gain at 0 stays at 0.</source>
+        <translation>Keine Verstärkung geht unter ein Achtel ihres Startwerts oder aus dem Bereich des Antriebs heraus. Eine Verstärkung von 0 bleibt 0.</translation>
+    </message>
+    <message>
+        <source>Most captures</source>
+        <translation>Höchstens Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>Step of the setpoint</source>
+        <translation>Sollwertsprung</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Held above the setpoint</source>
+        <translation>Über dem Sollwert gehalten</translation>
+    </message>
+    <message>
+        <source>Held below the setpoint</source>
+        <translation>Unter dem Sollwert gehalten</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Starten</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Log of every write and its reason</source>
+        <translation>Protokoll jedes Schreibens und seines Grundes</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stopp</translation>
+    </message>
+    <message>
+        <source>Keep these gains</source>
+        <translation>Diese Verstärkungen behalten</translation>
+    </message>
+    <message>
+        <source>Put back the starting gains</source>
+        <translation>Startverstärkungen zurückschreiben</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Reading the drive&apos;s gains...</source>
+        <translation>Verstärkungen des Antriebs werden gelesen...</translation>
+    </message>
+    <message>
+        <source>Capture %1 of at most %2</source>
+        <translation>Aufzeichnung %1 von höchstens %2</translation>
+    </message>
+    <message>
+        <source>The target is met with %1. Keep these gains, or put back the starting gains (%2).</source>
+        <translation>Das Ziel ist erreicht mit %1. Behalten Sie diese Verstärkungen, oder schreiben Sie die Startverstärkungen zurück (%2).</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Aufzeichnung</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Anstieg</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Überschwingen</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Einschwingen</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Urteil</translation>
+    </message>
+    <message>
+        <source>Finished after %1 captures</source>
+        <translation>Beendet nach %1 Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>The assistant tunes a loop&apos;s gains by measuring step responses: it runs the test stimulus, captures the response, changes the gains within the bounds below and captures again, to the shortest settling time whose overshoot stays within the target.</source>
+        <translation>Der Assistent stellt die Verstärkungen eines Regelkreises anhand gemessener Sprungantworten ein: Er startet das Testsignal, erstellt eine Aufzeichnung der Antwort, ändert die Verstärkungen innerhalb der Grenzen unten und zeichnet erneut auf, bis zur kürzesten Einschwingzeit, deren Überschwingen im Ziel bleibt.</translation>
+    </message>
+    <message>
+        <source>Nothing is saved in the drive&apos;s memory unless you press Save afterwards.</source>
+        <translation>Im Speicher des Antriebs wird nichts gesichert, solange Sie danach nicht im Antrieb sichern.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningGoal</name>
+    <message>
+        <source>the velocity loop</source>
+        <translation>den Geschwindigkeitsregelkreis</translation>
+    </message>
+    <message>
+        <source>the position loop</source>
+        <translation>den Lageregelkreis</translation>
+    </message>
+    <message>
+        <source>smooth (overshoot at most %1 %)</source>
+        <translation>sanft (Überschwingen höchstens %1 %)</translation>
+    </message>
+    <message>
+        <source>balanced (overshoot at most %1 %)</source>
+        <translation>ausgewogen (Überschwingen höchstens %1 %)</translation>
+    </message>
+    <message>
+        <source>stiff (overshoot at most %1 %)</source>
+        <translation>steif (Überschwingen höchstens %1 %)</translation>
+    </message>
+    <message>
+        <source>overshoot at most %1 %</source>
+        <translation>Überschwingen höchstens %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TuningRun</name>
+    <message>
+        <source>the drive worker did not finish its task in time</source>
+        <translation>der Antriebs-Worker hat seine Aufgabe nicht rechtzeitig beendet</translation>
+    </message>
+    <message>
+        <source>The capture did not complete in time.</source>
+        <translation>Die Aufzeichnung wurde nicht rechtzeitig fertig.</translation>
+    </message>
+    <message>
+        <source>The capture failed or came back incomplete.</source>
+        <translation>Die Aufzeichnung schlug fehl oder kam unvollständig zurück.</translation>
+    </message>
+    <message>
+        <source>The drive worker reported a failure.</source>
+        <translation>Der Antriebs-Worker hat einen Fehler gemeldet.</translation>
+    </message>
+    <message>
+        <source>The drive reports a fault (fault register %1).</source>
+        <translation>Der Antrieb meldet eine Störung (Störungsregister %1).</translation>
+    </message>
+    <message>
+        <source>The drive warns of a tracking error.</source>
+        <translation>Der Antrieb warnt vor einem Schleppfehler.</translation>
+    </message>
+    <message>
+        <source>The drive is no longer enabled.</source>
+        <translation>Der Antrieb ist nicht mehr freigegeben.</translation>
+    </message>
+    <message>
+        <source>tuning %1 to %2, gains within 1/8 and %3 times their start, at most %4 captures</source>
+        <translation>stelle %1 auf %2 ein, Verstärkungen zwischen 1/8 und dem %3-fachen ihres Startwerts, höchstens %4 Aufzeichnungen</translation>
+    </message>
+    <message>
+        <source>No drive is connected.</source>
+        <translation>Kein Antrieb ist verbunden.</translation>
+    </message>
+    <message>
+        <source>reading the drive&apos;s parameters for the gains and their ranges</source>
+        <translation>lese die Parameter des Antriebs für die Verstärkungen und ihre Bereiche</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s parameters could not be read.</source>
+        <translation>Die Parameter des Antriebs konnten nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>%1 stays at %2: no factor of its start moves it</source>
+        <translation>%1 bleibt bei %2: kein Faktor ihres Startwerts ändert sie</translation>
+    </message>
+    <message>
+        <source>None of the loop&apos;s gains can move: each is 0 or fixed by its range.</source>
+        <translation>Keine Verstärkung des Regelkreises kann sich ändern: Jede ist 0 oder durch ihren Bereich festgelegt.</translation>
+    </message>
+    <message>
+        <source>starting gains: %1</source>
+        <translation>Startverstärkungen: %1</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s status could not be read.</source>
+        <translation>Der Zustand des Antriebs konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The drive is not enabled: enable it first, the assistant moves the motor only on a drive the user has enabled.</source>
+        <translation>Der Antrieb ist nicht freigegeben: Geben Sie ihn zuerst frei, der Assistent bewegt den Motor nur an einem Antrieb, den der Benutzer freigegeben hat.</translation>
+    </message>
+    <message>
+        <source>The drive has faults: clear them first.</source>
+        <translation>Der Antrieb hat Störungen: Quittieren Sie sie zuerst.</translation>
+    </message>
+    <message>
+        <source>The drive warns of a tracking error: find out why before tuning.</source>
+        <translation>Der Antrieb warnt vor einem Schleppfehler: Klären Sie die Ursache vor dem Einstellen.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>A gain could not be written.</source>
+        <translation>Eine Verstärkung konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>write %1 = %2 (the drive held %3): %4</source>
+        <translation>schreibe %1 = %2 (der Antrieb hielt %3): %4</translation>
+    </message>
+    <message>
+        <source>test stimulus on: setpoint %1 for %2 s, %3 for %4 s, repeating</source>
+        <translation>Testsignal ein: Sollwert %1 für %2 s, %3 für %4 s, wiederholt</translation>
+    </message>
+    <message>
+        <source>The test stimulus could not be started.</source>
+        <translation>Das Testsignal konnte nicht gestartet werden.</translation>
+    </message>
+    <message>
+        <source>The scope could not be armed.</source>
+        <translation>Das Scope konnte nicht scharf geschaltet werden.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s status could not be read after the capture.</source>
+        <translation>Der Zustand des Antriebs konnte nach der Aufzeichnung nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>test stimulus off</source>
+        <translation>Testsignal aus</translation>
+    </message>
+    <message>
+        <source>setpoint back to %1</source>
+        <translation>Sollwert zurück auf %1</translation>
+    </message>
+    <message>
+        <source>the target was not met within the bounds</source>
+        <translation>das Ziel wurde innerhalb der Grenzen nicht erreicht</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains: the target was not met</source>
+        <translation>schreibe die Startverstärkungen zurück: das Ziel wurde nicht erreicht</translation>
+    </message>
+    <message>
+        <source>target met with %1</source>
+        <translation>Ziel erreicht mit %1</translation>
+    </message>
+    <message>
+        <source>read back: %1</source>
+        <translation>zurückgelesen: %1</translation>
+    </message>
+    <message>
+        <source>The tuned gains could not be read back as written.</source>
+        <translation>Die eingestellten Verstärkungen konnten nicht so zurückgelesen werden, wie sie geschrieben wurden.</translation>
+    </message>
+    <message>
+        <source>keeping the tuned gains: they are not saved in the drive&apos;s memory</source>
+        <translation>behalte die eingestellten Verstärkungen: sie sind nicht im Antrieb gesichert</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains, as asked</source>
+        <translation>schreibe die Startverstärkungen zurück, wie gewünscht</translation>
+    </message>
+    <message>
+        <source>disabling the drive (Esc)</source>
+        <translation>sperre den Antrieb (Esc)</translation>
+    </message>
+    <message>
+        <source>the drive could not be disabled</source>
+        <translation>der Antrieb konnte nicht gesperrt werden</translation>
+    </message>
+    <message>
+        <source>the test stimulus could not be switched off</source>
+        <translation>das Testsignal konnte nicht ausgeschaltet werden</translation>
+    </message>
+    <message>
+        <source>the setpoint could not be put back to %1</source>
+        <translation>der Sollwert konnte nicht auf %1 zurückgesetzt werden</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains</source>
+        <translation>schreibe die Startverstärkungen zurück</translation>
+    </message>
+    <message>
+        <source>the starting gains could not be written</source>
+        <translation>die Startverstärkungen konnten nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the connection ended; connecting again to put back what was changed</source>
+        <translation>die Verbindung wurde beendet; verbinde erneut, um das Geänderte zurückzuschreiben</translation>
+    </message>
+    <message>
+        <source>reading the gains back</source>
+        <translation>lese die Verstärkungen zurück</translation>
+    </message>
+    <message>
+        <source>the gains could not be read back</source>
+        <translation>die Verstärkungen konnten nicht zurückgelesen werden</translation>
+    </message>
+    <message>
+        <source>%1 %2 or %3 (the reply to its last write was lost)</source>
+        <translation>%1 %2 oder %3 (die Antwort auf das letzte Schreiben ging verloren)</translation>
+    </message>
+    <message>
+        <source>capture %1: the scope captures %2 for %3 s from the setpoint&apos;s next rise</source>
+        <translation>Aufzeichnung %1: Das Scope zeichnet %2 für %3 s ab dem nächsten Anstieg des Sollwerts auf</translation>
+    </message>
+</context>
+<context>
+    <name>TuningText</name>
+    <message>
+        <source>the starting gains, measured first</source>
+        <translation>die Startverstärkungen, zuerst gemessen</translation>
+    </message>
+    <message>
+        <source>all gains lowered together: the response overshot or rang</source>
+        <translation>alle Verstärkungen gemeinsam gesenkt: die Antwort schwang über oder nach</translation>
+    </message>
+    <message>
+        <source>all gains raised together: the response was too slow to settle</source>
+        <translation>alle Verstärkungen gemeinsam erhöht: die Antwort war zu langsam zum Einschwingen</translation>
+    </message>
+    <message>
+        <source>one gain moved alone from its start: scaling all of them together found no response within the target</source>
+        <translation>eine Verstärkung allein vom Startwert aus verändert: das gemeinsame Skalieren aller fand keine Antwort im Ziel</translation>
+    </message>
+    <message>
+        <source>looking for a shorter settling time</source>
+        <translation>Suche nach einer kürzeren Einschwingzeit</translation>
+    </message>
+    <message>
+        <source>a gain tried over its whole range</source>
+        <translation>eine Verstärkung über ihren ganzen Bereich versucht</translation>
+    </message>
+    <message>
+        <source>one of the best, measured again: the median of three captures chooses</source>
+        <translation>eine der besten, erneut gemessen: der Median von drei Aufzeichnungen entscheidet</translation>
+    </message>
+    <message>
+        <source>the best, measured last so that the drive holds it</source>
+        <translation>die beste, zuletzt gemessen, damit der Antrieb sie hält</translation>
+    </message>
+    <message>
+        <source>The velocity loop is tuned in velocity control, and the drive is in another control mode: choose velocity control on the Goals page, apply, and start again.</source>
+        <translation>Der Geschwindigkeitsregelkreis wird in Geschwindigkeitsregelung eingestellt, und der Antrieb ist in einer anderen Regelungsart: Wählen Sie auf der Seite Ziele Geschwindigkeitsregelung, übernehmen Sie und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The position loop is tuned in position control, and the drive is in another control mode: choose position control on the Goals page, apply, and start again.</source>
+        <translation>Der Lageregelkreis wird in Lageregelung eingestellt, und der Antrieb ist in einer anderen Regelungsart: Wählen Sie auf der Seite Ziele Lageregelung, übernehmen Sie und starten Sie erneut.</translation>
+    </message>
+    <message>
+        <source>The motor will move. The test stimulus steps the setpoint by %1 around the value the drive holds (half above it for %2 s, half below it for %3 s) for each of at most %4 captures, about %5 s in all, while the assistant changes %6. %7 stops it at once and puts back what was changed.</source>
+        <translation>Der Motor wird sich bewegen. Das Testsignal springt den Sollwert um %1 um den Wert, den der Antrieb hält (die Hälfte darüber für %2 s, die Hälfte darunter für %3 s), für jede von höchstens %4 Aufzeichnungen, insgesamt etwa %5 s, während der Assistent %6 ändert. %7 stoppt ihn sofort und schreibt das Geänderte zurück.</translation>
+    </message>
+    <message>
+        <source>capture %1 with %2: rise %3, overshoot %4, settling %5: %6</source>
+        <translation>Aufzeichnung %1 mit %2: Anstieg %3, Überschwingen %4, Einschwingen %5: %6</translation>
+    </message>
+    <message>
+        <source>The step of %1 moved the response by %2 counts of the scope only; at least %3 are needed to judge an overshoot. Choose a larger amplitude, about %4.</source>
+        <translation>Der Sprung von %1 bewegte die Antwort nur um %2 Zähler des Scopes; mindestens %3 sind nötig, um ein Überschwingen zu beurteilen. Wählen Sie eine größere Amplitude, etwa %4.</translation>
+    </message>
+    <message>
+        <source>The capture came back incomplete.</source>
+        <translation>Die Aufzeichnung kam unvollständig zurück.</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Vom Benutzer gestoppt.</translation>
+    </message>
+    <message>
+        <source>Stopped with Esc: the drive is disabled.</source>
+        <translation>Mit Esc gestoppt: Der Antrieb ist gesperrt.</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl+C.</source>
+        <translation>Mit Strg+C gestoppt.</translation>
+    </message>
+    <message>
+        <source>Stopped: the adapter is gone.</source>
+        <translation>Gestoppt: Der Adapter ist nicht mehr vorhanden.</translation>
+    </message>
+    <message>
+        <source>Stopped: the run failed.</source>
+        <translation>Gestoppt: Der Lauf ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1</source>
+        <translation>Gestoppt. %1</translation>
+    </message>
+    <message>
+        <source>No gain was changed.</source>
+        <translation>Keine Verstärkung wurde geändert.</translation>
+    </message>
+    <message>
+        <source>The starting gains are back: %1 (read back from the drive).</source>
+        <translation>Die Startverstärkungen sind zurück: %1 (aus dem Antrieb zurückgelesen).</translation>
+    </message>
+    <message>
+        <source>The starting gains could not be written back without the adapter: the drive may hold %1. Its starting gains were %2.</source>
+        <translation>Die Startverstärkungen konnten ohne den Adapter nicht zurückgeschrieben werden: Der Antrieb hält möglicherweise %1. Seine Startverstärkungen waren %2.</translation>
+    </message>
+    <message>
+        <source>The starting gains could not all be put back: the drive holds %1 (read back). Its starting gains were %2.</source>
+        <translation>Die Startverstärkungen konnten nicht alle zurückgeschrieben werden: Der Antrieb hält %1 (zurückgelesen). Seine Startverstärkungen waren %2.</translation>
+    </message>
+    <message>
+        <source>The starting gains could not be written back or read back: the drive may hold %1. Its starting gains were %2.</source>
+        <translation>Die Startverstärkungen konnten weder zurückgeschrieben noch zurückgelesen werden: Der Antrieb hält möglicherweise %1. Seine Startverstärkungen waren %2.</translation>
+    </message>
+    <message>
+        <source>The test stimulus could not be switched off: the drive goes on through the setpoints waiting in its buffer for a few seconds. Disable the drive.</source>
+        <translation>Das Testsignal konnte nicht ausgeschaltet werden: Der Antrieb fährt noch einige Sekunden die Sollwerte in seinem Puffer ab. Sperren Sie den Antrieb.</translation>
+    </message>
+    <message>
+        <source>The setpoint could not be put back to %1.</source>
+        <translation>Der Sollwert konnte nicht auf %1 zurückgesetzt werden.</translation>
+    </message>
+    <message>
+        <source>The target is met: %1 (read back from the drive). The gains are in the drive&apos;s working memory only: save them to keep them after a power-off.</source>
+        <translation>Das Ziel ist erreicht: %1 (aus dem Antrieb zurückgelesen). Die Verstärkungen sind nur im Arbeitsspeicher des Antriebs: Sichern Sie sie im Antrieb, damit sie nach dem Ausschalten erhalten bleiben.</translation>
+    </message>
+    <message>
+        <source>The target was not met within the bounds in %1 captures.</source>
+        <translation>Das Ziel wurde innerhalb der Grenzen in %1 Aufzeichnungen nicht erreicht.</translation>
+    </message>
+    <message>
+        <source>The starting gains were put back, as asked.</source>
+        <translation>Die Startverstärkungen wurden zurückgeschrieben, wie gewünscht.</translation>
+    </message>
+    <message>
+        <source>The capture holds no clean step of the setpoint, so the response cannot be judged: the setpoint ramps for too long (the acceleration limit CAL), or the stimulus&apos;s step did not come while the scope captured.</source>
+        <translation>Die Aufzeichnung enthält keinen sauberen Sprung des Sollwerts, daher kann die Antwort nicht beurteilt werden: Der Sollwert läuft zu lange als Rampe (die Beschleunigungsgrenze CAL), oder der Sprung des Testsignals kam nicht, während das Scope aufzeichnete.</translation>
     </message>
 </context>
 <context>

@@ -2316,6 +2316,30 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
         <source>%1, serial number %2</source>
         <translation>%1, sarjanumero %2</translation>
     </message>
+    <message>
+        <source>Tunes the velocity or position loop by measuring step responses of the test stimulus; the motor moves</source>
+        <translation>Virittää nopeus- tai asemasäätöpiirin testiherätteen mitattujen askelvasteiden perusteella; moottori liikkuu</translation>
+    </message>
+    <message>
+        <source>Tuning assistant…</source>
+        <translation>Viritysavustaja…</translation>
+    </message>
+    <message>
+        <source>No drive is connected.</source>
+        <translation>Servo-ohjainta ei ole yhdistetty.</translation>
+    </message>
+    <message>
+        <source>The pages hold changes that are not applied. Apply them or undo them first: the assistant starts from the gains the drive holds, and the pages show the drive&apos;s values afterwards.</source>
+        <translation>Sivuilla on muutoksia, joita ei ole viety servo-ohjaimeen. Vie tai peru ne ensin: avustaja aloittaa servo-ohjaimen nykyisistä vahvistuksista, ja sivut näyttävät sen jälkeen servo-ohjaimen arvot.</translation>
+    </message>
+    <message>
+        <source>The drive is in torque control, where neither the velocity nor the position loop runs. Choose velocity or position control on the Goals page and apply.</source>
+        <translation>Servo-ohjain on momenttisäädössä, jossa nopeus- eikä asemasäätöpiiri ole käytössä. Valitse Tavoitteet-sivulla nopeus- tai asemasäätö ja vie servo-ohjaimeen.</translation>
+    </message>
+    <message>
+        <source>The Testing page&apos;s test stimulus runs: switch it off first.</source>
+        <translation>Testaus-sivun testiheräte on käytössä: poista se ensin käytöstä.</translation>
+    </message>
 </context>
 <context>
     <name>MachineBackup</name>
@@ -3385,6 +3409,33 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     </message>
 </context>
 <context>
+    <name>StepJudgement</name>
+    <message>
+        <source>within the target</source>
+        <translation>tavoitteessa</translation>
+    </message>
+    <message>
+        <source>overshoots or rings</source>
+        <translation>ylittää tai värähtelee</translation>
+    </message>
+    <message>
+        <source>too slow to settle</source>
+        <translation>liian hidas asettumaan</translation>
+    </message>
+    <message>
+        <source>no step found</source>
+        <translation>askelta ei löytynyt</translation>
+    </message>
+    <message>
+        <source>step too small to judge</source>
+        <translation>askel liian pieni arvioitavaksi</translation>
+    </message>
+    <message>
+        <source>capture incomplete</source>
+        <translation>kaappaus vaillinainen</translation>
+    </message>
+</context>
+<context>
     <name>TrendChannel</name>
     <message>
         <source>Custom parameter</source>
@@ -3511,6 +3562,498 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <message>
         <source>Chart saved to %1</source>
         <translation>Kuvaaja tallennettu tiedostoon %1</translation>
+    </message>
+</context>
+<context>
+    <name>TuningDialog</name>
+    <message>
+        <source>Tuning assistant</source>
+        <translation>Viritysavustaja</translation>
+    </message>
+    <message>
+        <source>Velocity loop (KVP, KVI)</source>
+        <translation>Nopeussäätöpiiri (KVP, KVI)</translation>
+    </message>
+    <message>
+        <source>Position loop (KPP and the feed-forward gains)</source>
+        <translation>Asemasäätöpiiri (KPP ja myötäkytkennät)</translation>
+    </message>
+    <message>
+        <source>Loop</source>
+        <translation>Säätöpiiri</translation>
+    </message>
+    <message>
+        <source>Smooth: overshoot at most 2 %</source>
+        <translation>Pehmeä: ylitys enintään 2 %</translation>
+    </message>
+    <message>
+        <source>Balanced: overshoot at most 10 %</source>
+        <translation>Tasapainoinen: ylitys enintään 10 %</translation>
+    </message>
+    <message>
+        <source>Stiff: overshoot at most 20 %</source>
+        <translation>Jäykkä: ylitys enintään 20 %</translation>
+    </message>
+    <message>
+        <source>The overshoot limit below</source>
+        <translation>Alla oleva ylitysraja</translation>
+    </message>
+    <message>
+        <source>Target</source>
+        <translation>Tavoite</translation>
+    </message>
+    <message>
+        <source>Overshoot limit</source>
+        <translation>Ylitysraja</translation>
+    </message>
+    <message>
+        <source>Highest gain, times its start</source>
+        <translation>Suurin vahvistus, kertaa alkuarvo</translation>
+    </message>
+    <message>
+        <source>No gain goes below an eighth of its start, nor outside the drive&apos;s range. A gain at 0 stays at 0.</source>
+        <translation>Mikään vahvistus ei laske alle kahdeksasosan alkuarvostaan eikä mene servo-ohjaimen alueen ulkopuolelle. Vahvistus 0 pysyy nollana.</translation>
+    </message>
+    <message>
+        <source>Most captures</source>
+        <translation>Kaappauksia enintään</translation>
+    </message>
+    <message>
+        <source>Step of the setpoint</source>
+        <translation>Asetusarvon askel</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>Held above the setpoint</source>
+        <translation>Pidetään asetusarvon yllä</translation>
+    </message>
+    <message>
+        <source>Held below the setpoint</source>
+        <translation>Pidetään asetusarvon alla</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Seuraava</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <translation>Käynnistä</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Takaisin</translation>
+    </message>
+    <message>
+        <source>Log of every write and its reason</source>
+        <translation>Loki jokaisesta kirjoituksesta ja sen syystä</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Pysäytä</translation>
+    </message>
+    <message>
+        <source>Keep these gains</source>
+        <translation>Pidä nämä vahvistukset</translation>
+    </message>
+    <message>
+        <source>Put back the starting gains</source>
+        <translation>Palauta alkuvahvistukset</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sulje</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>Reading the drive&apos;s gains...</source>
+        <translation>Luetaan servo-ohjaimen vahvistuksia...</translation>
+    </message>
+    <message>
+        <source>Capture %1 of at most %2</source>
+        <translation>Kaappaus %1/enintään %2</translation>
+    </message>
+    <message>
+        <source>The target is met with %1. Keep these gains, or put back the starting gains (%2).</source>
+        <translation>Tavoite saavutettiin: %1. Pidä nämä vahvistukset tai palauta alkuvahvistukset (%2).</translation>
+    </message>
+    <message>
+        <source>Capture</source>
+        <translation>Kaappaus</translation>
+    </message>
+    <message>
+        <source>Rise</source>
+        <translation>Nousu</translation>
+    </message>
+    <message>
+        <source>Overshoot</source>
+        <translation>Ylitys</translation>
+    </message>
+    <message>
+        <source>Settling</source>
+        <translation>Asettuminen</translation>
+    </message>
+    <message>
+        <source>Verdict</source>
+        <translation>Arvio</translation>
+    </message>
+    <message>
+        <source>Finished after %1 captures</source>
+        <translation>Valmis %1 kaappauksen jälkeen</translation>
+    </message>
+    <message>
+        <source>The assistant tunes a loop&apos;s gains by measuring step responses: it runs the test stimulus, captures the response, changes the gains within the bounds below and captures again, to the shortest settling time whose overshoot stays within the target.</source>
+        <translation>Avustaja virittää säätöpiirin vahvistukset mitattujen askelvasteiden perusteella: se käynnistää testiherätteen, kaappaa vasteen, muuttaa vahvistuksia alla olevien rajojen sisällä ja kaappaa uudelleen, kohti lyhintä asettumisaikaa, jonka ylitys pysyy tavoitteessa.</translation>
+    </message>
+    <message>
+        <source>Nothing is saved in the drive&apos;s memory unless you press Save afterwards.</source>
+        <translation>Servo-ohjaimen muistiin ei tallenneta mitään, ellet tallenna sen jälkeen servo-ohjaimeen.</translation>
+    </message>
+</context>
+<context>
+    <name>TuningGoal</name>
+    <message>
+        <source>the velocity loop</source>
+        <translation>nopeussäätöpiiri</translation>
+    </message>
+    <message>
+        <source>the position loop</source>
+        <translation>asemasäätöpiiri</translation>
+    </message>
+    <message>
+        <source>smooth (overshoot at most %1 %)</source>
+        <translation>pehmeä (ylitys enintään %1 %)</translation>
+    </message>
+    <message>
+        <source>balanced (overshoot at most %1 %)</source>
+        <translation>tasapainoinen (ylitys enintään %1 %)</translation>
+    </message>
+    <message>
+        <source>stiff (overshoot at most %1 %)</source>
+        <translation>jäykkä (ylitys enintään %1 %)</translation>
+    </message>
+    <message>
+        <source>overshoot at most %1 %</source>
+        <translation>ylitys enintään %1 %</translation>
+    </message>
+</context>
+<context>
+    <name>TuningRun</name>
+    <message>
+        <source>the drive worker did not finish its task in time</source>
+        <translation>servo-ohjaimen työsäie ei saanut tehtäväänsä ajoissa valmiiksi</translation>
+    </message>
+    <message>
+        <source>The capture did not complete in time.</source>
+        <translation>Kaappaus ei valmistunut ajoissa.</translation>
+    </message>
+    <message>
+        <source>The capture failed or came back incomplete.</source>
+        <translation>Kaappaus epäonnistui tai palasi vaillinaisena.</translation>
+    </message>
+    <message>
+        <source>The drive worker reported a failure.</source>
+        <translation>Servo-ohjaimen työsäie ilmoitti virheestä.</translation>
+    </message>
+    <message>
+        <source>The drive reports a fault (fault register %1).</source>
+        <translation>Servo-ohjain ilmoittaa viasta (vikarekisteri %1).</translation>
+    </message>
+    <message>
+        <source>The drive warns of a tracking error.</source>
+        <translation>Servo-ohjain varoittaa seurantavirheestä.</translation>
+    </message>
+    <message>
+        <source>The drive is no longer enabled.</source>
+        <translation>Servo-ohjaimella ei ole enää käyntilupaa.</translation>
+    </message>
+    <message>
+        <source>tuning %1 to %2, gains within 1/8 and %3 times their start, at most %4 captures</source>
+        <translation>viritetään %1 tavoitteeseen %2, vahvistukset 1/8–%3 kertaa alkuarvonsa, enintään %4 kaappausta</translation>
+    </message>
+    <message>
+        <source>No drive is connected.</source>
+        <translation>Servo-ohjainta ei ole yhdistetty.</translation>
+    </message>
+    <message>
+        <source>reading the drive&apos;s parameters for the gains and their ranges</source>
+        <translation>luetaan servo-ohjaimen parametrit vahvistuksia ja niiden alueita varten</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s parameters could not be read.</source>
+        <translation>Servo-ohjaimen parametreja ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>%1 stays at %2: no factor of its start moves it</source>
+        <translation>%1 pysyy arvossa %2: mikään alkuarvon kerroin ei muuta sitä</translation>
+    </message>
+    <message>
+        <source>None of the loop&apos;s gains can move: each is 0 or fixed by its range.</source>
+        <translation>Mikään säätöpiirin vahvistus ei voi muuttua: jokainen on 0 tai alueensa kiinnittämä.</translation>
+    </message>
+    <message>
+        <source>starting gains: %1</source>
+        <translation>alkuvahvistukset: %1</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s status could not be read.</source>
+        <translation>Servo-ohjaimen tilaa ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>The drive is not enabled: enable it first, the assistant moves the motor only on a drive the user has enabled.</source>
+        <translation>Servo-ohjaimella ei ole käyntilupaa: anna se ensin, avustaja liikuttaa moottoria vain servo-ohjaimella, jolle käyttäjä on antanut käyntiluvan.</translation>
+    </message>
+    <message>
+        <source>The drive has faults: clear them first.</source>
+        <translation>Servo-ohjaimessa on vikoja: kuittaa ne ensin.</translation>
+    </message>
+    <message>
+        <source>The drive warns of a tracking error: find out why before tuning.</source>
+        <translation>Servo-ohjain varoittaa seurantavirheestä: selvitä syy ennen viritystä.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Mitään ei kirjoitettu.</translation>
+    </message>
+    <message>
+        <source>A gain could not be written.</source>
+        <translation>Vahvistusta ei voitu kirjoittaa.</translation>
+    </message>
+    <message>
+        <source>write %1 = %2 (the drive held %3): %4</source>
+        <translation>kirjoitetaan %1 = %2 (servo-ohjaimessa oli %3): %4</translation>
+    </message>
+    <message>
+        <source>test stimulus on: setpoint %1 for %2 s, %3 for %4 s, repeating</source>
+        <translation>testiheräte käyttöön: asetusarvo %1 %2 s, %3 %4 s, toistuvasti</translation>
+    </message>
+    <message>
+        <source>The test stimulus could not be started.</source>
+        <translation>Testiherätettä ei voitu käynnistää.</translation>
+    </message>
+    <message>
+        <source>The scope could not be armed.</source>
+        <translation>Skooppia ei voitu virittää.</translation>
+    </message>
+    <message>
+        <source>The drive&apos;s status could not be read after the capture.</source>
+        <translation>Servo-ohjaimen tilaa ei voitu lukea kaappauksen jälkeen.</translation>
+    </message>
+    <message>
+        <source>test stimulus off</source>
+        <translation>testiheräte pois käytöstä</translation>
+    </message>
+    <message>
+        <source>setpoint back to %1</source>
+        <translation>asetusarvo takaisin arvoon %1</translation>
+    </message>
+    <message>
+        <source>the target was not met within the bounds</source>
+        <translation>tavoitetta ei saavutettu rajojen sisällä</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains: the target was not met</source>
+        <translation>palautetaan alkuvahvistukset: tavoitetta ei saavutettu</translation>
+    </message>
+    <message>
+        <source>target met with %1</source>
+        <translation>tavoite saavutettiin: %1</translation>
+    </message>
+    <message>
+        <source>read back: %1</source>
+        <translation>luettu takaisin: %1</translation>
+    </message>
+    <message>
+        <source>The tuned gains could not be read back as written.</source>
+        <translation>Viritettyjä vahvistuksia ei voitu lukea takaisin kirjoitetun mukaisina.</translation>
+    </message>
+    <message>
+        <source>keeping the tuned gains: they are not saved in the drive&apos;s memory</source>
+        <translation>pidetään viritetyt vahvistukset: niitä ei ole tallennettu servo-ohjaimen muistiin</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains, as asked</source>
+        <translation>palautetaan alkuvahvistukset pyynnön mukaan</translation>
+    </message>
+    <message>
+        <source>disabling the drive (Esc)</source>
+        <translation>poistetaan servo-ohjaimen käyntilupa (Esc)</translation>
+    </message>
+    <message>
+        <source>the drive could not be disabled</source>
+        <translation>servo-ohjaimen käyntilupaa ei voitu poistaa</translation>
+    </message>
+    <message>
+        <source>the test stimulus could not be switched off</source>
+        <translation>testiherätettä ei voitu poistaa käytöstä</translation>
+    </message>
+    <message>
+        <source>the setpoint could not be put back to %1</source>
+        <translation>asetusarvoa ei voitu palauttaa arvoon %1</translation>
+    </message>
+    <message>
+        <source>putting back the starting gains</source>
+        <translation>palautetaan alkuvahvistukset</translation>
+    </message>
+    <message>
+        <source>the starting gains could not be written</source>
+        <translation>alkuvahvistuksia ei voitu kirjoittaa</translation>
+    </message>
+    <message>
+        <source>the connection ended; connecting again to put back what was changed</source>
+        <translation>yhteys katkesi; yhdistetään uudelleen muutosten palauttamiseksi</translation>
+    </message>
+    <message>
+        <source>reading the gains back</source>
+        <translation>luetaan vahvistukset takaisin</translation>
+    </message>
+    <message>
+        <source>the gains could not be read back</source>
+        <translation>vahvistuksia ei voitu lukea takaisin</translation>
+    </message>
+    <message>
+        <source>%1 %2 or %3 (the reply to its last write was lost)</source>
+        <translation>%1 %2 tai %3 (viimeisen kirjoituksen vastaus katosi)</translation>
+    </message>
+    <message>
+        <source>capture %1: the scope captures %2 for %3 s from the setpoint&apos;s next rise</source>
+        <translation>kaappaus %1: skooppi kaappaa %2 %3 s ajan asetusarvon seuraavasta noususta</translation>
+    </message>
+</context>
+<context>
+    <name>TuningText</name>
+    <message>
+        <source>the starting gains, measured first</source>
+        <translation>alkuvahvistukset, mitataan ensin</translation>
+    </message>
+    <message>
+        <source>all gains lowered together: the response overshot or rang</source>
+        <translation>kaikkia vahvistuksia laskettiin yhdessä: vaste ylitti tai värähteli</translation>
+    </message>
+    <message>
+        <source>all gains raised together: the response was too slow to settle</source>
+        <translation>kaikkia vahvistuksia nostettiin yhdessä: vaste oli liian hidas asettumaan</translation>
+    </message>
+    <message>
+        <source>one gain moved alone from its start: scaling all of them together found no response within the target</source>
+        <translation>yhtä vahvistusta muutettiin yksinään alkuarvosta: kaikkien yhteinen skaalaus ei löytänyt vastetta tavoitteesta</translation>
+    </message>
+    <message>
+        <source>looking for a shorter settling time</source>
+        <translation>etsitään lyhyempää asettumisaikaa</translation>
+    </message>
+    <message>
+        <source>a gain tried over its whole range</source>
+        <translation>vahvistusta kokeillaan koko alueeltaan</translation>
+    </message>
+    <message>
+        <source>one of the best, measured again: the median of three captures chooses</source>
+        <translation>yksi parhaista, mitataan uudelleen: kolmen kaappauksen mediaani ratkaisee</translation>
+    </message>
+    <message>
+        <source>the best, measured last so that the drive holds it</source>
+        <translation>paras, mitataan viimeisenä, jotta servo-ohjain pitää sen</translation>
+    </message>
+    <message>
+        <source>The velocity loop is tuned in velocity control, and the drive is in another control mode: choose velocity control on the Goals page, apply, and start again.</source>
+        <translation>Nopeussäätöpiiri viritetään nopeussäädössä, ja servo-ohjain on toisessa säätötavassa: valitse Tavoitteet-sivulla nopeussäätö, vie servo-ohjaimeen ja aloita uudelleen.</translation>
+    </message>
+    <message>
+        <source>The position loop is tuned in position control, and the drive is in another control mode: choose position control on the Goals page, apply, and start again.</source>
+        <translation>Asemasäätöpiiri viritetään asemasäädössä, ja servo-ohjain on toisessa säätötavassa: valitse Tavoitteet-sivulla asemasäätö, vie servo-ohjaimeen ja aloita uudelleen.</translation>
+    </message>
+    <message>
+        <source>The motor will move. The test stimulus steps the setpoint by %1 around the value the drive holds (half above it for %2 s, half below it for %3 s) for each of at most %4 captures, about %5 s in all, while the assistant changes %6. %7 stops it at once and puts back what was changed.</source>
+        <translation>Moottori liikkuu. Testiheräte muuttaa asetusarvoa askeleella %1 servo-ohjaimen nykyisen arvon ympärillä (puolet sen yllä %2 s, puolet sen alla %3 s) jokaista enintään %4 kaappausta varten, yhteensä noin %5 s, samalla kun avustaja muuttaa vahvistuksia %6. %7 pysäyttää sen heti ja palauttaa muutokset.</translation>
+    </message>
+    <message>
+        <source>capture %1 with %2: rise %3, overshoot %4, settling %5: %6</source>
+        <translation>kaappaus %1, %2: nousu %3, ylitys %4, asettuminen %5: %6</translation>
+    </message>
+    <message>
+        <source>The step of %1 moved the response by %2 counts of the scope only; at least %3 are needed to judge an overshoot. Choose a larger amplitude, about %4.</source>
+        <translation>Askel %1 liikutti vastetta vain %2 skoopin pulssia; ylityksen arviointiin tarvitaan vähintään %3. Valitse suurempi amplitudi, noin %4.</translation>
+    </message>
+    <message>
+        <source>The capture came back incomplete.</source>
+        <translation>Kaappaus palasi vaillinaisena.</translation>
+    </message>
+    <message>
+        <source>Stopped by the user.</source>
+        <translation>Käyttäjä pysäytti.</translation>
+    </message>
+    <message>
+        <source>Stopped with Esc: the drive is disabled.</source>
+        <translation>Pysäytetty Esc-näppäimellä: servo-ohjaimen käyntilupa on poistettu.</translation>
+    </message>
+    <message>
+        <source>Stopped by Ctrl+C.</source>
+        <translation>Pysäytetty Ctrl+C:llä.</translation>
+    </message>
+    <message>
+        <source>Stopped: the adapter is gone.</source>
+        <translation>Pysäytetty: sovitin on kadonnut.</translation>
+    </message>
+    <message>
+        <source>Stopped: the run failed.</source>
+        <translation>Pysäytetty: ajo epäonnistui.</translation>
+    </message>
+    <message>
+        <source>Stopped. %1</source>
+        <translation>Pysäytetty. %1</translation>
+    </message>
+    <message>
+        <source>No gain was changed.</source>
+        <translation>Mitään vahvistusta ei muutettu.</translation>
+    </message>
+    <message>
+        <source>The starting gains are back: %1 (read back from the drive).</source>
+        <translation>Alkuvahvistukset ovat palautettu: %1 (luettu takaisin servo-ohjaimesta).</translation>
+    </message>
+    <message>
+        <source>The starting gains could not be written back without the adapter: the drive may hold %1. Its starting gains were %2.</source>
+        <translation>Alkuvahvistuksia ei voitu kirjoittaa takaisin ilman sovitinta: servo-ohjaimessa voi olla %1. Sen alkuvahvistukset olivat %2.</translation>
+    </message>
+    <message>
+        <source>The starting gains could not all be put back: the drive holds %1 (read back). Its starting gains were %2.</source>
+        <translation>Kaikkia alkuvahvistuksia ei voitu palauttaa: servo-ohjaimessa on %1 (luettu takaisin). Sen alkuvahvistukset olivat %2.</translation>
+    </message>
+    <message>
+        <source>The starting gains could not be written back or read back: the drive may hold %1. Its starting gains were %2.</source>
+        <translation>Alkuvahvistuksia ei voitu kirjoittaa eikä lukea takaisin: servo-ohjaimessa voi olla %1. Sen alkuvahvistukset olivat %2.</translation>
+    </message>
+    <message>
+        <source>The test stimulus could not be switched off: the drive goes on through the setpoints waiting in its buffer for a few seconds. Disable the drive.</source>
+        <translation>Testiherätettä ei voitu poistaa käytöstä: servo-ohjain jatkaa muutaman sekunnin puskurissaan odottavien asetusarvojen läpi. Poista servo-ohjaimen käyntilupa.</translation>
+    </message>
+    <message>
+        <source>The setpoint could not be put back to %1.</source>
+        <translation>Asetusarvoa ei voitu palauttaa arvoon %1.</translation>
+    </message>
+    <message>
+        <source>The target is met: %1 (read back from the drive). The gains are in the drive&apos;s working memory only: save them to keep them after a power-off.</source>
+        <translation>Tavoite saavutettiin: %1 (luettu takaisin servo-ohjaimesta). Vahvistukset ovat vain servo-ohjaimen työmuistissa: tallenna ne servo-ohjaimeen, jotta ne säilyvät virran katkaisun jälkeen.</translation>
+    </message>
+    <message>
+        <source>The target was not met within the bounds in %1 captures.</source>
+        <translation>Tavoitetta ei saavutettu rajojen sisällä %1 kaappauksessa.</translation>
+    </message>
+    <message>
+        <source>The starting gains were put back, as asked.</source>
+        <translation>Alkuvahvistukset palautettiin pyynnön mukaan.</translation>
+    </message>
+    <message>
+        <source>The capture holds no clean step of the setpoint, so the response cannot be judged: the setpoint ramps for too long (the acceleration limit CAL), or the stimulus&apos;s step did not come while the scope captured.</source>
+        <translation>Kaappauksessa ei ole puhdasta asetusarvon askelta, joten vastetta ei voi arvioida: asetusarvo muuttuu liian kauan ramppina (kiihtyvyysraja CAL), tai testiherätteen askel ei tullut skoopin kaapatessa.</translation>
     </message>
 </context>
 <context>

@@ -459,7 +459,7 @@ void TuningRun::armScope()
         flags << names.contains(c.name);
     const double base = m_worker.sampleFrequency();
     const double rate = base / (m_capture->divider + 1);
-    note(tr("capture %1: the scope records %2 for %3 s from the setpoint's next rise")
+    note(tr("capture %1: the scope captures %2 for %3 s from the setpoint's next rise")
              .arg(m_sequence->taken() + 1)
              .arg(names.join(QStringLiteral(", ")))
              .arg(captureSeconds()));

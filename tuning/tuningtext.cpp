@@ -64,7 +64,8 @@ QString wrongModeText(TuningLoop loop)
         "control mode: choose position control on the Goals page, apply, and start again.");
 }
 
-QString confirmationText(const TuningPlan &plan, double seconds, const QString &stopKey)
+QString confirmationText(const TuningPlan &plan, double seconds, const QString &stepText,
+                         const QString &stopKey)
 {
     return QCoreApplication::translate(
                "TuningText",
@@ -72,7 +73,7 @@ QString confirmationText(const TuningPlan &plan, double seconds, const QString &
                "the drive holds (half above it for %2 s, half below it for %3 s) for each of at "
                "most %4 captures, about %5 s in all, while the assistant changes %6. %7 stops it "
                "at once and puts back what was changed.")
-        .arg(plan.amplitude)
+        .arg(stepText)
         .arg(plan.holdS)
         .arg(plan.restS)
         .arg(plan.iterations)
@@ -109,7 +110,8 @@ QString unjudgedText(const StepJudgement &j, const TuningPlan &plan)
         return QCoreApplication::translate(
             "TuningText",
             "The capture holds no clean step of the setpoint, so the response cannot be "
-            "judged: the stimulus's step did not come while the scope recorded.");
+            "judged: the setpoint ramps for too long (the acceleration limit CAL), or the "
+            "stimulus's step did not come while the scope captured.");
     case StepJudgement::TooCoarse: {
         const double counts = j.stepCounts > 0 ? j.stepCounts : 1;
         const qint64 enough = qint64(std::ceil(plan.amplitude * kFewestStepCounts / counts));

@@ -23,9 +23,10 @@ QString unjudgedText(const StepJudgement &judgement, const TuningPlan &plan);
 QString stopText(TuningRun::StopReason reason, const QString &detail);
 // The outcome of a finished run and what the drive holds, as far as is known.
 QString resultTextOf(const TuningRun &run);
-// What the user confirms before the run: the motor moves, by how much, for how long, and that
-// the key stops it.
-QString confirmationText(const TuningPlan &plan, double seconds, const QString &stopKey);
+// What the user confirms before the run: the motor moves, by how much (the step as the caller
+// shows it), for how long, and that the key stops it.
+QString confirmationText(const TuningPlan &plan, double seconds, const QString &stepText,
+                         const QString &stopKey);
 // A figure in milliseconds or percent as the table shows it, "-" when it is not given.
 QString millisecondsText(const Figure &figure);
 QString percentText(const Figure &figure);

@@ -19,6 +19,7 @@ const TopicPages kTopics[] = {
     {"/wiki/Vorlane_user_guide/Testing", "/help/Testing tab.htm"},
     {"/wiki/Vorlane_user_guide/Parameter_overrides", "/help/Parameter overrides.htm"},
     {"/wiki/Vorlane_user_guide/Firmware_upgrade", "/help/Firmware upgrade.htm"},
+    {"/wiki/Vorlane_user_guide/Tuning_assistant", "/help/Tuning assistant.htm"},
 };
 
 const TopicPages &pagesOf(HelpTopic topic)

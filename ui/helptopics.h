@@ -4,7 +4,18 @@
 #include <QUrl>
 
 // The user guide pages that the help pane shows: one per page of the window and one per dialog.
-enum class HelpTopic { Welcome, Connect, Goals, Machine, Tuning, FaultLimits, Testing, Overrides, Firmware };
+enum class HelpTopic {
+    Welcome,
+    Connect,
+    Goals,
+    Machine,
+    Tuning,
+    FaultLimits,
+    Testing,
+    Overrides,
+    Firmware,
+    TuningAssistant
+};
 
 // The guide page of the page at this index of the page selector; any other index gives Welcome.
 HelpTopic helpTopicOfPage(int pageIndex);

@@ -20,6 +20,7 @@
 #include "portwatcher.h"
 #include "readingsrecorder.h"
 #include "readingstrend.h"
+#include "tuningdialog.h"
 #include "unitconversion.h"
 #include "updatechecker.h"
 
@@ -175,6 +176,7 @@ public slots:
     void deviceControlModeChanged(int newmode);
     void on_ScopeCaptureNow_clicked();
     void plotCapture(QList<CaptureData> capture);
+    void on_tuningAssistant_clicked();
     void saveTestResults_clicked();
 
     // Firmware dialog and restarts.
@@ -284,6 +286,7 @@ private:
     void jog(int value, int code);
     void restartWith(int code);
     void showGraphPage();
+    TuningDialog::Proposal tuningProposal();
     void togglePreviousCapture();
     void saveGraphPicture(const QString &path);
     void loadHelp(HelpTopic topic);
@@ -328,6 +331,8 @@ private:
     bool trendAwaitsDrive = false;   // connected, no poll yet
     QDateTime lastMarkedFaultTime; // the fault history's change marked last
     SettingsDiffDialog *diffDlg = nullptr;
+    TuningDialog *tuningDlg = nullptr;
+    bool tuningActive = false; // the assistant's captures come: no repeating capture of ours
     bool historyConnected = false;
     bool historyAwaitsDrive = false; // connected, the drive's set not read yet
     // Override pairs of the drive's own set, as last read, that make it act: asked about

@@ -194,7 +194,7 @@ void MW::connectionStatusChanged(bool connected, QString text)
           static_cast<QWidget *>(ui->ScopeCaptureNow), static_cast<QWidget *>(ui->setAbs1),
           static_cast<QWidget *>(ui->setAbs2), static_cast<QWidget *>(ui->setInc1),
           static_cast<QWidget *>(ui->setInc2), static_cast<QWidget *>(ui->clear_faults_2),
-          static_cast<QWidget *>(ui->measureRLbutton)})
+          static_cast<QWidget *>(ui->measureRLbutton), static_cast<QWidget *>(ui->tuningAssistant)})
         w->setEnabled(connected);
     ui->connect_button->setEnabled(!connected);
     ui->communicationInterface->setEnabled(!connected);

@@ -43,7 +43,7 @@ void MW::plotCapture(QList<CaptureData> capture)
     previousCaptures = captures;
     captures = capture;
     showGraphPage();
-    if (ui->repeatCapture->isChecked() && isCompleteCapture(capture))
+    if (ui->repeatCapture->isChecked() && isCompleteCapture(capture) && !tuningActive)
         on_ScopeCaptureNow_clicked();
 }
 

@@ -456,6 +456,57 @@ int saveReadingsChart(MW &window, sim::SimBus &bus, const QString &outDir, const
     return ok ? 0 : 1;
 }
 
+// The Tuning page's assistant on the Varo Pro's velocity loop: its first screen, the screen
+// that says how the motor will move, the run's table at its end (the starting gains put back,
+// so that the drive is left as it was) and the graph page with the first capture beside the
+// last: tuning-assistant, tuning-confirm, tuning-result and tuning-graph-page.
+int saveTuningAssistant(MW &window, sim::SimBus &bus, const QString &outDir, const QString &suffix)
+{
+    const qint32 kvp = bus.drive(1)->value(202);
+    const qint32 kvi = bus.drive(1)->value(200);
+    child<QSpinBox>(&window, "stimulusTarget1")->setValue(500);
+    child<QSpinBox>(&window, "stimulusTarget2")->setValue(-500);
+    child<QDoubleSpinBox>(&window, "stimulusDelay1")->setValue(0.2);
+    child<QDoubleSpinBox>(&window, "stimulusDelay2")->setValue(0.1);
+    child<QPushButton>(&window, "enable_drive")->click();
+    child<QListWidget>(&window, "pageSelector")->setCurrentRow(4); // the Tuning page
+    child<QPushButton>(&window, "tuningAssistant")->click();
+    auto *dialog = child<QDialog>(&window, "tuningDialog");
+    int failures = 0;
+    settle(500);
+    const auto shot = [&](const char *name) {
+        settle(300);
+        if (!save(dialog, QStringLiteral("%1/%2%3.png").arg(outDir, QLatin1String(name), suffix)))
+            ++failures;
+    };
+    child<QSpinBox>(dialog, "tuningIterations")->setValue(12);
+    shot("tuning-assistant");
+    child<QPushButton>(dialog, "tuningNext")->click();
+    shot("tuning-confirm");
+    child<QPushButton>(dialog, "tuningStart")->click();
+    auto *putBack = child<QPushButton>(dialog, "tuningPutBack");
+    auto *close = child<QPushButton>(dialog, "tuningClose");
+    if (!waitUntil([&]() { return putBack->isVisible() || close->isVisible(); }, 120000)) {
+        QTextStream(stderr) << "vorlane-screenshots: the tuning run did not end" << Qt::endl;
+        ++failures;
+    }
+    shot("tuning-choice");
+    if (putBack->isVisible())
+        putBack->click();
+    waitUntil([&]() { return close->isVisible(); }, 60000);
+    shot("tuning-result");
+    close->click();
+    child<QPushButton>(&window, "disable_drive")->click();
+    settle(1500);
+    if (!save(&window, QStringLiteral("%1/tuning-graph-page%2.png").arg(outDir, suffix)))
+        ++failures;
+    if (bus.drive(1)->value(202) != kvp || bus.drive(1)->value(200) != kvi) {
+        QTextStream(stderr) << "vorlane-screenshots: the starting gains are not back" << Qt::endl;
+        ++failures;
+    }
+    return failures;
+}
+
 // The documentation site cannot be reached: the window says so once and shows the offline guide.
 int saveOfflineNotice(MW &window, const QString &outDir)
 {
@@ -566,6 +617,7 @@ int saveTranslatedWindow(const QString &code, const QString &outDir, const QStri
         if (result == 0) {
             result |= saveAddedDialogs(window, outDir, suffix) == 0 ? 0 : 1;
             result |= saveReadingsChart(window, bus, outDir, suffix);
+            result |= saveTuningAssistant(window, bus, outDir, suffix) == 0 ? 0 : 1;
             result |= saveToolDialogs(window, outDir, suffix) == 0 ? 0 : 1;
         }
         window.findChild<QPushButton *>(QStringLiteral("disconnect_button"))->click();
@@ -616,6 +668,7 @@ int main(int argc, char *argv[])
             result = 1;
         result |= saveAddedDialogs(window, outDir) == 0 ? 0 : 1;
         result |= saveReadingsChart(window, *bus, outDir, QString());
+        result |= saveTuningAssistant(window, *bus, outDir, QString()) == 0 ? 0 : 1;
         result |= saveDialogGuides(window, outDir) == 0 ? 0 : 1;
         // The gains applied for the graphs are saved, so that disconnecting asks nothing.
         window.findChild<QPushButton *>(QStringLiteral("saveToFlash"))->click();
