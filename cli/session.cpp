@@ -8,10 +8,10 @@ Session::Session(QTextStream &err, QObject *parent) : QObject(parent), m_err(err
 {
     connect(&m_worker, &Connection::error, this, [this](const QString &msg) {
         ++m_errors;
-        if (m_held)
-            *m_held << msg;
-        else
+        if (!m_held)
             printError(msg);
+        else if (!m_adapterLost) // what follows the adapter's message is not told
+            *m_held << msg;
     });
     connect(&m_worker, &Connection::adapterLost, this, [this] { m_adapterLost = true; });
     connect(&m_worker, &Connection::writesBeforeLoss, this,
@@ -44,8 +44,12 @@ Session::~Session() = default;
 // (a port that no longer opens, a drive that no longer answers) are not told as well.
 void Session::printError(const QString &msg)
 {
-    if (m_adapterLost)
-        return;
+    if (!m_adapterLost)
+        printNow(msg);
+}
+
+void Session::printNow(const QString &msg)
+{
     if (m_commandErr)
         m_commandErr->flush();
     m_err << terminalText(msg) << '\n';
@@ -124,9 +128,10 @@ bool Session::tryConnect(const QString &port, int node, bool *unanswered)
     runAndWait(task::Connect, [&] { m_worker.connectNode(port, node); });
     m_held = nullptr;
     *unanswered = m_worker.lastConnectUnanswered();
-    if (!*unanswered) {
+    // The adapter's message came last of them, whether or not anything had answered.
+    if (!*unanswered || m_adapterLost) {
         for (const QString &msg : std::as_const(held))
-            printError(msg);
+            printNow(msg);
     }
     return m_connected && m_worker.isConnected();
 }

@@ -67,7 +67,8 @@ public:
     // the lines come out in the order they were written.
     void setCommandErrors(QTextStream *stream) { m_commandErr = stream; }
 private:
-    void printError(const QString &msg);
+    void printError(const QString &msg); // unless the adapter has gone
+    void printNow(const QString &msg);
     // Queues through the given call and waits until the worker reports the task finished;
     // false when it did not finish in time or reported an error meanwhile.
     bool runAndWait(int task, const std::function<void()> &queue, int timeoutMs = kTaskTimeoutMs);

@@ -423,6 +423,11 @@ private slots:
         // What the command's own lines before the loss begin with (none when empty).
         QTest::addColumn<QString>("ownLines");
         QTest::newRow("scan") << QStringList{"scan"} << -1 << 3 << QString();
+        // During the connect the worker's messages are held until it is known whether anything
+        // answered: the adapter's is told all the same.
+        QTest::newRow("info, with the first request")
+            << QStringList{"info", "3"} << -1 << 1 << QString();
+        QTest::newRow("info, while connecting") << QStringList{"info", "3"} << -1 << 3 << QString();
         QTest::newRow("params, while reading")
             << QStringList{"params", "3", "--json"} << 202 << 1 << QString();
         QTest::newRow("monitor, polling")
