@@ -33,6 +33,13 @@ void reportMixAtLoss(Session &session, const Parameters &wanted, const Parameter
 {
     const WritesAtLoss w = writesAtLoss(wanted, drive, model, session.writtenBeforeLoss(),
                                         session.unansweredAtLoss());
+    if (!w.anyWrite()) {
+        session.tellWhatStays(QStringLiteral("None of the values of the file that differ from "
+                                             "the drive's (%1) was written before the adapter "
+                                             "went away: the drive keeps its old settings")
+                                  .arg(w.notWritten.join(QStringLiteral(", "))));
+        return;
+    }
     if (w.unanswered.isEmpty() && w.notWritten.isEmpty()) {
         session.tellWhatStays(QStringLiteral("Every value of the file that differs from the "
                                              "drive's was written before the adapter went away; "

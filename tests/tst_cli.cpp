@@ -478,27 +478,39 @@ private slots:
         QTest::addColumn<int>("countFrom");
         QTest::addColumn<int>("request");
         QTest::addColumn<QStringList>("after");
+        // Of the first three values the restore writes, those from this one on differ.
+        QTest::addColumn<int>("firstChanged");
         QTest::newRow("set, checking the write")
             << QStringList{"set", "3", "KVP=10"} << 13 << 1
-            << QStringList{"KVP was written before the adapter went away"};
+            << QStringList{"KVP was written before the adapter went away"} << 0;
         QTest::newRow("set, during the first write")
             << QStringList{"set", "3", "KVP=10", "KVI=5"} << 202 << 1
             << QStringList{"KVP was sent as the adapter went away and its reply never came: it "
                            "may or may not have taken effect",
-                           "KVI was not written"};
+                           "KVI was not written"}
+            << 0;
         QTest::newRow("restore, during the apply")
             << QStringList{"restore", "3", "FILE"} << -2 << 2
             << QStringList{"The drive now holds a mix of old and new settings:",
                            "  written before the adapter went away: V1",
                            "  sent as the adapter went away, its reply never came (it may or may "
                            "not have taken effect): V2",
-                           "  not written, the drive keeps its old value: V3"};
+                           "  not written, the drive keeps its old value: V3"}
+            << 0;
         // Several parameters per exchange: the exchange the adapter went with carried all three.
         QTest::newRow("restore batched, during the apply")
             << QStringList{"restore", "3", "FILE", "--batch", "on"} << -2 << 1
             << QStringList{"The drive now holds a mix of old and new settings:",
                            "  sent as the adapter went away, its reply never came (it may or may "
-                           "not have taken effect): V1, V2, V3"};
+                           "not have taken effect): V1, V2, V3"}
+            << 0;
+        // The adapter goes with the first write, of a value the drive holds already.
+        QTest::newRow("restore, before a value that differs")
+            << QStringList{"restore", "3", "FILE"} << -2 << 1
+            << QStringList{"None of the values of the file that differ from the drive's (V3) "
+                           "was written before the adapter went away: the drive keeps its old "
+                           "settings"}
+            << 2;
     }
     void adapterPulledAfterWrites()
     {
@@ -506,6 +518,7 @@ private slots:
         QFETCH(int, countFrom);
         QFETCH(int, request);
         QFETCH(QStringList, after);
+        QFETCH(int, firstChanged);
         sim::SimBus pulled;
         addPeltonAt3(pulled);
         std::string error;
@@ -523,8 +536,9 @@ private slots:
                 continue;
             if (names.isEmpty() && countFrom == -2)
                 countFrom = p.addr;
+            if (names.size() >= firstChanged)
+                pulled.drive(3)->setValue(p.addr, pulled.drive(3)->value(p.addr) + 1);
             names << p.name;
-            pulled.drive(3)->setValue(p.addr, pulled.drive(3)->value(p.addr) + 1);
         }
         for (int i = 0; i < names.size(); ++i)
             after.replaceInStrings(QStringLiteral("V%1").arg(i + 1), names.at(i));
