@@ -352,6 +352,9 @@ void TestTranslations::termsKeptApart_data()
          "Register|Parameteradresse", "Antriebsadresse|Busadresse|Ihre Adresse"},
         {"fi override address", "fi", "(?s)override.*address|address.*override",
          "rekisteri|parametriosoit", "väyläosoit|servo-ohjaimen osoit"},
+        // One word for an override, wherever it is named.
+        {"de override", "de", "\\boverrides?\\b", "berschreib", "bersteuer"},
+        {"fi override", "fi", "\\boverrides?\\b", "[Yy]likirjoit", "\\b[Oo]hitu"},
     };
     for (const Row &row : rows)
         QTest::newRow(row.name) << QString::fromUtf8(row.language) << QString::fromUtf8(row.source)

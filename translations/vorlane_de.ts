@@ -2549,7 +2549,7 @@ Eine Überschreibung schreibt es bei jedem Übernehmen, und der Antrieb führt e
     <name>MachineRestore</name>
     <message>
         <source>override %1 stored in the drive aims at drive address %2, %3</source>
-        <translation>die im Antrieb gespeicherte Übersteuerung %1 zielt auf die Parameteradresse %2, %3</translation>
+        <translation>die im Antrieb gespeicherte Parameterüberschreibung %1 zielt auf die Parameteradresse %2, %3</translation>
     </message>
     <message>
         <source>it could not be connected</source>

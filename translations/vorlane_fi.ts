@@ -2549,7 +2549,7 @@ Ylikirjoitus kirjoittaa sen aina, kun asetukset viedään ohjaimeen, ja servo-oh
     <name>MachineRestore</name>
     <message>
         <source>override %1 stored in the drive aims at drive address %2, %3</source>
-        <translation>ohjaimeen tallennettu ohitus %1 osoittaa parametriosoitteeseen %2, %3</translation>
+        <translation>servo-ohjaimeen tallennettu parametrin ylikirjoitus %1 osoittaa parametriosoitteeseen %2, %3</translation>
     </message>
     <message>
         <source>it could not be connected</source>
