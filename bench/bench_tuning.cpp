@@ -1,0 +1,466 @@
+// Measures the tuning assistant on a table of simulated plants, for the velocity loop and the
+// position loop, starting from the factory gains and from gains 4 times too high and too low:
+// the tuned response's overshoot against the target and its settling time, beside the best
+// settling time of an exhaustive grid of the same gains, within the same bounds (1/8 to 8 times
+// the start and the drive's range), on the same plant, under the same target.
+//
+// The assistant's decisions are the tuning library's own (TuningSequence: the search and the
+// judgement of each capture); its captures are taken by a simulated drive on its own clock
+// (tuning_probe.h) as the drive takes them through the worker, so that hundreds of runs take
+// seconds. The tuned gains and every grid point are then measured alike: the median of five
+// captures on a fresh drive.
+//
+// The line time of a run, and the gains put back after a stop, come from the real run through
+// the worker (TuningRun) against the simulated bus with line-time emulation: per plant and
+// loop, one run stopped by the user after its third capture; the gains the drive holds after
+// it are compared with the starting gains, and its times give the preparation, the time of one
+// capture and the putting back, of which the line time of every run of the table is made.
+//   bench_tuning [--quick]     --quick: the default plant only
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QTimer>
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <thread>
+
+#include "connection.h"
+#include "report.h"
+#include "simbus.h"
+#include "tasks.h"
+#include "tuning_probe.h"
+#include "tuningrun.h"
+#include "workerbench.h"
+
+namespace {
+
+constexpr double kOvershootTarget = 10; // balanced, the assistant's default
+constexpr double kStartFactors[] = {1, 4, 0.25};
+constexpr double kLineTimeLimitS = 60;
+constexpr int kStopAfterRow = 3;
+constexpr int kGridThreads = 4;
+// Grid steps: powers of 2^(1/4) of the factory gains (2^(1/8) for the position loop's single
+// gain), from 1/32 to 32 times: every start's bounds lie within.
+constexpr int kVelocitySteps = 4;
+constexpr int kPositionSteps = 8;
+constexpr int kGridOctaves = 5;
+
+const TuningLoop kLoops[] = {TuningLoop::Velocity, TuningLoop::Position};
+
+QString gainsText(const GainValues &g)
+{
+    QStringList parts;
+    for (qint32 v : g)
+        parts << QString::number(v);
+    return parts.join(QLatin1Char('/'));
+}
+
+// The grid's values of each gain (a gain at 0 stays there), within the drive's range.
+QList<QList<qint32>> gridAxes(TuningLoop loop)
+{
+    const GainValues factory = factoryGains(loop);
+    const QList<TunedGain> range = gainsAround(factory, loop, 1e9);
+    const int steps = loop == TuningLoop::Velocity ? kVelocitySteps : kPositionSteps;
+    QList<QList<qint32>> axes;
+    for (int i = 0; i < factory.size(); ++i) {
+        QList<qint32> axis;
+        for (int k = -kGridOctaves * steps; k <= kGridOctaves * steps; ++k) {
+            const double v = std::round(factory.at(i) * std::pow(2.0, double(k) / steps));
+            const qint32 clamped = qint32(std::clamp(v, 0.0, double(range.at(i).high)));
+            if (!axis.contains(clamped))
+                axis << clamped;
+        }
+        axes << axis;
+    }
+    return axes;
+}
+
+QList<GainValues> gridPoints(TuningLoop loop)
+{
+    QList<GainValues> points{GainValues()};
+    for (const QList<qint32> &axis : gridAxes(loop)) {
+        QList<GainValues> next;
+        for (const GainValues &p : std::as_const(points)) {
+            for (qint32 v : axis)
+                next << (GainValues(p) << v);
+        }
+        points = next;
+    }
+    return points;
+}
+
+using Grid = std::map<GainValues, ProbeFigures>;
+
+Grid measureGrid(const PlantCase &plant, TuningLoop loop, const GainValues &velocityGains)
+{
+    const QList<GainValues> points = gridPoints(loop);
+    std::vector<ProbeFigures> figures(points.size());
+    std::atomic<int> nextPoint{0};
+    const StepPlan plan = assistantPlan(loop, kOvershootTarget);
+    auto work = [&] {
+        for (int i = nextPoint++; i < points.size(); i = nextPoint++)
+            figures[i] = probeFigures(plant, plan, points.at(i), velocityGains);
+    };
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kGridThreads; ++t)
+        threads.emplace_back(work);
+    for (std::thread &t : threads)
+        t.join();
+    Grid grid;
+    for (int i = 0; i < points.size(); ++i)
+        grid[points.at(i)] = figures[i];
+    return grid;
+}
+
+// The grid's best point within the bounds: meeting the target, the shortest settling time.
+struct GridBest
+{
+    GainValues gains;
+    ProbeFigures figures;
+    int points = 0; // within the bounds
+};
+
+GridBest bestWithin(const Grid &grid, const QList<TunedGain> &bounds)
+{
+    GridBest best;
+    for (const auto &[gains, f] : grid) {
+        bool inside = true;
+        for (int i = 0; i < bounds.size(); ++i)
+            inside = inside && gains.at(i) >= bounds.at(i).low && gains.at(i) <= bounds.at(i).high;
+        if (!inside)
+            continue;
+        ++best.points;
+        if (f.meets && (best.gains.isEmpty() || f.settlingS < best.figures.settlingS)) {
+            best.gains = gains;
+            best.figures = f;
+        }
+    }
+    return best;
+}
+
+// One run of the assistant's decisions, the captures taken by the probe; stopped as the run
+// stops: a capture that cannot be judged, a fault or a tracking-error warning.
+struct AssistantRun
+{
+    int captures = 0;
+    std::optional<GainValues> result;
+    QString stopped; // why it stopped early, empty when the search ended
+    bool faultLeft = false;
+    double motionS = 0;
+};
+
+AssistantRun runAssistant(const PlantCase &plant, TuningLoop loop, const QList<TunedGain> &gains,
+                          const GainValues &velocityGains = {})
+{
+    TuningSequence::Settings s;
+    s.loop = loop;
+    s.overshootLimit = kOvershootTarget;
+    s.baseRateHz = 20000;
+    const StepPlan plan = assistantPlan(loop, kOvershootTarget);
+    s.holdS = plan.holdS;
+    TuningSequence sequence(s, gains);
+    ProbeRig rig(plant, loop, velocityGains);
+    AssistantRun run;
+    while (const auto capture = sequence.next()) {
+        const StepJudgement j = rig.capture(capture->gains, capture->divider, plan);
+        ++run.captures;
+        if (rig.faultSeen() || rig.warningSeen()) {
+            run.stopped = rig.faultSeen() ? QStringLiteral("fault") : QStringLiteral("warning");
+            break;
+        }
+        if (!j.judged()) {
+            run.stopped = verdictText(j.verdict);
+            break;
+        }
+        sequence.took(*capture, j);
+    }
+    if (run.stopped.isEmpty())
+        run.result = sequence.result();
+    run.faultLeft = rig.faultLeft();
+    run.motionS = rig.seconds();
+    return run;
+}
+
+// The real run through the worker, stopped by the user: its times and what the drive holds.
+struct StoppedRun
+{
+    bool stoppedAsAsked = false;
+    QString outcome;
+    bool gainsBack = false;  // the drive's registers hold the starting gains
+    bool readBackOk = false; // and the run read them back equal
+    double prepareS = 0;     // from the start to the first capture's beginning
+    double captureS = 0;     // one capture, from its gains to its judgement
+    double putBackS = 0;     // from the stop to the end
+    int rows = 0;
+};
+
+QString outcomeText(const TuningRun &run)
+{
+    switch (run.outcome()) {
+    case TuningRun::Outcome::Stopped:
+        return run.stopReason() == TuningRun::StopReason::User
+                   ? QStringLiteral("stopped")
+                   : QStringLiteral("stopped: ") + run.stopDetail();
+    case TuningRun::Outcome::Met:
+        return QStringLiteral("met before the stop");
+    case TuningRun::Outcome::NotMet:
+        return QStringLiteral("not met before the stop");
+    case TuningRun::Outcome::Refused:
+        return QStringLiteral("refused: ") + run.resultText();
+    default:
+        return QStringLiteral("?");
+    }
+}
+
+StoppedRun stopMidRun(sim::SimBus &bus, const QString &port, int node, TuningLoop loop)
+{
+    StoppedRun out;
+    Connection worker;
+    bench::runAndWait(worker, task::Connect, [&] { worker.connectNode(port, node); });
+    if (!worker.isConnected()) {
+        out.outcome = QStringLiteral("no connection");
+        return out;
+    }
+    TuningPlan plan;
+    plan.loop = loop;
+    plan.port = port;
+    plan.node = node;
+    TuningRun run(worker, plan);
+    QElapsedTimer clock;
+    QList<double> rowAt;
+    double stopAt = 0;
+    QEventLoop events;
+    QObject::connect(&run, &TuningRun::rowAdded, &events, [&](const TuningRow &) {
+        rowAt << clock.nsecsElapsed() / 1e9;
+        if (rowAt.size() == kStopAfterRow) {
+            stopAt = clock.nsecsElapsed() / 1e9;
+            run.stop(TuningRun::StopReason::User);
+        }
+    });
+    QObject::connect(&run, &TuningRun::choiceNeeded, &events, [&] { run.putBack(); });
+    QObject::connect(&run, &TuningRun::finished, &events, &QEventLoop::quit);
+    clock.start();
+    QTimer::singleShot(0, &run, &TuningRun::start);
+    events.exec();
+    const double end = clock.nsecsElapsed() / 1e9;
+    out.rows = int(rowAt.size());
+    out.outcome = outcomeText(run);
+    out.stoppedAsAsked = run.outcome() == TuningRun::Outcome::Stopped &&
+                         run.stopReason() == TuningRun::StopReason::User;
+    GainValues held;
+    GainValues start;
+    for (const TunedGain &g : run.gains()) {
+        held << bus.drive(node)->value(gainAddress(g.name));
+        start << g.start;
+    }
+    out.gainsBack = !start.isEmpty() && held == start;
+    out.readBackOk = run.startingGainsBack() && run.readBack() && *run.readBack() == start;
+    if (rowAt.size() >= 2) {
+        out.captureS = (rowAt.last() - rowAt.first()) / (rowAt.size() - 1);
+        out.prepareS = rowAt.first() - out.captureS;
+        out.putBackS = end - stopAt;
+    }
+    return out;
+}
+
+struct Row
+{
+    QString plant;
+    TuningLoop loop;
+    double startFactor;
+    GainValues start;
+    AssistantRun run;
+    ProbeFigures tuned;
+    GridBest best;
+    double lineS = 0;
+};
+
+void printRow(const Row &r)
+{
+    const QString start = r.startFactor == 1  ? QStringLiteral("factory")
+                          : r.startFactor > 1 ? QStringLiteral("4x high")
+                                              : QStringLiteral("4x low");
+    QString tuned = QStringLiteral("not met, start put back");
+    QString overshoot = QStringLiteral("-");
+    QString settling = QStringLiteral("-");
+    QString ratio = QStringLiteral("-");
+    if (!r.run.stopped.isEmpty())
+        tuned = QStringLiteral("stopped (%1), start put back").arg(r.run.stopped);
+    if (r.run.result) {
+        tuned = gainsText(*r.run.result);
+        overshoot = QStringLiteral("%1 %2")
+                        .arg(r.tuned.overshoot, 0, 'f', 1)
+                        .arg(r.tuned.meets ? QStringLiteral("met") : QStringLiteral("MISSED"));
+        if (r.tuned.settlingS >= 0)
+            settling = QString::number(r.tuned.settlingS * 1000, 'f', 1);
+        if (r.tuned.meets && !r.best.gains.isEmpty())
+            ratio = QString::number(r.tuned.settlingS / r.best.figures.settlingS, 'f', 2);
+    }
+    const QString best = r.best.gains.isEmpty()
+                             ? QStringLiteral("none meets")
+                             : QStringLiteral("%1 (%2)")
+                                   .arg(r.best.figures.settlingS * 1000, 0, 'f', 1)
+                                   .arg(gainsText(r.best.gains));
+    std::printf("%-24s %-8s %-8s %-11s %3d  %-24s %-10s %8s  %-24s %5s  %-5s %5.1f %s\n",
+                qPrintable(r.plant), qPrintable(loopName(r.loop)), qPrintable(start),
+                qPrintable(gainsText(r.start)), r.run.captures, qPrintable(tuned),
+                qPrintable(overshoot), qPrintable(settling), qPrintable(best), qPrintable(ratio),
+                r.run.faultLeft ? "FAULT" : "none", r.lineS,
+                r.lineS < kLineTimeLimitS ? "" : "OVER");
+}
+
+struct Totals
+{
+    std::map<TuningLoop, double> worstRatio;
+    std::map<TuningLoop, double> longestLineS;
+    int missed = 0;
+    int missedReachable = 0; // missed where a point of the grid within the bounds met it
+    int faultsLeft = 0;
+    int notPutBack = 0;
+};
+
+void account(Totals &t, const Row &r)
+{
+    if (!r.run.result || !r.tuned.meets) {
+        ++t.missed;
+        t.missedReachable += r.best.gains.isEmpty() ? 0 : 1;
+    } else if (!r.best.gains.isEmpty())
+        t.worstRatio[r.loop] =
+            std::max(t.worstRatio[r.loop], r.tuned.settlingS / r.best.figures.settlingS);
+    t.faultsLeft += r.run.faultLeft ? 1 : 0;
+    t.longestLineS[r.loop] = std::max(t.longestLineS[r.loop], r.lineS);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    bench::silenceDiagnostics();
+    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
+    QList<PlantCase> plants = benchPlants();
+    if (quick)
+        plants = plants.mid(0, 1);
+
+    // The real runs, stopped by the user, on the bus with line-time emulation; meanwhile the
+    // grids are measured on threads of their own.
+    // The position loop is tuned around the velocity loop the assistant tuned from the factory
+    // gains (the factory gains where it found none), as a user tunes it first.
+    QList<GainValues> velocityGains;
+    for (const PlantCase &plant : std::as_const(plants)) {
+        const GainValues factory = factoryGains(TuningLoop::Velocity);
+        const AssistantRun run =
+            runAssistant(plant, TuningLoop::Velocity,
+                         gainsAround(factory, TuningLoop::Velocity, kDefaultMaxFactor));
+        velocityGains << run.result.value_or(factory);
+    }
+    auto velocityFor = [&](int plant, TuningLoop loop) {
+        return loop == TuningLoop::Position ? velocityGains.at(plant) : GainValues();
+    };
+    sim::SimBus bus;
+    for (int i = 0; i < plants.size(); ++i) {
+        for (int l = 0; l < 2; ++l) {
+            sim::Drive &d = bus.addDrive(tunableDrive(plants.at(i), 1 + 2 * i + l));
+            for (const auto &[address, value] : tunableSettings(kLoops[l]))
+                d.setValue(address, value);
+            const GainValues v = velocityFor(i, kLoops[l]);
+            const QStringList names = loopGainNames(TuningLoop::Velocity);
+            for (int g = 0; g < v.size(); ++g)
+                d.setValue(gainAddress(names.at(g)), v.at(g));
+        }
+    }
+    std::map<std::pair<int, int>, Grid> grids;
+    QElapsedTimer gridClock;
+    gridClock.start();
+    std::thread gridding([&] {
+        for (int i = 0; i < plants.size(); ++i) {
+            for (int l = 0; l < 2; ++l)
+                grids[{i, l}] = measureGrid(plants.at(i), kLoops[l], velocityFor(i, kLoops[l]));
+        }
+    });
+    const QString port = bench::startLineTimeBus(bus, 50);
+    std::map<std::pair<int, int>, StoppedRun> stops;
+    if (!port.isEmpty()) {
+        for (int i = 0; i < plants.size(); ++i) {
+            for (int l = 0; l < 2; ++l)
+                stops[{i, l}] = stopMidRun(bus, port, 1 + 2 * i + l, kLoops[l]);
+        }
+    }
+    gridding.join();
+    const double gridS = gridClock.nsecsElapsed() / 1e9;
+
+    std::printf(
+        "tuning bench: target balanced (overshoot at most %.0f %%), at most %d captures, "
+        "step %d, delays %.1f s / %.1f s; gains bounded to 1/8..8x their start and the "
+        "drive's range; the tuned gains and every grid point measured alike (median of "
+        "5 captures on a fresh drive)\n",
+        kOvershootTarget, kDefaultIterations, assistantPlan(TuningLoop::Velocity, 0).amplitude,
+        assistantPlan(TuningLoop::Velocity, 0).holdS, assistantPlan(TuningLoop::Velocity, 0).restS);
+    std::printf("grid: velocity %d points (KVP x KVI, steps of 2^(1/4) from 1/32 to 32x the "
+                "factory gains), position %d points (KPP, steps of 2^(1/8); the feed-forward "
+                "gains start at 0 and stay there); %d grids in %.0f s\n",
+                int(gridPoints(TuningLoop::Velocity).size()),
+                int(gridPoints(TuningLoop::Position).size()), int(grids.size()), gridS);
+    for (int i = 0; i < plants.size(); ++i)
+        std::printf("%s: the position loop around the velocity gains %s\n",
+                    qPrintable(plants.at(i).name), qPrintable(gainsText(velocityGains.at(i))));
+    std::printf("line time = preparation + captures x one capture + putting back, each measured "
+                "on the plant's real run through the worker with line-time emulation\n\n");
+    std::printf("%-24s %-8s %-8s %-11s %3s  %-24s %-10s %8s  %-24s %5s  %-5s %5s\n", "plant",
+                "loop", "start", "gains", "n", "tuned gains", "overshoot", "settle ms",
+                "grid best ms (gains)", "ratio", "fault", "line s");
+    Totals totals;
+    for (int i = 0; i < plants.size(); ++i) {
+        for (int l = 0; l < 2; ++l) {
+            const TuningLoop loop = kLoops[l];
+            const StoppedRun &stop = stops[{i, l}];
+            for (double factor : kStartFactors) {
+                Row r;
+                r.plant = plants.at(i).name;
+                r.loop = loop;
+                r.startFactor = factor;
+                for (qint32 v : factoryGains(loop))
+                    r.start << qint32(std::lround(v * factor));
+                const QList<TunedGain> bounds = gainsAround(r.start, loop, kDefaultMaxFactor);
+                r.run = runAssistant(plants.at(i), loop, bounds, velocityFor(i, loop));
+                if (r.run.result)
+                    r.tuned = probeFigures(plants.at(i), assistantPlan(loop, kOvershootTarget),
+                                           *r.run.result, velocityFor(i, loop));
+                r.best = bestWithin(grids[{i, l}], bounds);
+                r.lineS = stop.prepareS + r.run.captures * stop.captureS + stop.putBackS;
+                printRow(r);
+                account(totals, r);
+            }
+        }
+    }
+    std::printf("\nstopped by the user after capture %d, through the worker (real run):\n",
+                kStopAfterRow);
+    std::printf("%-24s %-8s %-34s %5s %9s %9s %9s  %s\n", "plant", "loop", "outcome", "rows",
+                "prepare s", "capture s", "put back s", "gains read back = start");
+    for (int i = 0; i < plants.size(); ++i) {
+        for (int l = 0; l < 2; ++l) {
+            const StoppedRun &s = stops[{i, l}];
+            const bool back = s.stoppedAsAsked && s.gainsBack && s.readBackOk;
+            totals.notPutBack += back ? 0 : 1;
+            std::printf("%-24s %-8s %-34s %5d %9.2f %9.2f %9.2f  %s\n",
+                        qPrintable(plants.at(i).name), qPrintable(loopName(kLoops[l])),
+                        qPrintable(s.outcome.left(34)), s.rows, s.prepareS, s.captureS, s.putBackS,
+                        back ? "yes" : "NO");
+        }
+    }
+    bench::report("tuning_velocity_settling_of_grid", totals.worstRatio[TuningLoop::Velocity],
+                  "x_of_grid");
+    bench::report("tuning_position_settling_of_grid", totals.worstRatio[TuningLoop::Position],
+                  "x_of_grid");
+    bench::report("tuning_runs_missing_target", totals.missed, "count");
+    bench::report("tuning_runs_missing_reachable_target", totals.missedReachable, "count");
+    bench::report("tuning_faults_left", totals.faultsLeft, "count");
+    bench::report("tuning_stops_not_put_back", totals.notPutBack, "count");
+    bench::report("tuning_velocity_line_time", totals.longestLineS[TuningLoop::Velocity], "s_line");
+    bench::report("tuning_position_line_time", totals.longestLineS[TuningLoop::Position], "s_line");
+    return 0;
+}
