@@ -113,6 +113,12 @@ private slots:
         QTest::newRow("oscillating at rest")
             << capture(-12, 12, firstOrder(8, 0, [](int k) { return 6 * std::sin(k * 0.7); }))
             << int(StepJudgement::TooMuch) << 1.2;
+        // Still coming down from the level before when the step came, never past the old
+        // level: too slow, not ringing (the gains must go up, not down).
+        QTest::newRow("still coming to the old level") << capture(-12, 12, [](int k) {
+            return k < 0 ? -12 + 20 * std::exp(-(k + kStepAt) / 40.0)
+                         : -12 + 24 * (1 - std::exp(-k / 2000.0));
+        }) << int(StepJudgement::TooLittle) << 1.2;
         QTest::newRow("a step of ten counts")
             << capture(-5, 5, [](int k) { return k < 0 ? -5 : 5; }) << int(StepJudgement::TooCoarse)
             << 0.0;
@@ -201,6 +207,62 @@ private slots:
         QVERIFY(result);
         QVERIFY2(result->at(0) < 3000, qPrintable(QString::number(result->at(0))));
         QVERIFY(search.scoreOf(*result).captures >= GainSearch::kRepeats);
+    }
+
+    // A loop whose proportional gain is 8 times too low and whose integral gain is too high for
+    // any proportional gain within the bounds: neither scaling both nor moving one alone meets
+    // the target, the nearest miss with the integral gain lowered too does.
+    void twoGainsFarOffAreBothFound()
+    {
+        auto loop = [](const GainValues &g) {
+            const double dp = std::log2(g.at(0) / 3000.0);
+            const double di = std::log2(g.at(1) / 100.0);
+            if (dp > 0.3)
+                return judged(StepJudgement::TooMuch, INFINITY, 30);
+            if (di > dp + 1) // the integral too strong for the proportional gain: it overshoots
+                return judged(StepJudgement::TooMuch, 0.02, 10 * (di - dp));
+            if (dp < -1)
+                return judged(StepJudgement::TooLittle, INFINITY, 0);
+            return judged(StepJudgement::Meets, 0.004 + 0.002 * (dp * dp + di * di), 0);
+        };
+        GainSearch search(
+            {boundedGain("KVP", 375, 0, 32767, 8), boundedGain("KVI", 400, 0, 32767, 8)});
+        int left = 30;
+        while (const std::optional<GainValues> g = search.next(left)) {
+            search.record(*g, loop(*g));
+            --left;
+        }
+        const std::optional<GainValues> result = search.result();
+        QVERIFY(result);
+        QCOMPARE(int(loop(*result).verdict), int(StepJudgement::Meets));
+    }
+
+    // The winner measured last misses this time, and its median with it: the next best that
+    // meets is measured last instead, rather than the run ending without a result.
+    void aWinnerSpoiledByItsLastCaptureGivesWay()
+    {
+        QHash<GainValues, int> seen;
+        auto loop = [&](const GainValues &g) {
+            const int n = seen[g]++;
+            if (g.at(0) == 3000) // fast twice, then too much
+                return n < 2 ? judged(StepJudgement::Meets, 0.002, 0)
+                             : judged(StepJudgement::TooMuch, INFINITY, 30);
+            if (g.at(0) > 3000)
+                return judged(StepJudgement::TooMuch, INFINITY, 30);
+            return judged(StepJudgement::Meets, 0.01 - g.at(0) * 1e-6, 0);
+        };
+        GainSearch search({boundedGain("KVP", 1500, 0, 32767, 8)});
+        int left = 30;
+        GainValues last;
+        while (const std::optional<GainValues> g = search.next(left)) {
+            search.record(*g, loop(*g));
+            last = *g;
+            --left;
+        }
+        const std::optional<GainValues> result = search.result();
+        QVERIFY(result);
+        QCOMPARE(*result, last);
+        QVERIFY(search.scoreOf(*result).meets);
     }
 };
 

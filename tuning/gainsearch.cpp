@@ -192,8 +192,14 @@ bool GainSearch::lineMovable(int line) const
 std::optional<GainValues> GainSearch::startRescue()
 {
     m_stage = Stage::Rescue;
+    m_rescueBases = {startValues()};
+    rescueAround(startValues());
+    return nextRescue();
+}
+
+void GainSearch::rescueAround(const GainValues &start)
+{
     m_rescue.clear();
-    const GainValues start = startValues();
     for (double f = 2; f <= 256; f *= 2) {
         for (int i = int(m_gains.size()) - 1; i >= 0; --i) {
             for (double factor : {1 / f, f}) {
@@ -208,7 +214,25 @@ std::optional<GainValues> GainSearch::startRescue()
             }
         }
     }
-    return nextRescue();
+}
+
+// The measured gains nearest the target: a response that settled, its overshoot beyond the
+// target by the least; none when no response settled beyond it.
+std::optional<GainValues> GainSearch::nearestMiss() const
+{
+    std::optional<GainValues> nearest;
+    double least = INFINITY;
+    for (auto it = m_trials.cbegin(); it != m_trials.cend(); ++it) {
+        const Score s = scoreOf(it.key());
+        if (s.verdict != StepJudgement::TooMuch || !std::isfinite(s.settling) ||
+            m_rescueBases.contains(it.key()))
+            continue;
+        if (s.overshoot < least) {
+            least = s.overshoot;
+            nearest = it.key();
+        }
+    }
+    return nearest;
 }
 
 std::optional<GainValues> GainSearch::nextRescue()
@@ -225,6 +249,13 @@ std::optional<GainValues> GainSearch::nextRescue()
             m_why = Why::Rescue;
             return c;
         }
+    }
+    // No gain alone made it: the nearest miss may need a second gain moved too.
+    const std::optional<GainValues> base = nearestMiss();
+    if (base && m_rescueBases.size() < kRescueBases) {
+        m_rescueBases << *base;
+        rescueAround(*base);
+        return nextRescue();
     }
     m_stage = Stage::Done;
     return std::nullopt;
@@ -355,7 +386,8 @@ QList<GainValues> GainSearch::ranked() const
 }
 
 // The best few, each to three captures, best first; then the winner once more unless the last
-// capture was its.
+// capture was its. Should that capture spoil its median, the best of the rest follows, so that
+// the last capture is always of gains whose median meets the target, while captures are left.
 std::optional<GainValues> GainSearch::nextFinal(int capturesLeft)
 {
     const QList<GainValues> best = ranked();
@@ -371,10 +403,11 @@ std::optional<GainValues> GainSearch::nextFinal(int capturesLeft)
             }
         }
     }
-    m_stage = Stage::Done;
     m_winner = best.first();
-    if (*m_winner == m_last)
+    if (*m_winner == m_last) {
+        m_stage = Stage::Done;
         return std::nullopt;
+    }
     m_why = Why::Winner;
     return m_winner;
 }

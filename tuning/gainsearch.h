@@ -18,7 +18,9 @@ using GainValues = QList<qint32>; // one value per tuned gain, in the drive's in
 // 2. While the response is out of the target, all gains are scaled together: halved when it
 //    overshoots or rings, doubled when it is too slow to settle, by half the factor (in log
 //    terms) once the direction turns. Should that find none, the gains' ratio is off: each gain
-//    alone is moved from its start by powers of 2 until one response meets the target.
+//    alone is moved from its start by powers of 2 until one response meets the target; should
+//    none, the same from the nearest miss (settled, the least overshoot beyond the target), so
+//    that two gains far from their start can both be found.
 // 3. From the best response within the target, along lines: the gain is multiplied and
 //    divided by a factor as long as the settling time gets shorter. First the proportional
 //    gain by 2; then each other gain is swept over its whole range by powers of 2 (its best
@@ -27,7 +29,8 @@ using GainValues = QList<qint32>; // one value per tuned gain, in the drive's in
 // 4. A response that met the target once may have been lucky (noise, the count it happened to
 //    land on): the best few gains are measured until each has three captures, and the gains
 //    whose median capture is best win. The last capture is taken with them, so that the drive
-//    holds them and that capture shows them.
+//    holds them and that capture shows them; should it spoil their median, the next best are
+//    taken last instead.
 class GainSearch
 {
 public:
@@ -83,6 +86,8 @@ private:
     int finalReserve(int capturesLeft) const;
     std::optional<GainValues> nextScale();
     std::optional<GainValues> startRescue();
+    void rescueAround(const GainValues &base);
+    std::optional<GainValues> nearestMiss() const;
     std::optional<GainValues> nextRescue();
     std::optional<GainValues> nextLine();
     std::optional<GainValues> nextFinal(int capturesLeft);
@@ -105,8 +110,10 @@ private:
     // Scaling toward the target.
     GainValues m_scalePoint;
     double m_scaleFactor = 2;
-    int m_scaleDirection = 0;   // +1 up, -1 down, 0 none yet
-    QList<GainValues> m_rescue; // each gain alone moved from the start
+    int m_scaleDirection = 0;        // +1 up, -1 down, 0 none yet
+    QList<GainValues> m_rescue;      // each gain alone moved from the start, or a nearest miss
+    QList<GainValues> m_rescueBases; // where the moves started: the start, then nearest misses
+    static constexpr int kRescueBases = 3;
 
     // Passes after the target is met: the pass, the line searched (0: all gains, k: gain
     // k - 1), its direction, whether this line's search has moved yet, a sweep's candidates.

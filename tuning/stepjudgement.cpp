@@ -60,6 +60,26 @@ double restMean(const QList<QPointF> &r, const SetpointStep &step)
     return end > step.rest ? sum / (end - step.rest) : 0;
 }
 
+// Moving at rest, but only on its way to the old level from the side of the level before,
+// never past it by more than the allowance: a loop too slow to have arrived, not one that rings.
+bool creepingAtRest(const QList<QPointF> &r, const SetpointStep &step, double allowance)
+{
+    const int end = std::min(step.start, int(r.size()));
+    if (end - step.rest < 4)
+        return false;
+    const double side = step.to > step.from ? 1 : -1; // where the level before was
+    const int middle = (step.rest + end) / 2;
+    double first = 0;
+    double second = 0;
+    for (int i = step.rest; i < end; ++i) {
+        const double away = (r.at(i).y() - step.from) * side;
+        if (away < -allowance)
+            return false; // past the old level
+        (i < middle ? first : second) += away;
+    }
+    return first / (middle - step.rest) > second / (end - middle);
+}
+
 // How far the response went beyond the new level after the step, in its unit.
 double farthestBeyond(const QList<QPointF> &r, const SetpointStep &step)
 {
@@ -74,12 +94,12 @@ double farthestBeyond(const QList<QPointF> &r, const SetpointStep &step)
 // Beyond the target, or ringing: the response went past the band around the new level and has
 // not come to rest in it; or it was not at rest at the old level when the step came.
 StepJudgement::Verdict verdictOf(const StepJudgement &j, double restOffset, bool restless,
-                                 double beyond, double overshootLimit)
+                                 bool creeping, double beyond, double overshootLimit)
 {
     const StepFigures &f = j.figures;
-    if (restless || restOffset > f.band)
+    if ((restless && !creeping) || restOffset > f.band)
         return StepJudgement::TooMuch; // moving by itself, or beyond the old level still
-    if (restOffset < -f.band)
+    if (restOffset < -f.band || restless)
         return StepJudgement::TooLittle; // it had not got to the old level yet
     if (j.overshoot.given() && j.overshoot.value > overshootLimit)
         return StepJudgement::TooMuch;
@@ -121,10 +141,11 @@ void judgePair(StepJudgement &j, const CaptureData &setpoint, const CaptureData 
     // How far the response at rest was from the old level, beyond it counted positive.
     const double direction = step.from > step.to ? 1 : -1;
     const double restOffset = (restMean(got, step) - step.from) * direction;
-    j.verdict = j.stepCounts < kFewestStepCounts
-                    ? StepJudgement::TooCoarse
-                    : verdictOf(j, restOffset, noise > j.noiseCounts, farthestBeyond(got, step),
-                                overshootLimit);
+    j.verdict =
+        j.stepCounts < kFewestStepCounts
+            ? StepJudgement::TooCoarse
+            : verdictOf(j, restOffset, noise > j.noiseCounts, creepingAtRest(got, step, allowance),
+                        farthestBeyond(got, step), overshootLimit);
 }
 
 double captureSeconds(const QList<CaptureData> &capture)
