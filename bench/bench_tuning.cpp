@@ -16,6 +16,7 @@
 // it are compared with the starting gains, and its times give the preparation, the time of one
 // capture and the putting back, of which the line time of every run of the table is made.
 //   bench_tuning [--quick]     --quick: the default plant only
+//   bench_tuning --trace PLANT LOOP TARGET FACTOR   one run's captures (PLANT: its row, from 0)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -38,7 +39,10 @@
 
 namespace {
 
-constexpr double kOvershootTarget = 10; // balanced, the assistant's default
+// The targets: smooth, balanced (the assistant's default) and stiff. The stopped runs through
+// the worker, and the velocity loop under the position loop, use the default.
+constexpr double kDefaultTarget = 10;
+constexpr double kTargets[] = {2, 10, 20};
 constexpr double kStartFactors[] = {1, 4, 0.25};
 constexpr double kLineTimeLimitS = 60;
 constexpr int kStopAfterRow = 3;
@@ -93,17 +97,17 @@ QList<GainValues> gridPoints(TuningLoop loop)
     return points;
 }
 
-using Grid = std::map<GainValues, ProbeFigures>;
+using Grid = std::map<GainValues, ProbeCaptures>;
 
 Grid measureGrid(const PlantCase &plant, TuningLoop loop, const GainValues &velocityGains)
 {
     const QList<GainValues> points = gridPoints(loop);
-    std::vector<ProbeFigures> figures(points.size());
+    std::vector<ProbeCaptures> figures(points.size());
     std::atomic<int> nextPoint{0};
-    const StepPlan plan = assistantPlan(loop, kOvershootTarget);
+    const StepPlan plan = assistantPlan(loop, kDefaultTarget);
     auto work = [&] {
         for (int i = nextPoint++; i < points.size(); i = nextPoint++)
-            figures[i] = probeFigures(plant, plan, points.at(i), velocityGains);
+            figures[i] = probeCaptures(plant, plan, points.at(i), velocityGains);
     };
     std::vector<std::thread> threads;
     for (int t = 0; t < kGridThreads; ++t)
@@ -121,20 +125,17 @@ struct GridBest
 {
     GainValues gains;
     ProbeFigures figures;
-    int points = 0; // within the bounds
 };
 
-GridBest bestWithin(const Grid &grid, const QList<TunedGain> &bounds)
+GridBest bestWithin(const Grid &grid, const QList<TunedGain> &bounds, double target)
 {
     GridBest best;
-    for (const auto &[gains, f] : grid) {
+    for (const auto &[gains, captures] : grid) {
         bool inside = true;
         for (int i = 0; i < bounds.size(); ++i)
             inside = inside && gains.at(i) >= bounds.at(i).low && gains.at(i) <= bounds.at(i).high;
-        if (!inside)
-            continue;
-        ++best.points;
-        if (f.meets && (best.gains.isEmpty() || f.settlingS < best.figures.settlingS)) {
+        const ProbeFigures f = captures.at(target);
+        if (inside && f.meets && (best.gains.isEmpty() || f.settlingS < best.figures.settlingS)) {
             best.gains = gains;
             best.figures = f;
         }
@@ -148,19 +149,30 @@ struct AssistantRun
 {
     int captures = 0;
     std::optional<GainValues> result;
-    QString stopped; // why it stopped early, empty when the search ended
+    double ownSettlingS = -1; // the median of the run's own captures with the result
+    QString stopped;          // why it stopped early, empty when the search ended
     bool faultLeft = false;
     double motionS = 0;
 };
 
-AssistantRun runAssistant(const PlantCase &plant, TuningLoop loop, const QList<TunedGain> &gains,
-                          const GainValues &velocityGains = {})
+// Each capture of a run is printed when tracing (bench_tuning --trace).
+bool traced = false;
+
+QString whyName(GainSearch::Why why)
+{
+    static const char *const names[] = {"start", "down",  "up",     "rescue",
+                                        "line",  "sweep", "repeat", "winner"};
+    return QString::fromLatin1(names[int(why)]);
+}
+
+AssistantRun runAssistant(const PlantCase &plant, TuningLoop loop, double target,
+                          const QList<TunedGain> &gains, const GainValues &velocityGains = {})
 {
     TuningSequence::Settings s;
     s.loop = loop;
-    s.overshootLimit = kOvershootTarget;
+    s.overshootLimit = target;
     s.baseRateHz = 20000;
-    const StepPlan plan = assistantPlan(loop, kOvershootTarget);
+    const StepPlan plan = assistantPlan(loop, target);
     s.holdS = plan.holdS;
     TuningSequence sequence(s, gains);
     ProbeRig rig(plant, loop, velocityGains);
@@ -176,10 +188,18 @@ AssistantRun runAssistant(const PlantCase &plant, TuningLoop loop, const QList<T
             run.stopped = verdictText(j.verdict);
             break;
         }
+        if (traced)
+            std::printf("  %2d %-9s %-14s %-20s overshoot %5.1f settling %6.1f ms\n", run.captures,
+                        qPrintable(whyName(capture->why)), qPrintable(gainsText(capture->gains)),
+                        qPrintable(verdictText(j.verdict)),
+                        j.overshoot.given() ? j.overshoot.value : -1,
+                        j.figures.settlingTime.given() ? j.figures.settlingTime.value * 1000 : -1);
         sequence.took(*capture, j);
     }
     if (run.stopped.isEmpty())
         run.result = sequence.result();
+    if (run.result)
+        run.ownSettlingS = sequence.search().scoreOf(*run.result).settling;
     run.faultLeft = rig.faultLeft();
     run.motionS = rig.seconds();
     return run;
@@ -271,7 +291,8 @@ struct Row
 {
     QString plant;
     TuningLoop loop;
-    double startFactor;
+    double target = kDefaultTarget;
+    double startFactor = 1;
     GainValues start;
     AssistantRun run;
     ProbeFigures tuned;
@@ -279,14 +300,19 @@ struct Row
     double lineS = 0;
 };
 
+QString startText(double factor)
+{
+    return factor == 1  ? QStringLiteral("factory")
+           : factor > 1 ? QStringLiteral("4x high")
+                        : QStringLiteral("4x low");
+}
+
 void printRow(const Row &r)
 {
-    const QString start = r.startFactor == 1  ? QStringLiteral("factory")
-                          : r.startFactor > 1 ? QStringLiteral("4x high")
-                                              : QStringLiteral("4x low");
     QString tuned = QStringLiteral("not met, start put back");
     QString overshoot = QStringLiteral("-");
     QString settling = QStringLiteral("-");
+    QString own = QStringLiteral("-");
     QString ratio = QStringLiteral("-");
     if (!r.run.stopped.isEmpty())
         tuned = QStringLiteral("stopped (%1), start put back").arg(r.run.stopped);
@@ -297,6 +323,7 @@ void printRow(const Row &r)
                         .arg(r.tuned.meets ? QStringLiteral("met") : QStringLiteral("MISSED"));
         if (r.tuned.settlingS >= 0)
             settling = QString::number(r.tuned.settlingS * 1000, 'f', 1);
+        own = QString::number(r.run.ownSettlingS * 1000, 'f', 1);
         if (r.tuned.meets && !r.best.gains.isEmpty())
             ratio = QString::number(r.tuned.settlingS / r.best.figures.settlingS, 'f', 2);
     }
@@ -305,18 +332,20 @@ void printRow(const Row &r)
                              : QStringLiteral("%1 (%2)")
                                    .arg(r.best.figures.settlingS * 1000, 0, 'f', 1)
                                    .arg(gainsText(r.best.gains));
-    std::printf("%-24s %-8s %-8s %-11s %3d  %-24s %-10s %8s  %-24s %5s  %-5s %5.1f %s\n",
-                qPrintable(r.plant), qPrintable(loopName(r.loop)), qPrintable(start),
-                qPrintable(gainsText(r.start)), r.run.captures, qPrintable(tuned),
-                qPrintable(overshoot), qPrintable(settling), qPrintable(best), qPrintable(ratio),
+    std::printf("%-24s %-8s %4.0f %-8s %-11s %3d  %-24s %-10s %8s %6s  %-24s %5s  %-5s %5.1f%s\n",
+                qPrintable(r.plant), qPrintable(loopName(r.loop)), r.target,
+                qPrintable(startText(r.startFactor)), qPrintable(gainsText(r.start)),
+                r.run.captures, qPrintable(tuned), qPrintable(overshoot), qPrintable(settling),
+                qPrintable(own), qPrintable(best), qPrintable(ratio),
                 r.run.faultLeft ? "FAULT" : "none", r.lineS,
-                r.lineS < kLineTimeLimitS ? "" : "OVER");
+                r.lineS < kLineTimeLimitS ? "" : " OVER");
 }
 
 struct Totals
 {
     std::map<TuningLoop, double> worstRatio;
     std::map<TuningLoop, double> longestLineS;
+    int rows = 0;
     int missed = 0;
     int missedReachable = 0; // missed where a point of the grid within the bounds met it
     int faultsLeft = 0;
@@ -325,14 +354,163 @@ struct Totals
 
 void account(Totals &t, const Row &r)
 {
+    ++t.rows;
     if (!r.run.result || !r.tuned.meets) {
         ++t.missed;
         t.missedReachable += r.best.gains.isEmpty() ? 0 : 1;
-    } else if (!r.best.gains.isEmpty())
+    } else if (!r.best.gains.isEmpty()) {
         t.worstRatio[r.loop] =
             std::max(t.worstRatio[r.loop], r.tuned.settlingS / r.best.figures.settlingS);
+    }
     t.faultsLeft += r.run.faultLeft ? 1 : 0;
     t.longestLineS[r.loop] = std::max(t.longestLineS[r.loop], r.lineS);
+}
+
+// Everything one plant and loop needs: its grid, its velocity loop, its stopped run.
+struct PlantLoop
+{
+    PlantCase plant;
+    TuningLoop loop = TuningLoop::Velocity;
+    GainValues velocityGains; // the velocity loop's gains under the position loop
+    Grid grid;
+    StoppedRun stop;
+};
+
+Row tuneRow(const PlantLoop &p, double target, double factor)
+{
+    Row r;
+    r.plant = p.plant.name;
+    r.loop = p.loop;
+    r.target = target;
+    r.startFactor = factor;
+    for (qint32 v : factoryGains(p.loop))
+        r.start << qint32(std::lround(v * factor));
+    const QList<TunedGain> bounds = gainsAround(r.start, p.loop, kDefaultMaxFactor);
+    r.run = runAssistant(p.plant, p.loop, target, bounds, p.velocityGains);
+    if (r.run.result) {
+        r.tuned =
+            probeCaptures(p.plant, assistantPlan(p.loop, target), *r.run.result, p.velocityGains)
+                .at(target);
+    }
+    r.best = bestWithin(p.grid, bounds, target);
+    r.lineS = p.stop.prepareS + r.run.captures * p.stop.captureS + p.stop.putBackS;
+    return r;
+}
+
+// The position loop is tuned around the velocity loop the assistant tuned from the factory
+// gains (the factory gains where it found none), as a user tunes that first.
+QList<PlantLoop> plantLoops(const QList<PlantCase> &plants)
+{
+    QList<PlantLoop> out;
+    for (const PlantCase &plant : plants) {
+        const GainValues factory = factoryGains(TuningLoop::Velocity);
+        const AssistantRun velocity =
+            runAssistant(plant, TuningLoop::Velocity, kDefaultTarget,
+                         gainsAround(factory, TuningLoop::Velocity, kDefaultMaxFactor));
+        for (TuningLoop loop : kLoops) {
+            PlantLoop p;
+            p.plant = plant;
+            p.loop = loop;
+            if (loop == TuningLoop::Position)
+                p.velocityGains = velocity.result.value_or(factory);
+            out << p;
+        }
+    }
+    return out;
+}
+
+// The real runs, stopped by the user, on the bus with line-time emulation, one drive for each
+// plant and loop; meanwhile the grids are measured on threads of their own.
+double measureGridsAndStops(QList<PlantLoop> &loops)
+{
+    sim::SimBus bus;
+    for (int i = 0; i < loops.size(); ++i) {
+        sim::Drive &d = bus.addDrive(tunableDrive(loops.at(i).plant, 1 + i));
+        for (const auto &[address, value] : tunableSettings(loops.at(i).loop))
+            d.setValue(address, value);
+        const QStringList names = loopGainNames(TuningLoop::Velocity);
+        for (int g = 0; g < loops.at(i).velocityGains.size(); ++g)
+            d.setValue(gainAddress(names.at(g)), loops.at(i).velocityGains.at(g));
+    }
+    QElapsedTimer clock;
+    clock.start();
+    std::thread gridding([&] {
+        for (PlantLoop &p : loops)
+            p.grid = measureGrid(p.plant, p.loop, p.velocityGains);
+    });
+    const QString port = bench::startLineTimeBus(bus, 50);
+    QList<StoppedRun> stops;
+    for (int i = 0; i < loops.size() && !port.isEmpty(); ++i)
+        stops << stopMidRun(bus, port, 1 + i, loops.at(i).loop);
+    gridding.join();
+    for (int i = 0; i < stops.size(); ++i)
+        loops[i].stop = stops.at(i);
+    return clock.nsecsElapsed() / 1e9;
+}
+
+void printHeader(const QList<PlantLoop> &loops, double gridS)
+{
+    const StepPlan plan = assistantPlan(TuningLoop::Velocity, kDefaultTarget);
+    std::printf("tuning bench: targets smooth, balanced and stiff (overshoot at most 2, 10, 20 "
+                "%%), at most %d captures, step %d, delays %.1f s / %.1f s; gains bounded to "
+                "1/8..8x their start and the drive's range; the tuned gains and every grid "
+                "point measured alike (median of 5 captures on a fresh drive)\n",
+                kDefaultIterations, plan.amplitude, plan.holdS, plan.restS);
+    std::printf("grid: velocity %d points (KVP x KVI, steps of 2^(1/4) from 1/32 to 32x the "
+                "factory gains), position %d points (KPP, steps of 2^(1/8); the feed-forward "
+                "gains start at 0 and stay there); %d grids in %.0f s\n",
+                int(gridPoints(TuningLoop::Velocity).size()),
+                int(gridPoints(TuningLoop::Position).size()), int(loops.size()), gridS);
+    for (const PlantLoop &p : loops) {
+        if (p.loop == TuningLoop::Position)
+            std::printf("%s: the position loop around the velocity gains %s\n",
+                        qPrintable(p.plant.name), qPrintable(gainsText(p.velocityGains)));
+    }
+    std::printf("line time = preparation + captures x one capture + putting back, each measured "
+                "on the plant's real run through the worker with line-time emulation\n\n");
+    std::printf("settle ms: the tuned gains measured as the grid; own: the median of the run's own "
+                "captures with them\n");
+    std::printf("%-24s %-8s %4s %-8s %-11s %3s  %-24s %-10s %8s %6s  %-24s %5s  %-5s %5s\n",
+                "plant", "loop", "max%", "start", "gains", "n", "tuned gains", "overshoot",
+                "settle ms", "own", "grid best ms (gains)", "ratio", "fault", "line s");
+}
+
+void printStops(const QList<PlantLoop> &loops, Totals &totals)
+{
+    std::printf(
+        "\nstopped by the user after capture %d, through the worker (real run, balanced):\n",
+        kStopAfterRow);
+    std::printf("%-24s %-8s %-34s %5s %9s %9s %9s  %s\n", "plant", "loop", "outcome", "rows",
+                "prepare s", "capture s", "put back s", "gains read back = start");
+    for (const PlantLoop &p : loops) {
+        const StoppedRun &s = p.stop;
+        const bool back = s.stoppedAsAsked && s.gainsBack && s.readBackOk;
+        totals.notPutBack += back ? 0 : 1;
+        std::printf("%-24s %-8s %-34s %5d %9.2f %9.2f %9.2f  %s\n", qPrintable(p.plant.name),
+                    qPrintable(loopName(p.loop)), qPrintable(s.outcome.left(34)), s.rows,
+                    s.prepareS, s.captureS, s.putBackS, back ? "yes" : "NO");
+    }
+}
+
+void reportTotals(const Totals &t)
+{
+    std::printf("\n%d runs: %d missed the target, %d of them where a grid point within the "
+                "bounds met it; %d left a fault\n",
+                t.rows, t.missed, t.missedReachable, t.faultsLeft);
+    bench::report("tuning_velocity_settling_of_grid",
+                  t.worstRatio.count(TuningLoop::Velocity) ? t.worstRatio.at(TuningLoop::Velocity)
+                                                           : 0,
+                  "x_of_grid");
+    bench::report("tuning_position_settling_of_grid",
+                  t.worstRatio.count(TuningLoop::Position) ? t.worstRatio.at(TuningLoop::Position)
+                                                           : 0,
+                  "x_of_grid");
+    bench::report("tuning_runs_missing_target", t.missed, "count");
+    bench::report("tuning_runs_missing_reachable_target", t.missedReachable, "count");
+    bench::report("tuning_faults_left", t.faultsLeft, "count");
+    bench::report("tuning_stops_not_put_back", t.notPutBack, "count");
+    bench::report("tuning_velocity_line_time", t.longestLineS.at(TuningLoop::Velocity), "s_line");
+    bench::report("tuning_position_line_time", t.longestLineS.at(TuningLoop::Position), "s_line");
 }
 
 } // namespace
@@ -341,126 +519,34 @@ int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
     bench::silenceDiagnostics();
-    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
     QList<PlantCase> plants = benchPlants();
-    if (quick)
+    if (app.arguments().contains(QStringLiteral("--quick")))
         plants = plants.mid(0, 1);
-
-    // The real runs, stopped by the user, on the bus with line-time emulation; meanwhile the
-    // grids are measured on threads of their own.
-    // The position loop is tuned around the velocity loop the assistant tuned from the factory
-    // gains (the factory gains where it found none), as a user tunes it first.
-    QList<GainValues> velocityGains;
-    for (const PlantCase &plant : std::as_const(plants)) {
-        const GainValues factory = factoryGains(TuningLoop::Velocity);
-        const AssistantRun run =
-            runAssistant(plant, TuningLoop::Velocity,
-                         gainsAround(factory, TuningLoop::Velocity, kDefaultMaxFactor));
-        velocityGains << run.result.value_or(factory);
+    QList<PlantLoop> loops = plantLoops(plants);
+    // --trace PLANT LOOP TARGET FACTOR: the captures of that one run (PLANT: its index).
+    const int trace = app.arguments().indexOf(QStringLiteral("--trace"));
+    if (trace > 0 && app.arguments().size() > trace + 4) {
+        const QStringList a = app.arguments().mid(trace + 1);
+        const PlantLoop &p = loops.at(2 * a.at(0).toInt() + (a.at(1) == QLatin1String("position")));
+        traced = true;
+        const Row r = tuneRow(p, a.at(2).toDouble(), a.at(3).toDouble());
+        traced = false;
+        printRow(r);
+        return 0;
     }
-    auto velocityFor = [&](int plant, TuningLoop loop) {
-        return loop == TuningLoop::Position ? velocityGains.at(plant) : GainValues();
-    };
-    sim::SimBus bus;
-    for (int i = 0; i < plants.size(); ++i) {
-        for (int l = 0; l < 2; ++l) {
-            sim::Drive &d = bus.addDrive(tunableDrive(plants.at(i), 1 + 2 * i + l));
-            for (const auto &[address, value] : tunableSettings(kLoops[l]))
-                d.setValue(address, value);
-            const GainValues v = velocityFor(i, kLoops[l]);
-            const QStringList names = loopGainNames(TuningLoop::Velocity);
-            for (int g = 0; g < v.size(); ++g)
-                d.setValue(gainAddress(names.at(g)), v.at(g));
-        }
-    }
-    std::map<std::pair<int, int>, Grid> grids;
-    QElapsedTimer gridClock;
-    gridClock.start();
-    std::thread gridding([&] {
-        for (int i = 0; i < plants.size(); ++i) {
-            for (int l = 0; l < 2; ++l)
-                grids[{i, l}] = measureGrid(plants.at(i), kLoops[l], velocityFor(i, kLoops[l]));
-        }
-    });
-    const QString port = bench::startLineTimeBus(bus, 50);
-    std::map<std::pair<int, int>, StoppedRun> stops;
-    if (!port.isEmpty()) {
-        for (int i = 0; i < plants.size(); ++i) {
-            for (int l = 0; l < 2; ++l)
-                stops[{i, l}] = stopMidRun(bus, port, 1 + 2 * i + l, kLoops[l]);
-        }
-    }
-    gridding.join();
-    const double gridS = gridClock.nsecsElapsed() / 1e9;
-
-    std::printf(
-        "tuning bench: target balanced (overshoot at most %.0f %%), at most %d captures, "
-        "step %d, delays %.1f s / %.1f s; gains bounded to 1/8..8x their start and the "
-        "drive's range; the tuned gains and every grid point measured alike (median of "
-        "5 captures on a fresh drive)\n",
-        kOvershootTarget, kDefaultIterations, assistantPlan(TuningLoop::Velocity, 0).amplitude,
-        assistantPlan(TuningLoop::Velocity, 0).holdS, assistantPlan(TuningLoop::Velocity, 0).restS);
-    std::printf("grid: velocity %d points (KVP x KVI, steps of 2^(1/4) from 1/32 to 32x the "
-                "factory gains), position %d points (KPP, steps of 2^(1/8); the feed-forward "
-                "gains start at 0 and stay there); %d grids in %.0f s\n",
-                int(gridPoints(TuningLoop::Velocity).size()),
-                int(gridPoints(TuningLoop::Position).size()), int(grids.size()), gridS);
-    for (int i = 0; i < plants.size(); ++i)
-        std::printf("%s: the position loop around the velocity gains %s\n",
-                    qPrintable(plants.at(i).name), qPrintable(gainsText(velocityGains.at(i))));
-    std::printf("line time = preparation + captures x one capture + putting back, each measured "
-                "on the plant's real run through the worker with line-time emulation\n\n");
-    std::printf("%-24s %-8s %-8s %-11s %3s  %-24s %-10s %8s  %-24s %5s  %-5s %5s\n", "plant",
-                "loop", "start", "gains", "n", "tuned gains", "overshoot", "settle ms",
-                "grid best ms (gains)", "ratio", "fault", "line s");
+    const double gridS = measureGridsAndStops(loops);
+    printHeader(loops, gridS);
     Totals totals;
-    for (int i = 0; i < plants.size(); ++i) {
-        for (int l = 0; l < 2; ++l) {
-            const TuningLoop loop = kLoops[l];
-            const StoppedRun &stop = stops[{i, l}];
+    for (double target : kTargets) {
+        for (const PlantLoop &p : std::as_const(loops)) {
             for (double factor : kStartFactors) {
-                Row r;
-                r.plant = plants.at(i).name;
-                r.loop = loop;
-                r.startFactor = factor;
-                for (qint32 v : factoryGains(loop))
-                    r.start << qint32(std::lround(v * factor));
-                const QList<TunedGain> bounds = gainsAround(r.start, loop, kDefaultMaxFactor);
-                r.run = runAssistant(plants.at(i), loop, bounds, velocityFor(i, loop));
-                if (r.run.result)
-                    r.tuned = probeFigures(plants.at(i), assistantPlan(loop, kOvershootTarget),
-                                           *r.run.result, velocityFor(i, loop));
-                r.best = bestWithin(grids[{i, l}], bounds);
-                r.lineS = stop.prepareS + r.run.captures * stop.captureS + stop.putBackS;
+                const Row r = tuneRow(p, target, factor);
                 printRow(r);
                 account(totals, r);
             }
         }
     }
-    std::printf("\nstopped by the user after capture %d, through the worker (real run):\n",
-                kStopAfterRow);
-    std::printf("%-24s %-8s %-34s %5s %9s %9s %9s  %s\n", "plant", "loop", "outcome", "rows",
-                "prepare s", "capture s", "put back s", "gains read back = start");
-    for (int i = 0; i < plants.size(); ++i) {
-        for (int l = 0; l < 2; ++l) {
-            const StoppedRun &s = stops[{i, l}];
-            const bool back = s.stoppedAsAsked && s.gainsBack && s.readBackOk;
-            totals.notPutBack += back ? 0 : 1;
-            std::printf("%-24s %-8s %-34s %5d %9.2f %9.2f %9.2f  %s\n",
-                        qPrintable(plants.at(i).name), qPrintable(loopName(kLoops[l])),
-                        qPrintable(s.outcome.left(34)), s.rows, s.prepareS, s.captureS, s.putBackS,
-                        back ? "yes" : "NO");
-        }
-    }
-    bench::report("tuning_velocity_settling_of_grid", totals.worstRatio[TuningLoop::Velocity],
-                  "x_of_grid");
-    bench::report("tuning_position_settling_of_grid", totals.worstRatio[TuningLoop::Position],
-                  "x_of_grid");
-    bench::report("tuning_runs_missing_target", totals.missed, "count");
-    bench::report("tuning_runs_missing_reachable_target", totals.missedReachable, "count");
-    bench::report("tuning_faults_left", totals.faultsLeft, "count");
-    bench::report("tuning_stops_not_put_back", totals.notPutBack, "count");
-    bench::report("tuning_velocity_line_time", totals.longestLineS[TuningLoop::Velocity], "s_line");
-    bench::report("tuning_position_line_time", totals.longestLineS[TuningLoop::Position], "s_line");
+    printStops(loops, totals);
+    reportTotals(totals);
     return 0;
 }

@@ -183,36 +183,50 @@ StepJudgement ProbeRig::capture(const GainValues &gains, int divider, const Step
     return judgeStep(capture, plan.loop, plan.overshootLimit);
 }
 
-ProbeFigures probeFigures(const PlantCase &plant, const StepPlan &plan, const GainValues &gains,
-                          const GainValues &velocityGains)
+ProbeCaptures probeCaptures(const PlantCase &plant, const StepPlan &plan, const GainValues &gains,
+                            const GainValues &velocityGains)
 {
     TuningSequence::Settings s;
     s.loop = plan.loop;
-    s.overshootLimit = plan.overshootLimit;
     s.baseRateHz = kBaseRateHz;
     s.holdS = plan.holdS;
     const TuningSequence sequence(s, {});
     ProbeRig rig(plant, plan.loop, velocityGains);
     const int divider = sequence.divider();
-    rig.capture(gains, divider, plan);
+    StepPlan unlimited = plan;
+    unlimited.overshootLimit = INFINITY;
+    rig.capture(gains, divider, unlimited);
     // Each at a slightly different amplitude: a simulated drive repeats itself to the count, so
     // the same step would land on the same counts every time; a real one does not.
-    std::vector<StepJudgement> taken;
+    ProbeCaptures out;
     for (int i = 0; i < kProbeCaptures; ++i) {
-        StepPlan dithered = plan;
+        StepPlan dithered = unlimited;
         dithered.amplitude = std::lround(plan.amplitude * (1 + kDither * (i - kProbeCaptures / 2)));
-        taken.push_back(rig.capture(gains, divider, dithered));
+        const StepJudgement j = rig.capture(gains, divider, dithered);
+        ProbeCaptures::Taken t;
+        t.settled = j.verdict == StepJudgement::Meets;
+        t.settlingS = j.figures.settlingTime.given() ? j.figures.settlingTime.value : -1;
+        t.overshoot = j.overshoot.given() ? j.overshoot.value : -1;
+        out.taken << t;
     }
-    auto key = [](const StepJudgement &j) {
-        return j.verdict == StepJudgement::Meets ? j.settlingOrInfinity() : INFINITY;
-    };
-    std::sort(taken.begin(), taken.end(),
-              [&](const StepJudgement &a, const StepJudgement &b) { return key(a) < key(b); });
-    const StepJudgement &middle = taken[taken.size() / 2];
-    ProbeFigures out;
     out.faulted = rig.faultSeen() || rig.warningSeen();
-    out.meets = middle.verdict == StepJudgement::Meets && !out.faulted;
-    out.settlingS = middle.figures.settlingTime.given() ? middle.figures.settlingTime.value : -1;
-    out.overshoot = middle.overshoot.given() ? middle.overshoot.value : -1;
+    return out;
+}
+
+ProbeFigures ProbeCaptures::at(double overshootLimit) const
+{
+    auto meets = [&](const Taken &t) { return t.settled && t.overshoot <= overshootLimit; };
+    auto key = [&](const Taken &t) { return meets(t) ? t.settlingS : INFINITY; };
+    QList<Taken> sorted = taken;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](const Taken &a, const Taken &b) { return key(a) < key(b); });
+    ProbeFigures out;
+    out.faulted = faulted;
+    if (sorted.isEmpty())
+        return out;
+    const Taken &middle = sorted.at(sorted.size() / 2);
+    out.meets = meets(middle) && !faulted;
+    out.settlingS = middle.settlingS;
+    out.overshoot = middle.overshoot;
     return out;
 }

@@ -79,8 +79,8 @@ private:
 
 // The settling time and overshoot of the gains, measured as the grid measures every point: on a
 // fresh drive, one capture to start from a period with these gains, then five at slightly
-// different amplitudes, of which the median counts (one that misses the target counts as the
-// slowest). A fault or tracking-error warning on the way marks the gains as unusable: the
+// different amplitudes, each judged without an overshoot limit, so that one measurement serves
+// every target. A fault or tracking-error warning on the way marks the gains as unusable: the
 // assistant would have been stopped by it.
 struct ProbeFigures
 {
@@ -89,5 +89,18 @@ struct ProbeFigures
     double settlingS = -1;
     double overshoot = -1;
 };
-ProbeFigures probeFigures(const PlantCase &plant, const StepPlan &plan, const GainValues &gains,
-                          const GainValues &velocityGains = {});
+struct ProbeCaptures
+{
+    struct Taken
+    {
+        bool settled = false; // within the target but for the overshoot
+        double settlingS = -1;
+        double overshoot = -1;
+    };
+    QList<Taken> taken;
+    bool faulted = false;
+    // Against the overshoot limit: the median capture, one that misses counting as the slowest.
+    ProbeFigures at(double overshootLimit) const;
+};
+ProbeCaptures probeCaptures(const PlantCase &plant, const StepPlan &plan, const GainValues &gains,
+                            const GainValues &velocityGains = {});
