@@ -59,6 +59,18 @@ StepJudgement judged(StepJudgement::Verdict verdict, double settlingS, double ov
     return j;
 }
 
+// Runs the search on the made-up loop until it is done; the gains of its last capture.
+GainValues searched(GainSearch &search,
+                    const std::function<StepJudgement(const GainValues &)> &loop)
+{
+    GainValues last;
+    for (int left = 30; const std::optional<GainValues> g = search.next(left); --left) {
+        search.record(*g, loop(*g));
+        last = *g;
+    }
+    return last;
+}
+
 } // namespace
 
 // What the tuning assistant decides without a drive: each gain's bounds, the judgement of a
@@ -170,11 +182,7 @@ private slots:
                                       std::clamp(bestI, gains[1].low, gains[1].high)};
         const double best = loop(reachable).figures.settlingTime.value;
         GainSearch search(gains);
-        int left = 30;
-        while (const std::optional<GainValues> g = search.next(left)) {
-            search.record(*g, loop(*g));
-            --left;
-        }
+        searched(search, loop);
         const std::optional<GainValues> result = search.result();
         QVERIFY(result);
         const StepJudgement there = loop(*result);
@@ -182,30 +190,36 @@ private slots:
                  qPrintable(QStringLiteral("%1, %2").arg(result->at(0)).arg(result->at(1))));
     }
 
-    // Gains that met the target in one capture and not in the next two are not taken: the
-    // median capture chooses.
-    void aLuckyCaptureIsNotTaken()
+    // Gains that met the target by luck are not taken: once and not in the next two captures
+    // (the median chooses), or twice and not in the winner's last capture (the next best that
+    // meets is taken last instead, rather than the run ending without a result).
+    void aLuckyGainIsNotTaken_data()
     {
+        QTest::addColumn<int>("lucky");
+        QTest::newRow("once, then too much") << 1;
+        QTest::newRow("twice, then too much in the last capture") << 2;
+    }
+    void aLuckyGainIsNotTaken()
+    {
+        QFETCH(int, lucky);
         QHash<GainValues, int> seen;
         auto loop = [&](const GainValues &g) {
             const int n = seen[g]++;
-            if (g.at(0) == 3000) // fast once, then too much
-                return n == 0 ? judged(StepJudgement::Meets, 0.002, 0)
-                              : judged(StepJudgement::TooMuch, INFINITY, 30);
+            if (g.at(0) == 3000) // fast by luck, then too much
+                return n < lucky ? judged(StepJudgement::Meets, 0.002, 0)
+                                 : judged(StepJudgement::TooMuch, INFINITY, 30);
             if (g.at(0) > 3000)
                 return judged(StepJudgement::TooMuch, INFINITY, 30);
             return judged(StepJudgement::Meets, 0.01 - g.at(0) * 1e-6, 0);
         };
         GainSearch search({boundedGain("KVP", 1500, 0, 32767, 8)});
-        int left = 30;
-        while (const std::optional<GainValues> g = search.next(left)) {
-            search.record(*g, loop(*g));
-            --left;
-        }
-        QVERIFY(seen.value({3000}) >= 2);
+        const GainValues last = searched(search, loop);
+        QVERIFY(seen.value({3000}) > lucky);
         const std::optional<GainValues> result = search.result();
         QVERIFY(result);
+        QCOMPARE(*result, last);
         QVERIFY2(result->at(0) < 3000, qPrintable(QString::number(result->at(0))));
+        QVERIFY(search.scoreOf(*result).meets);
         QVERIFY(search.scoreOf(*result).captures >= GainSearch::kRepeats);
     }
 
@@ -227,42 +241,10 @@ private slots:
         };
         GainSearch search(
             {boundedGain("KVP", 375, 0, 32767, 8), boundedGain("KVI", 400, 0, 32767, 8)});
-        int left = 30;
-        while (const std::optional<GainValues> g = search.next(left)) {
-            search.record(*g, loop(*g));
-            --left;
-        }
+        searched(search, loop);
         const std::optional<GainValues> result = search.result();
         QVERIFY(result);
         QCOMPARE(int(loop(*result).verdict), int(StepJudgement::Meets));
-    }
-
-    // The winner measured last misses this time, and its median with it: the next best that
-    // meets is measured last instead, rather than the run ending without a result.
-    void aWinnerSpoiledByItsLastCaptureGivesWay()
-    {
-        QHash<GainValues, int> seen;
-        auto loop = [&](const GainValues &g) {
-            const int n = seen[g]++;
-            if (g.at(0) == 3000) // fast twice, then too much
-                return n < 2 ? judged(StepJudgement::Meets, 0.002, 0)
-                             : judged(StepJudgement::TooMuch, INFINITY, 30);
-            if (g.at(0) > 3000)
-                return judged(StepJudgement::TooMuch, INFINITY, 30);
-            return judged(StepJudgement::Meets, 0.01 - g.at(0) * 1e-6, 0);
-        };
-        GainSearch search({boundedGain("KVP", 1500, 0, 32767, 8)});
-        int left = 30;
-        GainValues last;
-        while (const std::optional<GainValues> g = search.next(left)) {
-            search.record(*g, loop(*g));
-            last = *g;
-            --left;
-        }
-        const std::optional<GainValues> result = search.result();
-        QVERIFY(result);
-        QCOMPARE(*result, last);
-        QVERIFY(search.scoreOf(*result).meets);
     }
 };
 
