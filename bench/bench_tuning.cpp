@@ -39,10 +39,9 @@
 
 namespace {
 
-// The targets: smooth, balanced (the assistant's default) and stiff. The stopped runs through
-// the worker, and the velocity loop under the position loop, use the default.
-constexpr double kDefaultTarget = 10;
-constexpr double kTargets[] = {2, 10, 20};
+// Every named target is measured (smooth, balanced, stiff); the stopped runs through the worker,
+// and the velocity loop under the position loop, use the assistant's default.
+const double kDefaultTarget = TuningPlan().target.overshootLimit;
 constexpr double kStartFactors[] = {1, 4, 0.25};
 constexpr double kLineTimeLimitS = 60;
 constexpr int kStopAfterRow = 3;
@@ -537,7 +536,8 @@ int main(int argc, char *argv[])
     const double gridS = measureGridsAndStops(loops);
     printHeader(loops, gridS);
     Totals totals;
-    for (double target : kTargets) {
+    for (const TuningTarget &t : namedTargets()) {
+        const double target = t.overshootLimit;
         for (const PlantLoop &p : std::as_const(loops)) {
             for (double factor : kStartFactors) {
                 const Row r = tuneRow(p, target, factor);
