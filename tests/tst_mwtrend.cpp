@@ -53,6 +53,7 @@ private slots:
     void exportsWholeOrRefused();
     void failedPollIsAGap();
     void shownAndChosenReadingsRemembered();
+    void closedWhileADrawIsOnItsWay();
 
 private:
     QWebEngineView *view() const { return window->readingsChart()->chartView(); }
@@ -262,5 +263,17 @@ void TestMwTrend::shownAndChosenReadingsRemembered()
     QCOMPARE(window->readingsChart()->chosenReadings(), chosen);
 }
 
+// The last case: the window goes with a draw of its chart on its way to the page, which answers
+// it as it goes; the answer finds the chart going and does nothing.
+void TestMwTrend::closedWhileADrawIsOnItsWay()
+{
+    QTRY_VERIFY_WITH_TIMEOUT(window->readingsChart()->isLoaded(), 30000);
+    bool answered = false;
+    window->readingsChart()->drawNow([&answered](double) { answered = true; });
+    delete std::exchange(window, nullptr);
+    QVERIFY(!answered);
+}
+
 QTEST_MAIN(TestMwTrend)
 #include "tst_mwtrend.moc"
+

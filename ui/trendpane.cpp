@@ -204,6 +204,14 @@ void TrendPane::drawNow(const std::function<void(double)> &done)
     draw();
 }
 
+// The page, going with its view, answers the draws still on its way: that must happen while
+// this pane and the trend it reads are still there, and the answers must do nothing.
+TrendPane::~TrendPane()
+{
+    closing = true;
+    delete view;
+}
+
 // One draw on its way at a time: whatever came meanwhile is drawn once it is done.
 void TrendPane::draw()
 {
@@ -215,6 +223,8 @@ void TrendPane::draw()
     drawnAt = clock();
     view->page()->runJavaScript(trendChartScript(trend, chosen, drawnAt),
                                 [this](const QVariant &ms) {
+                                    if (closing)
+                                        return;
                                     drawing = false;
                                     if (whenDrawn)
                                         std::exchange(whenDrawn, nullptr)(ms.toDouble());

@@ -22,6 +22,7 @@ public:
     // clock: the steady time of the trend's entries, in milliseconds.
     TrendPane(const ReadingsTrend &trend, std::function<qint64()> clock, const QString &appDir,
               QWidget *parent = nullptr);
+    ~TrendPane() override;
 
     // Draws what the trend holds now, unless paused, hidden or not loaded yet.
     void refresh();
@@ -71,6 +72,7 @@ private:
     bool loaded = false;
     bool drawing = false; // a draw is on its way to the page
     bool drawAgain = false;
+    bool closing = false; // the page answers the draws still on their way as it goes
     bool grabbing = false; // a picture is being taken of the chart
     std::function<void(double)> whenDrawn;
 };
