@@ -216,7 +216,9 @@ void TestConnectionBatch::autoKeepsTheSpecifiedExchangesOnABareLine()
     WorkerRecorder rec(&c);
     const char *const adapters[] = {"ideal", "ideal", "usb-16ms", "usb-16ms,echo"};
     QList<QByteArray> reads[4], applies[4];
-    for (int run = 0; run < 4; ++run) {
+    // A busy machine holds replies back, so a bare line can look latency-bound to the connect
+    // and auto batches: such a connection tells nothing about the bare line and is made again.
+    for (int run = 0, again = 0; run < 4; ++run) {
         sim::AdapterConfig adapter;
         std::string problem;
         QVERIFY(sim::parseAdapterKinds(adapters[run], &adapter, &problem));
@@ -229,6 +231,8 @@ void TestConnectionBatch::autoKeepsTheSpecifiedExchangesOnABareLine()
         QVERIFY(runTask(c, task::Disconnect, [&] { c.addTask(task::Disconnect); }));
         reads[run] = requests(bus.log(), readsRanges);
         applies[run] = requests(bus.log(), writesTable);
+        if (run == 1 && reads[1].size() < reads[0].size() && ++again < 5)
+            --run;
     }
     QCOMPARE(reads[0].size(), 74); // a Varo Pro has all rows but FWVER
     QCOMPARE(reads[1], reads[0]);

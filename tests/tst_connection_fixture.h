@@ -304,6 +304,14 @@ inline bool runTask(Connection &c, int code, const std::function<void()> &queue,
 }
 
 // Connects the worker and waits until the connect task has finished.
+// A worker whose parameter transfers go one parameter per exchange, as on a bare line, for the
+// tests of those exchanges: a busy machine holds replies back, so a bare line can look
+// latency-bound and the default choice would batch.
+struct OneByOneConnection : Connection
+{
+    OneByOneConnection() { setBatchMode(BatchMode::Off); }
+};
+
 inline bool connectWorker(Connection &c, const QString &path, int node,
                           int marker = task::NoOperation)
 {

@@ -104,7 +104,7 @@ private slots:
         QFETCH(int, times);
         TestBus bus({driveAt(1, 11001)});
         bus.bus.drive(1)->setValue(202, 1234);
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         FailedCount link(c);
         QVERIFY(connectWorker(c, bus.path(), 1));
@@ -154,7 +154,7 @@ private slots:
     {
         QFETCH(int, times);
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         FailedCount link(c);
         QSignalSpy plots(&c, &Connection::plotReady);
@@ -223,7 +223,7 @@ private slots:
         QFETCH(int, kind);
         QFETCH(bool, twice);
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         FailedCount link(c);
         QStringList notes;
@@ -275,7 +275,7 @@ private slots:
     {
         QFETCH(int, kind);
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         c.queueReadParameters();

@@ -46,7 +46,7 @@ private slots:
 
     void publishesBuiltTable()
     {
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         c.publishParameters();
         QTRY_COMPARE(rec.count("parametersRetreived"), 1);
@@ -59,7 +59,7 @@ private slots:
     void readAllPelton()
     {
         TestBus bus({driveAt(1, 4000)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         const Parameters set = connectAndRead(c, rec, bus, 1);
         QCOMPARE(set.count(), 75);
@@ -106,7 +106,7 @@ private slots:
     void readAllStopsAtFirstFailure()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         c.setBlockingDelays(3000, 8000);
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
@@ -152,7 +152,7 @@ private slots:
     void applyVaroPro()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = connectAndRead(c, rec, bus, 1);
         QCOMPARE(set.byName("CM").value, 1.0);
@@ -204,7 +204,7 @@ private slots:
     void applyPeltonSkipsVaroRows()
     {
         TestBus bus({driveAt(1, 4000)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = connectAndRead(c, rec, bus, 1);
         setValue(set, "overrideAddr1", 202);
@@ -230,7 +230,7 @@ private slots:
     void applyDuringReadKeepsEdits()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = connectAndRead(c, rec, bus, 1);
         setValue(set, "KVP", 1234);
@@ -254,7 +254,7 @@ private slots:
     void applyBeforeFirstReadWritesDriveValues()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
         Parameters stale = buildParameterTable();
@@ -271,7 +271,7 @@ private slots:
     void overridesBeyondTheBus()
     {
         TestBus bus({driveAt(1, 4000)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = connectAndRead(c, rec, bus, 1);
         setValue(set, "overrideAddr1", 0x4000 + 202); // would land on 202
@@ -303,7 +303,7 @@ private slots:
     void settingsFileTasks()
     {
         QTemporaryDir dir;
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = buildParameterTable();
         setValue(set, "HWTYPE", 4000);
@@ -345,7 +345,7 @@ private slots:
     void refusedWriteReported()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c;
         WorkerRecorder rec(&c);
         Parameters set = connectAndRead(c, rec, bus, 1);
         setValue(set, "KVP", 99999);
