@@ -102,7 +102,7 @@ private slots:
     void disableRunsBeforePolls()
     {
         TestBus bus({driveAt(1, 11001)});
-        Connection c;
+        OneByOneConnection c; // the order of the tasks, not how the apply writes
         c.setBlockingDelays(3000, 8000);
         WorkerRecorder rec(&c);
         QVERIFY(connectWorker(c, bus.path(), 1));
