@@ -261,12 +261,16 @@ void TestMwHelp::graphLinksKeepGuideOnline()
     waitOnline(window.get(), site.address(), kPageGuides[3].onlinePath);
     QVERIFY(!window->errorMessages()->isVisible());
 
-    // A web link of a page opens inside the pane.
+    // A web link of a page opens inside the pane, in a load of its own begun once the refused
+    // link's load has ended: begun before, it would be taken into that one and its end lost.
     loaded.clear();
     view->setHtml(linkPage(site.address() + QStringLiteral("/wiki/Elsewhere")));
     QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty(), 30000);
+    loaded.clear();
     QCOMPARE(clickLink(view, 400), QUrl(site.address() + QStringLiteral("/wiki/Elsewhere")));
     QTRY_COMPARE_WITH_TIMEOUT(view->title(), QStringLiteral("online /wiki/Elsewhere"), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(!loaded.isEmpty() && loaded.last() == QVariantList{true}, 30000);
+    QCOMPARE(loaded.first(), QVariantList{false});
     QVERIFY(!window->errorMessages()->isVisible());
 }
 

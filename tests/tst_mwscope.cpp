@@ -46,6 +46,7 @@ private:
     void waitForGraph(int count);
     QString pageTitle() { return view->page()->title(); }
     void clickElement(const QString &selector);
+    void redrawThroughLink(const QString &selector);
     QString saveThroughLink(const QString &fileName);
     QStringList xTicks(const QString &chart);
     QStringList figureCells();
@@ -143,6 +144,18 @@ void TestMwScope::clickElement(const QString &selector)
     QVERIFY2(box.size() == 4, qPrintable(selector));
     const QRectF r(box[0].toDouble(), box[1].toDouble(), box[2].toDouble(), box[3].toDouble());
     QTest::mouseClick(view->focusProxy(), Qt::LeftButton, {}, r.center().toPoint());
+}
+
+// Clicks a link that draws the page again. The refused link ends a load of its own first,
+// unsuccessful; the page drawn again is a load of its own and succeeds. Drawn while the refused
+// one was still being ended, it would be taken into that load and its end never reported.
+void TestMwScope::redrawThroughLink(const QString &selector)
+{
+    const qsizetype before = loads->size();
+    clickElement(selector);
+    QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
+    QCOMPARE(loads->mid(before), QList<QVariantList>({{false}, {true}}));
+    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
 }
 
 // Clicks "Save as file" and answers the save dialog with a file in the test folder.
@@ -326,11 +339,9 @@ void TestMwScope::zoomAndRestore()
     QTRY_VERIFY_WITH_TIMEOUT(xTicks("Torque") != ticks, 20000);
     QCOMPARE(pageTitle(), QStringLiteral("Flot Examples"));
 
-    // The refused link finishes a load of its own, unsuccessful; the page drawn again succeeds.
-    const qsizetype before = loads->size();
-    clickElement("a[href^='qmext://reloadplots']");
-    QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+    redrawThroughLink("a[href^='qmext://reloadplots']");
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(xTicks("Torque"), ticks);
 }
 
@@ -347,10 +358,9 @@ void TestMwScope::previousCaptureBesideTheNew()
     QVERIFY(!figureCells().contains(QStringLiteral("previous")));
 
     for (const bool shown : {true, false}) {
-        const qsizetype before = loads->size();
-        clickElement("a[href^='qmext://previouscapture']");
-        QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
-        QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
+        redrawThroughLink("a[href^='qmext://previouscapture']");
+        if (QTest::currentTestFailed())
+            return;
         QCOMPARE(previousLinkText(), shown ? QStringLiteral("Hide previous capture")
                                            : QStringLiteral("Show previous capture"));
         const QStringList previous = {"Velocity setpoint (previous)",

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QUrl>
 #include <QWebEnginePage>
 
@@ -14,6 +15,8 @@ public:
     explicit HelpPage(QObject *parent = nullptr);
 
 signals:
+    // A clicked link the page refused, handed over once the engine has ended the load the link
+    // began (when it began none, once the engine is done with the click).
     void linkClicked(const QUrl &url);
     // A load ran to its end, successfully or not. A navigation that was stopped, or refused
     // because its link went to the window, is no answer from a site and is left out.
@@ -24,4 +27,7 @@ protected:
 
 private:
     void loadingChanged(const QWebEngineLoadingInfo &info);
+    void handOverLinks();
+
+    QList<QUrl> refusedLinks;
 };

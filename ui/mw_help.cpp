@@ -24,7 +24,8 @@ void MW::setUpHelpView()
     helpTimer.setInterval(60000);
     helpTimer.setSingleShot(true);
     connect(&helpTimer, &QTimer::timeout, this, &MW::helpLoadingTimeouted);
-    // A clicked link is handled once the page has settled the navigation it refused.
+    // The page hands a link over from inside the engine's report that the link's own navigation
+    // has ended: the window acts on it once that report is done.
     connect(page, &HelpPage::linkClicked, this, &MW::browserLinkClicked, Qt::QueuedConnection);
     connect(page, &HelpPage::helpLoadFinished, this, &MW::helpViewLoadFinished);
 
