@@ -17,7 +17,8 @@ vorlane_add_test(NAME tst_connection_status SOURCES tst_connection_status.cpp
 vorlane_add_test(NAME tst_connection_batch SOURCES tst_connection_batch.cpp
                  tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
 vorlane_add_test(NAME tst_connection_retry SOURCES tst_connection_retry.cpp
-                 tst_connection_fixture.h LIBS vorlane_comm vorlane_sim)
+                 tst_connection_fixture.h tst_parts.h LIBS vorlane_comm vorlane_sim
+                 PARTS read flags transfer)
 # The worker behind USB bridges, an echoing transceiver and an adapter pulled out mid-task.
 vorlane_add_test(NAME tst_connection_adapter SOURCES tst_connection_adapter.cpp
                  tst_connection_fixture.h tst_firmware_builder.h LIBS vorlane_comm vorlane_sim

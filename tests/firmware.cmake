@@ -11,8 +11,10 @@ if(TARGET vorlane_ui)
                    tst_firmware_builder.h LIBS vorlane_ui vorlane_sim GUI TIMEOUT 240)
 endif()
 if(TARGET vorlanectl)
+  # In parts, as its source lists them: each installation pays the program's pauses.
   vorlane_add_test(NAME tst_cli_flash SOURCES tst_cli_flash.cpp tst_firmware_builder.h tst_smallfs.h
-                   LIBS vorlane_sim vorlane_bus Qt6::Core)
+                   tst_parts.h LIBS vorlane_sim vorlane_bus Qt6::Core
+                   PARTS bootloader restart backup again)
   target_compile_definitions(tst_cli_flash PRIVATE VORLANECTL_PATH="$<TARGET_FILE:vorlanectl>")
   add_dependencies(tst_cli_flash vorlanectl)
 endif()

@@ -5,6 +5,7 @@
 #include "simbus.h"
 #include "tst_cli_support.h"
 #include "tst_firmware_builder.h"
+#include "tst_parts.h"
 #include "tst_smallfs.h"
 
 namespace {
@@ -23,6 +24,17 @@ sim::DriveConfig driveAt(int address, int hwType, bool bootloader = false)
     c.restartSilenceMs = 300;
     return c;
 }
+
+// The test's parts, each a CTest entry of its own (tests/firmware.cmake): an installation
+// costs the program's own pauses (restart, erase, start) of some seconds.
+const testparts::FunctionParts kParts({
+    {"bootloader",
+     {"installsIntoBootloaderAndFindsTheDriveAt16", "refusedBeforeTheBus",
+      "failedVerificationExitsNonZero", "adapterGoneStopsTheFlash", "badArguments"}},
+    {"restart", {"runningDriveRestartsOnlyWithYes", "backupThatFailsStopsTheFlash"}},
+    {"backup", {"settingsSavedBeforeTheRestart"}},
+    {"again", {"secondFlashFromTheOneTimeAddress"}},
+});
 
 // Bootloader commands and system commands (restarts) the drive received.
 bool untouched(sim::Drive *drive)
@@ -58,6 +70,16 @@ class TestCliFlash : public QObject
     }
 
 private slots:
+    void initTestCase()
+    {
+        const QString problem = kParts.problem(this);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    }
+    void init()
+    {
+        if (!kParts.runs(QTest::currentTestFunction()))
+            QSKIP("in another part");
+    }
     void installsIntoBootloaderAndFindsTheDriveAt16();
     void runningDriveRestartsOnlyWithYes();
     void secondFlashFromTheOneTimeAddress();

@@ -3,6 +3,7 @@
 #include "registers.h"
 #include "tasks.h"
 #include "tst_connection_fixture.h"
+#include "tst_parts.h"
 #include "tst_signalwait.h"
 
 namespace {
@@ -29,6 +30,13 @@ QList<int> batchStarts(const std::vector<sim::LoggedFrame> &log)
     return starts;
 }
 
+// The test's parts, each a CTest entry of its own (tests/comm.cmake).
+const testparts::FunctionParts kParts({
+    {"read", {"spoiledRead"}},
+    {"flags", {"spoiledPollErrorFlags"}},
+    {"transfer", {"spoiledDownloadBatch", "spoiledWriteNotRepeated"}},
+});
+
 QList<bool> oneChannel(int index)
 {
     QList<bool> flags(16, false);
@@ -46,7 +54,8 @@ class TstConnectionRetry : public QObject
 {
     Q_OBJECT
 
-    // The link's failed count as last reported.
+    // The link's failed count as last reported, once a second: the exchanges failed since
+    // connecting, so a case that connects anew counts its own fault only.
     struct FailedCount
     {
         explicit FailedCount(Connection &c)
@@ -68,7 +77,17 @@ class TstConnectionRetry : public QObject
     }
 
 private slots:
-    void initTestCase() { prepareWorkerTest(); }
+    void initTestCase()
+    {
+        const QString problem = kParts.problem(this);
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        prepareWorkerTest();
+    }
+    void init()
+    {
+        if (!kParts.runs(QTest::currentTestFunction()))
+            QSKIP("in another part");
+    }
 
     void spoiledRead_data()
     {

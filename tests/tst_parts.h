@@ -2,11 +2,17 @@
 
 // A long test split into parts, each a CTest entry of its own (vorlane_add_test ... PARTS in
 // tests/testing.cmake): the entry names its part in VORLANE_TEST_PART and the test's _data()
-// functions add only the rows of that part. Run by hand without the variable, every part runs.
+// functions add only the rows of that part, or, for a test split by its functions, its init()
+// skips the functions of the other parts (FunctionParts). Run by hand without the variable,
+// every part runs.
 
+#include <QMetaMethod>
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <utility>
+#include <vector>
 
 namespace testparts {
 
@@ -33,5 +39,69 @@ inline QString unknownPart(const QStringList &parts)
     return QStringLiteral("unknown part %1, the parts are: %2")
         .arg(wanted, parts.join(QLatin1String(", ")));
 }
+
+// The parts of a test split by its functions: each part with the functions it runs.
+class FunctionParts
+{
+public:
+    explicit FunctionParts(std::vector<std::pair<QString, QStringList>> parts)
+        : parts(std::move(parts))
+    {
+    }
+
+    QStringList names() const
+    {
+        QStringList out;
+        for (const auto &part : parts)
+            out << part.first;
+        return out;
+    }
+
+    // The part that runs a function; empty when none does.
+    QString partOf(const QString &function) const
+    {
+        for (const auto &part : parts) {
+            if (part.second.contains(function))
+                return part.first;
+        }
+        return QString();
+    }
+
+    // Empty when every test function of the object is in exactly one part and the part asked
+    // for is one of them, else what is wrong: a function left out would never run in the suite.
+    QString problem(const QObject *test) const
+    {
+        const QString unknown = unknownPart(names());
+        if (!unknown.isEmpty())
+            return unknown;
+        const QMetaObject *meta = test->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QString name = QString::fromLatin1(method.name());
+            if (method.methodType() != QMetaMethod::Slot ||
+                method.access() != QMetaMethod::Private || name.endsWith(QLatin1String("_data")) ||
+                isFixture(name))
+                continue;
+            int listed = 0;
+            for (const auto &part : parts)
+                listed += part.second.count(name);
+            if (listed != 1)
+                return QStringLiteral("%1 is listed in %2 parts, not in one").arg(name).arg(listed);
+        }
+        return QString();
+    }
+
+    // Whether this run takes the function.
+    bool runs(const QString &function) const { return selected(partOf(function)); }
+
+private:
+    static bool isFixture(const QString &name)
+    {
+        return name == QLatin1String("initTestCase") || name == QLatin1String("cleanupTestCase") ||
+               name == QLatin1String("init") || name == QLatin1String("cleanup");
+    }
+
+    std::vector<std::pair<QString, QStringList>> parts;
+};
 
 } // namespace testparts
