@@ -5,7 +5,8 @@
 #   TIMING  the test measures real time: it is labelled `timing` and runs alone (RUN_SERIAL),
 #           so that no other test shares the machine with it. Keep these few.
 #   PARTS   one CTest entry per part, tst_x.p1, tst_x.p2, ..., each run with
-#           VORLANE_TEST_PART set to its part; the test takes only its part's cases
+#           VORLANE_TEST_PART set to its part (and VORLANE_TEST_PARTS to all of them, for the
+#           tests that check that they have the same parts); the test takes only its part's cases
 #           (testparts::selected in tests/tst_parts.h). Run by hand without the variable, the
 #           program runs every part. Splits a long test so that CTest spreads it over the cores.
 #   COST    about how many seconds the test (each part) takes: CTest starts the dear ones first.
@@ -38,11 +39,12 @@ function(vorlane_add_test)
       list(APPEND entries ${T_NAME}.${part})
     endforeach()
   endif()
+  list(JOIN T_PARTS "," all_parts)
   foreach(entry ${entries})
     set(entry_env ${env})
     if(T_PARTS)
       string(REPLACE "${T_NAME}." "" part ${entry})
-      list(APPEND entry_env "VORLANE_TEST_PART=${part}")
+      list(APPEND entry_env "VORLANE_TEST_PART=${part}" "VORLANE_TEST_PARTS=${all_parts}")
     endif()
     add_test(NAME ${entry} COMMAND ${T_NAME})
     set_tests_properties(${entry} PROPERTIES ENVIRONMENT "${entry_env}" TIMEOUT ${T_TIMEOUT})

@@ -29,6 +29,12 @@ inline bool selected(const QString &part)
     return wanted.isEmpty() || wanted == part;
 }
 
+// The parts the suite runs the test in, one CTest entry each; empty when run by hand.
+inline QStringList suiteParts()
+{
+    return qEnvironmentVariable("VORLANE_TEST_PARTS").split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
 // Empty when the part asked for is one of the test's parts, else what is wrong: a misspelt part
 // would otherwise run no rows and pass.
 inline QString unknownPart(const QStringList &parts)
@@ -67,26 +73,34 @@ public:
         return QString();
     }
 
-    // Empty when every test function of the object is in exactly one part and the part asked
-    // for is one of them, else what is wrong: a function left out would never run in the suite.
+    // Empty when every test function of the object is in exactly one part, every listed name is
+    // a test function, the suite runs each part and the part asked for is one of them, else what
+    // is wrong: a function left out would never run in the suite.
     QString problem(const QObject *test) const
     {
         const QString unknown = unknownPart(names());
         if (!unknown.isEmpty())
             return unknown;
-        const QMetaObject *meta = test->metaObject();
-        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
-            const QMetaMethod method = meta->method(i);
-            const QString name = QString::fromLatin1(method.name());
-            if (method.methodType() != QMetaMethod::Slot ||
-                method.access() != QMetaMethod::Private || name.endsWith(QLatin1String("_data")) ||
-                isFixture(name))
-                continue;
+        QStringList suite = suiteParts(), own = names();
+        suite.sort();
+        own.sort();
+        if (!suite.isEmpty() && suite != own)
+            return QStringLiteral("the suite runs the parts %1, the test has the parts %2")
+                .arg(suite.join(QLatin1String(", ")), own.join(QLatin1String(", ")));
+        const QStringList functions = testFunctions(test);
+        for (const QString &name : functions) {
             int listed = 0;
             for (const auto &part : parts)
                 listed += part.second.count(name);
             if (listed != 1)
                 return QStringLiteral("%1 is listed in %2 parts, not in one").arg(name).arg(listed);
+        }
+        for (const auto &part : parts) {
+            for (const QString &name : part.second) {
+                if (!functions.contains(name))
+                    return QStringLiteral("%1 of part %2 is no test function")
+                        .arg(name, part.first);
+            }
         }
         return QString();
     }
@@ -95,6 +109,22 @@ public:
     bool runs(const QString &function) const { return selected(partOf(function)); }
 
 private:
+    // The test functions QtTest runs: private slots other than the fixtures and _data tables.
+    static QStringList testFunctions(const QObject *test)
+    {
+        QStringList out;
+        const QMetaObject *meta = test->metaObject();
+        for (int i = meta->methodOffset(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            const QString name = QString::fromLatin1(method.name());
+            if (method.methodType() == QMetaMethod::Slot &&
+                method.access() == QMetaMethod::Private && !name.endsWith(QLatin1String("_data")) &&
+                !isFixture(name))
+                out << name;
+        }
+        return out;
+    }
+
     static bool isFixture(const QString &name)
     {
         return name == QLatin1String("initTestCase") || name == QLatin1String("cleanupTestCase") ||
