@@ -148,13 +148,18 @@ void TestMwScope::clickElement(const QString &selector)
 
 // Clicks a link that draws the page again. The refused link ends a load of its own first,
 // unsuccessful; the page drawn again is a load of its own and succeeds. Drawn while the refused
-// one was still being ended, it would be taken into that load and its end never reported.
+// one was still being ended, it would be taken into that load and its end never reported. A
+// load of the page that fails (a busy machine) is followed by the page drawn again.
 void TestMwScope::redrawThroughLink(const QString &selector)
 {
     const qsizetype before = loads->size();
     clickElement(selector);
     QTRY_VERIFY_WITH_TIMEOUT(loads->mid(before).contains(QVariantList{true}), 30000);
-    QCOMPARE(loads->mid(before), QList<QVariantList>({{false}, {true}}));
+    const QList<QVariantList> ends = loads->mid(before);
+    QVERIFY2(ends.size() >= 2 && ends.size() <= 4, qPrintable(QString::number(ends.size())));
+    QCOMPARE(ends.first(), QVariantList{false});
+    QCOMPARE(ends.count(QVariantList{true}), 1);
+    QCOMPARE(ends.last(), QVariantList{true});
     QTRY_VERIFY_WITH_TIMEOUT(webtest::graphsDrawn(view), 20000);
 }
 

@@ -286,6 +286,7 @@ private:
     void jog(int value, int code);
     void restartWith(int code);
     void showGraphPage();
+    void drawGraphPage();
     TuningDialog::Proposal tuningProposal();
     void togglePreviousCapture();
     void saveGraphPicture(const QString &path);
@@ -318,6 +319,9 @@ private:
     QString lastDir;
     QTimer applyStateTimer;
     QTimer helpTimer;
+    // While the graph page's own load runs: how many times more it is drawn when that load
+    // fails; -1 while another page loads.
+    int graphPageRedraws = -1;
     UpdateChecker checker;
     QString appDir;
     QLabel *restartNeededLabel = nullptr;

@@ -1,5 +1,7 @@
 #include "mw.h"
 
+#include <utility>
+
 #include "graphfigures.h"
 #include "helppage.h"
 #include "helptopics.h"
@@ -14,6 +16,7 @@
 #include <QShortcut>
 #include <QStackedWidget>
 #include <QWebEngineView>
+#include <utility>
 
 Q_LOGGING_CATEGORY(lcHelp, "vorlane.help")
 
@@ -67,6 +70,7 @@ void MW::pageChanged()
 
 void MW::stopHelpLoad()
 {
+    graphPageRedraws = -1;
     helpTimer.stop();
     ui->helpView->stop();
 }
@@ -92,6 +96,14 @@ void MW::helpViewLoadFinished(bool ok)
 {
     qCDebug(lcHelp).noquote() << QStringLiteral("   help load finished, success=") +
                                      QLatin1String(ok ? "true" : "false");
+    const int redraws = std::exchange(graphPageRedraws, -1);
+    if (redraws >= 0) {
+        if (!ok && redraws > 0) {
+            graphPageRedraws = redraws - 1;
+            drawGraphPage();
+        }
+        return;
+    }
     if (!ok && !offlineHelp && helpTimer.isActive())
         helpLoadingTimeouted();
     helpTimer.stop();
@@ -136,5 +148,6 @@ void MW::browserLinkClicked(QUrl url)
         togglePreviousCapture();
         return;
     }
+    graphPageRedraws = -1;
     ui->helpView->load(url);
 }

@@ -51,6 +51,14 @@ void MW::plotCapture(QList<CaptureData> capture)
 // before it while asked to; any zoom starts over.
 void MW::showGraphPage()
 {
+    // On a busy machine the engine now and then fails the load of a page given to it, without
+    // an error: the page is then given again, a few times at most.
+    graphPageRedraws = 2;
+    drawGraphPage();
+}
+
+void MW::drawGraphPage()
+{
     // A help page still loading ends here; its failure must not count as being offline.
     helpTimer.stop();
     helpFollowsPage = false;
