@@ -31,23 +31,6 @@ const QSet<int> kStimulusWrites = {
 const QSet<int> kReadWrites = {reg::kReturnAddress, reg::kReturnMode, reg::kCommandErrors,
                                reg::kConnectMarker};
 
-// The addresses written at the node. Values of a command without an address of their own go
-// where the last command of their kind left off, as in the drive: the scope download's sample
-// indexes, the stream's setpoints after its first packet.
-QSet<int> writtenAt(const QList<BusWrite> &writes, int node)
-{
-    QSet<int> addresses;
-    QHash<int, int> lastAddress; // by command identifier: instant or buffered
-    for (const BusWrite &w : writes) {
-        if (w.node != node)
-            continue;
-        const int address = w.address >= 0 ? w.address : lastAddress.value(w.id, -1);
-        lastAddress[w.id] = address;
-        addresses.insert(address);
-    }
-    return addresses;
-}
-
 int lastIndexOfWrite(const QList<BusWrite> &writes, int address, qint32 value)
 {
     for (int i = int(writes.size()) - 1; i >= 0; --i) {

@@ -31,22 +31,6 @@ const QSet<int> kStimulusAndCapture = {
     reg::kScopeChannels, reg::kScopeDivider,     reg::kScopeTrigger,  reg::kScopeSampleIndex,
     reg::kBufferRate,    reg::kAbsoluteSetpoint, reg::kSystemCommand};
 
-// The addresses written at the node; values without an address of their own go where the last
-// command of their kind left off, as in the drive.
-QSet<int> writtenAt(const QList<BusWrite> &writes, int node)
-{
-    QSet<int> addresses;
-    QHash<int, int> lastAddress;
-    for (const BusWrite &w : writes) {
-        if (w.node != node)
-            continue;
-        const int address = w.address >= 0 ? w.address : lastAddress.value(w.id, -1);
-        lastAddress[w.id] = address;
-        addresses.insert(address);
-    }
-    return addresses;
-}
-
 // A drive ready to be tuned: enabled, its acceleration without limit so that the setpoint
 // steps, in the control mode given.
 sim::DriveConfig tunable(int address, const sim::MotorPlant &plant = sim::MotorPlant())

@@ -5,6 +5,7 @@
 
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStringList>
@@ -197,6 +198,23 @@ inline QList<BusWrite> busWrites(const std::vector<sim::LoggedFrame> &frames)
         }
     }
     return writes;
+}
+
+// The addresses written at the node. Values of a command without an address of their own go
+// where the last command of their kind left off, as in the drive: the scope download's sample
+// indexes, the stream's setpoints after its first packet.
+inline QSet<int> writtenAt(const QList<BusWrite> &writes, int node)
+{
+    QSet<int> addresses;
+    QHash<int, int> lastAddress; // by command identifier: instant or buffered
+    for (const BusWrite &w : writes) {
+        if (w.node != node)
+            continue;
+        const int address = w.address >= 0 ? w.address : lastAddress.value(w.id, -1);
+        lastAddress[w.id] = address;
+        addresses.insert(address);
+    }
+    return addresses;
 }
 
 // Parameter writes (32-bit values) to one address, in order.
