@@ -268,8 +268,13 @@ private slots:
         sim::SimBus pulled;
         pulled.addDrive(tunable(1));
         sim::AdapterConfig adapter;
-        adapter.unplugCountFrom = reg::kScopeSampleIndex; // the first download
-        adapter.unplugAfter = 100; // past the first gain write, within the second capture
+        // Counted from the first gain write, which the drive answers: the stimulus started and
+        // the scope armed, the second capture's first look at the recording. Counted from the
+        // first download, it fell wherever the looks at the recording and the polls between took
+        // it on a busy machine.
+        adapter.unplugCountFrom = kKvp;
+        adapter.unplugCountFromWrite = true;
+        adapter.unplugAfter = 18;
         pulled.setAdapter(adapter);
         std::string error;
         QVERIFY2(pulled.start(&error), error.c_str());
