@@ -17,6 +17,8 @@
 // capture and the putting back, of which the line time of every run of the table is made.
 //   bench_tuning [--quick]     --quick: the default plant only
 //   bench_tuning --trace PLANT LOOP TARGET FACTOR   one run's captures (PLANT: its row, from 0)
+//   bench_tuning --probe PLANT LOOP GAINS...         the five captures the grid takes of each of
+//                                                    the gains (e.g. 1784/2263)
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -188,11 +190,12 @@ AssistantRun runAssistant(const PlantCase &plant, TuningLoop loop, double target
             break;
         }
         if (traced)
-            std::printf("  %2d %-9s %-14s %-20s overshoot %5.1f settling %6.1f ms\n", run.captures,
-                        qPrintable(whyName(capture->why)), qPrintable(gainsText(capture->gains)),
-                        qPrintable(verdictText(j.verdict)),
+            std::printf("  %2d %-9s %-14s %-20s overshoot %5.1f settling %6.1f ms edge %6.1f\n",
+                        run.captures, qPrintable(whyName(capture->why)),
+                        qPrintable(gainsText(capture->gains)), qPrintable(verdictText(j.verdict)),
                         j.overshoot.given() ? j.overshoot.value : -1,
-                        j.figures.settlingTime.given() ? j.figures.settlingTime.value * 1000 : -1);
+                        j.figures.settlingTime.given() ? j.figures.settlingTime.value * 1000 : -1,
+                        j.edgeSettling * 1000);
         sequence.took(*capture, j);
     }
     if (run.stopped.isEmpty())
@@ -531,6 +534,24 @@ int main(int argc, char *argv[])
         const Row r = tuneRow(p, a.at(2).toDouble(), a.at(3).toDouble());
         traced = false;
         printRow(r);
+        return 0;
+    }
+    // --probe PLANT LOOP GAINS...: each capture the grid would take of the gains.
+    const int probe = app.arguments().indexOf(QStringLiteral("--probe"));
+    if (probe > 0 && app.arguments().size() > probe + 3) {
+        const QStringList a = app.arguments().mid(probe + 1);
+        const PlantLoop &p = loops.at(2 * a.at(0).toInt() + (a.at(1) == QLatin1String("position")));
+        for (const QString &gs : a.mid(2)) {
+            GainValues g;
+            for (const QString &v : gs.split(QLatin1Char('/')))
+                g << v.toInt();
+            const ProbeCaptures c =
+                probeCaptures(p.plant, assistantPlan(p.loop, 2), g, p.velocityGains);
+            std::printf("%s:", qPrintable(gs));
+            for (const auto &t : c.taken)
+                std::printf("  [%d %.1fms %.1f%%]", t.settled, t.settlingS * 1000, t.overshoot);
+            std::printf("\n");
+        }
         return 0;
     }
     const double gridS = measureGridsAndStops(loops);

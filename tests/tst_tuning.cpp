@@ -49,12 +49,16 @@ std::function<double(int)> firstOrder(double tauFrames, double overshoot = 0,
     };
 }
 
-StepJudgement judged(StepJudgement::Verdict verdict, double settlingS, double overshoot)
+// A judgement; the settling time with a sample on the band's edge counted outside it is the
+// settling time times `edgeFactor` (1: clear of the edge).
+StepJudgement judged(StepJudgement::Verdict verdict, double settlingS, double overshoot,
+                     double edgeFactor = 1)
 {
     StepJudgement j;
     j.verdict = verdict;
     if (std::isfinite(settlingS))
         j.figures.settlingTime = Figure::of(settlingS);
+    j.edgeSettling = settlingS * edgeFactor;
     j.overshoot = Figure::of(overshoot);
     return j;
 }
@@ -187,6 +191,41 @@ private slots:
         QVERIFY(result);
         const StepJudgement there = loop(*result);
         QVERIFY2(there.figures.settlingTime.value < 1.05 * best,
+                 qPrintable(QStringLiteral("%1, %2").arg(result->at(0)).arg(result->at(1))));
+    }
+
+    // A loop whose fastest gains settle with a sample on the band's edge (another capture, a
+    // hair off, settles much later), raising either gain overshoots, and gains a little slower
+    // clear of the edge lie only with one gain lowered and the other raised: the search tries
+    // them and takes them.
+    void aResponseOnTheBandsEdgeIsNotTaken_data()
+    {
+        QTest::addColumn<int>("p");
+        QTest::addColumn<int>("i");
+        QTest::newRow("from the fastest") << 3000 << 300;
+        QTest::newRow("from 4 times too high") << 12000 << 1200;
+    }
+    void aResponseOnTheBandsEdgeIsNotTaken()
+    {
+        QFETCH(int, p);
+        QFETCH(int, i);
+        auto loop = [](const GainValues &g) {
+            const double dp = std::log2(g.at(0) / 3000.0);
+            const double di = std::log2(g.at(1) / 300.0);
+            if (dp + di > 0.1)
+                return judged(StepJudgement::TooMuch, INFINITY, 30);
+            const double settling =
+                0.004 + 0.004 * (0.1 - (dp + di)) + 0.001 * (dp - di) * (dp - di);
+            return judged(StepJudgement::Meets, settling, 0, dp - di > -0.4 ? 5 : 1.1);
+        };
+        GainSearch search({boundedGain("KVP", p, 0, 32767, 8), boundedGain("KVI", i, 0, 32767, 8)});
+        const GainValues last = searched(search, loop);
+        const std::optional<GainValues> result = search.result();
+        QVERIFY(result);
+        QCOMPARE(*result, last);
+        const StepJudgement there = loop(*result);
+        QCOMPARE(int(there.verdict), int(StepJudgement::Meets));
+        QVERIFY2(there.edgeSettling < 2 * there.figures.settlingTime.value,
                  qPrintable(QStringLiteral("%1, %2").arg(result->at(0)).arg(result->at(1))));
     }
 

@@ -56,7 +56,7 @@ GainSearch::Score GainSearch::scoreOf(const GainValues &gains) const
 {
     QList<Score> trials = m_trials.value(gains);
     if (trials.isEmpty())
-        return Score{false, INFINITY, INFINITY, StepJudgement::NoStep, 0};
+        return Score{false, INFINITY, INFINITY, INFINITY, StepJudgement::NoStep, 0};
     std::sort(trials.begin(), trials.end(),
               [this](const Score &a, const Score &b) { return better(a, b); });
     Score s = trials.at(trials.size() / 2);
@@ -105,6 +105,7 @@ void GainSearch::record(const GainValues &gains, const StepJudgement &judgement)
     Score s;
     s.meets = judgement.verdict == StepJudgement::Meets;
     s.settling = judgement.settlingOrInfinity();
+    s.edge = judgement.edgeSettling;
     s.overshoot = judgement.overshoot.given() ? judgement.overshoot.value : INFINITY;
     s.verdict = judgement.verdict;
     s.captures = 1;
@@ -131,7 +132,8 @@ std::optional<GainValues> GainSearch::next(int capturesLeft)
         m_why = Why::Start;
         return m_scalePoint;
     }
-    if (m_stage == Stage::Line && capturesLeft <= finalReserve(capturesLeft))
+    if ((m_stage == Stage::Line || m_stage == Stage::Around) &&
+        capturesLeft <= finalReserve(capturesLeft))
         m_stage = Stage::Final;
     switch (m_stage) {
     case Stage::Scale:
@@ -140,6 +142,8 @@ std::optional<GainValues> GainSearch::next(int capturesLeft)
         return nextRescue();
     case Stage::Line:
         return nextLine();
+    case Stage::Around:
+        return nextAround();
     case Stage::Final:
         return nextFinal(capturesLeft);
     default:
@@ -364,10 +368,91 @@ std::optional<GainValues> GainSearch::nextLine()
     }
 }
 
+bool GainSearch::onEdge(const Score &s)
+{
+    return s.edge > kOnEdge * s.settling;
+}
+
+// The lines are done: should the best sit on the band's edge, the combinations around it follow.
 std::optional<GainValues> GainSearch::finish()
+{
+    const QList<GainValues> best = ranked();
+    if (best.isEmpty() || movableGains() < 2 || !onEdge(scoreOf(best.first()))) {
+        m_stage = Stage::Final;
+        return nextFinal(m_left);
+    }
+    m_stage = Stage::Around;
+    m_centre = best.first();
+    return nextAround();
+}
+
+// The centre with every gain one finest step up, down or kept, not the centre itself: those
+// that move two gains in opposite directions first, then the rest, each in the order of its
+// moves.
+QList<GainValues> GainSearch::around(const GainValues &centre) const
+{
+    const double step = kPasses[kPassCount - 1].factor;
+    const int n = int(m_gains.size());
+    QList<GainValues> mixed, rest;
+    int combinations = 1;
+    for (int i = 0; i < n; ++i)
+        combinations *= 3;
+    for (int k = 0; k < combinations; ++k) {
+        GainValues c = centre;
+        bool up = false, down = false;
+        for (int i = 0, code = k; i < n; ++i, code /= 3) {
+            const int move = code % 3 == 0 ? 0 : code % 3 == 1 ? +1 : -1;
+            if (move == 0 || m_gains.at(i).low >= m_gains.at(i).high)
+                continue;
+            c = withGain(c, i, move > 0 ? step : 1 / step);
+            up = up || move > 0;
+            down = down || move < 0;
+        }
+        if (c == centre || mixed.contains(c) || rest.contains(c))
+            continue;
+        (up && down ? mixed : rest) << c;
+    }
+    return mixed + rest;
+}
+
+// The neighbours of the best, on from a better one while it too sits on the band's edge; then
+// the choice among the best.
+std::optional<GainValues> GainSearch::nextAround()
+{
+    const QList<GainValues> best = ranked();
+    if (!best.isEmpty() && best.first() != m_centre) {
+        if (!onEdge(scoreOf(best.first())))
+            return finishAround();
+        m_centre = best.first();
+    }
+    for (const GainValues &c : around(m_centre)) {
+        if (!measured(c)) {
+            m_why = Why::Line;
+            return c;
+        }
+    }
+    return finishAround();
+}
+
+std::optional<GainValues> GainSearch::finishAround()
 {
     m_stage = Stage::Final;
     return nextFinal(m_left);
+}
+
+// The best, unless its median capture sat on the band's edge and one of the other finalists,
+// a little slower, settled clear of it.
+GainValues GainSearch::steadiest(const QList<GainValues> &best) const
+{
+    const Score first = scoreOf(best.first());
+    if (!onEdge(first))
+        return best.first();
+    for (const GainValues &g : best.mid(1, kFinalists - 1)) {
+        const Score s = scoreOf(g);
+        if (s.edge <= kClearOfEdge * s.settling && s.settling <= kSlowerForSteady * first.settling)
+            return g;
+    }
+    return best.first();
 }
 
 // The measured gains whose median capture met the target, best first.
@@ -403,7 +488,7 @@ std::optional<GainValues> GainSearch::nextFinal(int capturesLeft)
             }
         }
     }
-    m_winner = best.first();
+    m_winner = steadiest(best);
     if (*m_winner == m_last) {
         m_stage = Stage::Done;
         return std::nullopt;

@@ -26,11 +26,18 @@ using GainValues = QList<qint32>; // one value per tuned gain, in the drive's in
 //    gain by 2; then each other gain is swept over its whole range by powers of 2 (its best
 //    value may lie far from its start); then all gains together and each alone by the square
 //    root of 2, then by its square root.
+//    Should the best then sit on the band's edge (counted outside, a sample exactly on it makes
+//    the response settle much later: another capture, a hair off, may), the gains' combinations
+//    next to it are tried: each gain one finest step up, down or kept, gains moved in opposite
+//    directions first (the lines move one gain, or all of them the same way, and never reach
+//    these), on from a better one while it too sits on the edge, while captures are left
+//    beyond those kept for step 4.
 // 4. A response that met the target once may have been lucky (noise, the count it happened to
 //    land on): the best few gains are measured until each has three captures, and the gains
-//    whose median capture is best win. The last capture is taken with them, so that the drive
-//    holds them and that capture shows them; should it spoil their median, the next best are
-//    taken last instead.
+//    whose median capture is best win, unless theirs sat on the band's edge and another of the
+//    few, a little slower, settled clear of it: then that one wins. The last capture is taken with
+//    them, so that the drive holds them and that capture shows them; should it spoil their median,
+//    the next best are taken last instead.
 class GainSearch
 {
 public:
@@ -62,6 +69,7 @@ public:
     {
         bool meets = false;
         double settling = 0;  // s, infinity when it did not settle
+        double edge = 0;      // s, StepJudgement::edgeSettling
         double overshoot = 0; // %, infinity when not measured
         StepJudgement::Verdict verdict = StepJudgement::NoStep;
         int captures = 0;
@@ -73,9 +81,16 @@ public:
     // Captures taken each by the best few gains before the winner is chosen.
     static constexpr int kRepeats = 3;
     static constexpr int kFinalists = 3;
+    // A response sits on the band's edge when, with a sample exactly on the edge counted
+    // outside, it settles more than this many times later; it settles clear of the edge within
+    // kClearOfEdge times. A finalist clear of the edge wins over a best on it that is at most
+    // kSlowerForSteady times faster.
+    static constexpr double kOnEdge = 3;
+    static constexpr double kClearOfEdge = 1.25;
+    static constexpr double kSlowerForSteady = 1.2;
 
 private:
-    enum class Stage { Start, Scale, Rescue, Line, Final, Done };
+    enum class Stage { Start, Scale, Rescue, Line, Around, Final, Done };
 
     bool better(const Score &a, const Score &b) const;
     bool measured(const GainValues &g) const { return m_trials.contains(g); }
@@ -96,6 +111,11 @@ private:
     QList<GainValues> sweepOf(const GainValues &base, int index) const;
     std::optional<GainValues> nextSweep();
     std::optional<GainValues> finish();
+    QList<GainValues> around(const GainValues &centre) const;
+    std::optional<GainValues> nextAround();
+    std::optional<GainValues> finishAround();
+    GainValues steadiest(const QList<GainValues> &best) const;
+    static bool onEdge(const Score &s);
     QList<GainValues> ranked() const;
 
     QList<TunedGain> m_gains;
@@ -123,4 +143,5 @@ private:
     int m_direction = +1;
     bool m_moved = false;
     GainValues m_lineBase;
+    GainValues m_centre; // the best so far, whose neighbours are tried after the lines
 };

@@ -111,6 +111,10 @@ StepJudgement::Verdict verdictOf(const StepJudgement &j, double restOffset, bool
     return beyond > f.band ? StepJudgement::TooMuch : StepJudgement::TooLittle;
 }
 
+// How far the band is narrowed to count a sample exactly on its edge outside it: a share of a
+// count, far less than any sample can move.
+constexpr double kEdgeShare = 0.05;
+
 void judgePair(StepJudgement &j, const CaptureData &setpoint, const CaptureData &achieved,
                bool wraps, double overshootLimit)
 {
@@ -135,6 +139,10 @@ void judgePair(StepJudgement &j, const CaptureData &setpoint, const CaptureData 
     j.noiseCounts = std::min(noise, kNoiseShare * j.stepCounts);
     const double allowance = j.noiseCounts > 0 ? (j.noiseCounts + 1) * count : count;
     j.figures = measureStep(step, wanted, got, nullptr, kDefaultSettlingBand, allowance);
+    const Figure edge = measureStep(step, wanted, got, nullptr, kDefaultSettlingBand,
+                                    allowance - kEdgeShare * count)
+                            .settlingTime;
+    j.edgeSettling = edge.given() ? edge.value : INFINITY;
     const Figure &o = j.figures.overshoot;
     j.overshoot =
         o.given() ? Figure::of(std::max(0.0, o.value - 100 * j.noiseCounts / j.stepCounts)) : o;

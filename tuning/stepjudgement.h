@@ -26,6 +26,9 @@ struct StepJudgement
     double stepCounts = 0;  // the step's size in counts of the achieved channel
     double noiseCounts = 0; // how far the response strayed from its level at rest, in counts
     double captureS = 0;    // seconds the capture covers
+    // The settling time with a sample exactly on the band's edge counted outside it, infinity
+    // when it did not settle so: another capture of the same response, a hair off, may show it.
+    double edgeSettling = INFINITY;
 
     // The response could be judged against the target (Meets, TooMuch or TooLittle).
     bool judged() const { return verdict == Meets || verdict == TooMuch || verdict == TooLittle; }
