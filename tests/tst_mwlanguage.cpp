@@ -355,6 +355,9 @@ QStringList TestMwLanguage::applyIn(const QString &code, mwtest::ModalRecord *pr
 {
     auto bus = mwtest::startBus({mwtest::driveAt(1, 11001)});
     auto window = windowIn(code);
+    // One parameter per exchange in every language: a busy machine holds replies back, so the
+    // automatic choice could batch in one language and not in another.
+    window->worker().setBatchMode(BatchMode::Off);
     QSignalSpy connecting(&window->worker(), &Connection::taskFinished);
     if (!mwtest::connectRowWithRetries(window.get(), 0))
         return {QStringLiteral("not connected")};
