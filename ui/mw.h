@@ -322,6 +322,7 @@ private:
     // While the graph page's own load runs: how many times more it is drawn when that load
     // fails; -1 while another page loads.
     int graphPageRedraws = -1;
+    bool graphPageRedrawQueued = false; // a failed graph page is given again soon
     UpdateChecker checker;
     QString appDir;
     QLabel *restartNeededLabel = nullptr;

@@ -71,6 +71,7 @@ void MW::pageChanged()
 void MW::stopHelpLoad()
 {
     graphPageRedraws = -1;
+    graphPageRedrawQueued = false;
     helpTimer.stop();
     ui->helpView->stop();
 }
@@ -98,9 +99,15 @@ void MW::helpViewLoadFinished(bool ok)
                                      QLatin1String(ok ? "true" : "false");
     const int redraws = std::exchange(graphPageRedraws, -1);
     if (redraws >= 0) {
+        // Given again once the engine is done reporting this load: a page given from inside the
+        // report would be taken into the load that ends and its own end never reported.
         if (!ok && redraws > 0) {
             graphPageRedraws = redraws - 1;
-            drawGraphPage();
+            graphPageRedrawQueued = true;
+            QTimer::singleShot(0, this, [this] {
+                if (std::exchange(graphPageRedrawQueued, false))
+                    drawGraphPage();
+            });
         }
         return;
     }
@@ -149,5 +156,6 @@ void MW::browserLinkClicked(QUrl url)
         return;
     }
     graphPageRedraws = -1;
+    graphPageRedrawQueued = false;
     ui->helpView->load(url);
 }

@@ -54,6 +54,7 @@ void MW::showGraphPage()
     // On a busy machine the engine now and then fails the load of a page given to it, without
     // an error: the page is then given again, a few times at most.
     graphPageRedraws = 2;
+    graphPageRedrawQueued = false;
     drawGraphPage();
 }
 
