@@ -404,12 +404,14 @@ void TestMwApply::escDisablesAheadOfQueuedTasks()
     QVERIFY(!widget<QWidget>(window, "setInc2")->isEnabled());
     QVERIFY(widget<QWidget>(window, "setZero")->isEnabled());
 
+    // The window is active before the reads are queued: waited for after, on a busy machine,
+    // the reads could all have run before the Esc.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
     bus->takeLog();
     QSignalSpy reads(&window->worker(), &Connection::parametersRetreived);
     for (int i = 0; i < 3; ++i)
         window->worker().queueReadParameters();
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
     QTest::keyClick(window, Qt::Key_Escape);
     QVERIFY(!stimulus->isChecked());
     QVERIFY(widget<QWidget>(window, "setAbs1")->isEnabled());
